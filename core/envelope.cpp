@@ -1,0 +1,86 @@
+#include "core/envelope.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/number_format.h"
+
+namespace core {
+namespace {
+
+// The frustum volume enters the sum through its display text, i.e. rounded to 15
+// significant digits. Read that text back here; unlike typed input it may carry an exponent.
+double ReadBackDisplayText(std::string text, const Locale& locale) {
+    for (char& c : text) {
+        if (c == locale.decimalSeparator) c = '.';
+    }
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) Fail(ErrorKind::Overflow);
+    return Finite(value);
+}
+
+EnvelopeTexts Compute(const EnvelopeInputs& in, OrvoPara& s, const Locale& loc) {
+    auto E = [&] { return NumberFromText(s.TopRadius, loc, InputField::TopRadius); };
+    auto R = [&] { return NumberFromText(s.SphereRadius, loc, InputField::SphereRadius); };
+    auto r = [&] { return NumberFromText(s.OpeningRadius, loc, InputField::OpeningRadius); };
+
+    s.LineBreak = "\r\n";
+    s.Pi = 3.14159;
+    s.OpeningRadius = in.openingRadius;
+    s.SphereRadius = in.sphereRadius;
+    s.TopRadius = in.topRadius;
+    s.GoreCount = in.goreCount;
+
+    const double a = NumberFromText(in.alpha, loc, InputField::Alpha);
+    s.Alpha = Finite((a * s.Pi) / 180);
+    const double t = s.TanAlpha = Finite(std::tan(s.Alpha));
+
+    // E is read before R: the first unusable text of the formula is the one reported.
+    const double e6 = E();
+    s.CenterHeight = Divide(Finite(e6 + R() * std::sqrt(1 + t * t)), t);
+    s.RopeLength = Divide(r(), std::sin(s.Alpha));
+    s.TangentHeight = Divide(Finite(E() * t + s.CenterHeight), Finite(1 + t * t));
+    s.ConeSlant = Finite(std::sqrt(1 + t * t) * s.TangentHeight);
+    s.TangentAngle = Finite(std::atan(
+        Divide(Finite(t * s.TangentHeight - E()), Finite(s.CenterHeight - s.TangentHeight))));
+    const double theta = s.TangentAngle;
+    s.MeridianLength = Finite(s.ConeSlant + (s.Pi - theta) * R());
+    s.MaxGoreLength = Finite((s.MeridianLength + E()) - s.RopeLength);
+
+    const double coreVolume = Finite((((E() * E()) * R()) * s.Pi) * (std::cos(theta) + 1));
+    const double ringVolume = Finite(((((2 * E()) * R()) * R()) * s.Pi) *
+                                     ((s.Pi - theta) / 2 + std::sin(2 * theta) * 0.25));
+    const double c = std::cos(theta);
+    const double zoneVolume =
+        Finite((((R() * R()) * R()) * s.Pi) * ((c - (((1.0 / 3) * c) * c) * c) + 2.0 / 3));
+    const double th = s.TangentHeight;
+    const double rr = r();
+    const double frustum = Finite((((s.Pi / 3) * t) * t) *
+                                  Finite(((th * th) * th) - Divide((rr * rr) * rr, (t * t) * t)));
+    const std::string coneVolume = DisplayText(frustum, loc);
+
+    const double sum =
+        Finite(((coreVolume + ringVolume) + zoneVolume) + ReadBackDisplayText(coneVolume, loc));
+    s.Volume = sum / 1000000000;
+    const std::int16_t k = RoundInt(s.Volume * 10);
+    s.Volume = static_cast<double>(k) / 10;
+    s.Height = RoundInt(s.CenterHeight + R());
+    s.BalloonRadius = RoundInt((E() + 0.01) + R());
+
+    return EnvelopeTexts{DisplayText(s.Volume, loc), DisplayText(s.BalloonRadius),
+                         DisplayText(s.Height), DisplayText(RoundInt(s.RopeLength)),
+                         DisplayText(RoundInt(s.MaxGoreLength))};
+}
+
+}  // namespace
+
+Result<EnvelopeTexts> ComputeEnvelope(const EnvelopeInputs& inputs, OrvoPara& state,
+                                      const Locale& locale) {
+    OrvoPara draft = state;
+    Result<EnvelopeTexts> result = Capture([&] { return Compute(inputs, draft, locale); });
+    if (result.ok()) state = std::move(draft);
+    return result;
+}
+
+}  // namespace core

@@ -1,0 +1,19 @@
+#include "core/errors.h"
+
+#include <cmath>
+
+namespace core {
+
+void Fail(ErrorKind kind) { throw CalcFailure(CalcError{kind, {}, InputField::None}); }
+
+double Divide(double a, double b) {
+    if (b == 0.0) Fail(ErrorKind::DivisionByZero);
+    return Finite(a / b);
+}
+
+double Finite(double value) {
+    if (!std::isfinite(value)) Fail(ErrorKind::Overflow);
+    return value;
+}
+
+}  // namespace core

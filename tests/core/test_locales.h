@@ -1,0 +1,24 @@
+#pragma once
+// Locales the tests pass in: German names with the decimal comma, and the same names with
+// the decimal point, so that only the separator differs between the two.
+
+#include "core/locale.h"
+
+namespace testing_locales {
+
+inline core::Locale GermanComma() {
+    core::Locale l;
+    l.decimalSeparator = ',';
+    l.weekdayNames = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    l.monthNames = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                    "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    return l;
+}
+
+inline core::Locale GermanPoint() {
+    core::Locale l = GermanComma();
+    l.decimalSeparator = '.';
+    return l;
+}
+
+}  // namespace testing_locales
