@@ -1,0 +1,72 @@
+#include "core/lift.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/number_format.h"
+
+namespace core {
+namespace {
+
+double PerCubicMetre(double ta, double ti) {
+    return Finite((Divide(1, Finite((ta + 273) * 287)) - Divide(1, Finite((ti + 273) * 285.3))) *
+                  101325);
+}
+
+// Converting a double beyond the single range has no value; report it instead.
+float ToSingle(double value) {
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) Fail(ErrorKind::Overflow);
+    return static_cast<float>(value);
+}
+
+std::string Row(double rowLoad, float rowVolume, const Locale& loc) {
+    const std::string loadText = PadLeft(FormatOneDecimal(rowLoad, loc), 5);
+    // The single is formatted at its exact binary value, not at its seven-digit text; the
+    // two differ only where that text ends in 5 right after the first decimal.
+    const std::string volumeText =
+        PadLeft(FormatOneDecimal(static_cast<double>(rowVolume), loc), 5);
+    return " " + loadText + " kg     " + volumeText + " m³";
+}
+
+LiftTable Compute(double volume, std::string_view outsideText, std::string_view insideText,
+                  const Locale& loc) {
+    const float liftVolume = ToSingle(volume);
+    const double ta = NumberFromText(outsideText, loc, InputField::OutsideTemperature);
+    const double ti = NumberFromText(insideText, loc, InputField::InsideTemperature);
+
+    const double perCubicMetre = PerCubicMetre(ta, ti);
+    const double liftLoad = Finite(perCubicMetre * static_cast<double>(liftVolume));
+
+    LiftTable table;
+    table.labelLines = {"Das Volumen von " + DisplayText(liftVolume, loc) + " m³",
+                        "hält ein Gewicht von " + FormatOneDecimal(liftLoad, loc) + " kg",
+                        "        in der Schwebe"};
+    table.listLines.push_back(" Gewicht   Volumen");
+
+    // The bounds are fixed before the first row; the load then rises by 1 from row to row,
+    // so the rows carry the rounding of the running sum.
+    const double start = liftLoad - 5;
+    const double end = liftLoad + 5;
+    for (double rowLoad = start; rowLoad <= end;) {
+        const float rowVolume = ToSingle(Divide(rowLoad, perCubicMetre));
+        table.listLines.push_back(Row(rowLoad, rowVolume, loc));
+        const double next = rowLoad + 1;
+        // Beyond 2^53 adding 1 no longer changes the load and the rows would never end.
+        if (next == rowLoad) Fail(ErrorKind::Overflow);
+        rowLoad = next;
+    }
+    return table;
+}
+
+}  // namespace
+
+Result<double> LiftPerCubicMetre(double outside, double inside) {
+    return Capture([&] { return PerCubicMetre(outside, inside); });
+}
+
+Result<LiftTable> ComputeLift(double volume, std::string_view outsideText,
+                              std::string_view insideText, const Locale& locale) {
+    return Capture([&] { return Compute(volume, outsideText, insideText, locale); });
+}
+
+}  // namespace core
