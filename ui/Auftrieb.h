@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/design_state.h"
+#include "core/locale.h"
+#include "ui/fixed_dialog.h"
+
+class Auftrieb : public ui::FixedDialog {
+    Q_OBJECT
+
+  public:
+    Auftrieb(core::OrvoPara& state, const core::Locale& locale, QWidget* owner);
+
+  private slots:
+    void cmdzurueck_Click();
+
+  private:
+    core::OrvoPara& state_;
+    const core::Locale& locale_;
+};

@@ -1,0 +1,163 @@
+#include "ui/Ballon.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "ui/SCHNITT.h"
+#include "ui/app_icon.h"
+#include "ui/caption_text.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/start_window_placement.h"
+#include "ui/window_hints.h"
+
+namespace {
+
+// Design, in twips from the top left of the client area.
+constexpr int kClientWidth = 8475;
+constexpr int kClientHeight = 4875;
+constexpr ui::TwipsBox kLabel1{120, 120, 8175, 2895};
+constexpr ui::TwipsBox kLabel2{720, 480, 6975, 1815};
+constexpr ui::TwipsBox kShape1{120, 3240, 2655, 1455};
+constexpr ui::TwipsBox kLabel3{120, 3240, 2535, 615};
+constexpr ui::TwipsBox kCmdParameter{240, 4080, 2415, 495};
+constexpr ui::TwipsBox kShape2{2880, 3240, 2775, 1455};
+constexpr ui::TwipsBox kLabel4{2880, 3240, 2655, 615};
+constexpr ui::TwipsBox kCmdBerechnung{3000, 4080, 2535, 495};
+constexpr ui::TwipsBox kCmdEnde{5760, 3240, 2535, 1335};
+
+const char* const kCaption = "      Modell Ballone nach Telm (1985)";
+const char* const kLabel3Caption = "       Empfohlene            Ballonparameter";
+const char* const kLabel4Caption = "      Schnittmuster                berechnen";
+const char* const kShowCaption = "Anzeigen";
+const char* const kHideCaption = "Ausblenden";
+
+const std::string kBlankLine(59, ' ');
+
+const std::array<std::string, 8> kInfoLines = {
+    kBlankLine,
+    kBlankLine,
+    "       Programm zur Berechnung der Hüllenfläche            ",
+    "              nach den Formeln von Telm                    ",
+    "       Umsetzung: Projekt Ballonschnitt, frei nutzbar      ",
+    kBlankLine,
+    "       Kontakt: Hinweise an das Projekt Ballonschnitt      ",
+    kBlankLine,
+};
+
+const std::array<std::string, 11> kParameterLines = {
+    "",
+    "               Empfohlene Ballonparameter   (nach Telm)       ",
+    "   -----------------------------------------------------------",
+    "     Vol.   Höhe   Seile  Bahnen  alpha    r      R   TopRadius ",
+    "",
+    "     19,4   4266    872     12      35    500   1425    250    ",
+    "     29,6   4908   1002     16      35    575   1639    288    ",
+    "     39,4   5398   1104     16      35    633   1803    316    ",
+    "     39,6   4810    747     20      42    500   1750    400    ",
+    "     58,8   5532    859     20      42    575   2013    460    ",
+    "     76,2   6002    897     24      44    623   2300    378    ",
+};
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+template <std::size_t N>
+std::string Joined(const std::array<std::string, N>& lines, const std::string& separator) {
+    std::string text;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) text += separator;
+        text += lines[i];
+    }
+    return text;
+}
+
+QFont PanelFont() { return ui::DesignFont("Fixedsys", 9); }
+QFont ControlFont() { return ui::DesignFont("MS Sans Serif", 12, true); }
+
+}  // namespace
+
+Ballon::Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      locale_(locale) {
+    setObjectName("Ballon");
+    setWindowTitle(kCaption);
+    setWindowIcon(ui::BalloonIcon());
+    ui::SetClientSize(this, kClientWidth, kClientHeight);
+    ui::SetColors(this, ui::kWindowColor);
+    setFont(PanelFont());
+
+    // Created bottom to top: Label1 lies over Label2, the outlines over the labels they frame.
+    Label2 = ui::MakeLabel(this, "Label2", QString(), kLabel2, {PanelFont(), ui::kWhite});
+    Label1 = ui::MakeLabel(this, "Label1", QString(), kLabel1,
+                           {PanelFont(), ui::kWhite, ui::kBlack, true});
+    Label1->hide();
+    const ui::LabelStyle wrapped{ControlFont(), ui::kWindowColor, ui::kWhite, false, true};
+    ui::MakeLabel(this, "Label3", kLabel3Caption, kLabel3, wrapped);
+    ui::MakeLabel(this, "Label4", kLabel4Caption, kLabel4, wrapped);
+    ui::MakeShape(this, "Shape1", kShape1, ui::kBlack);
+    ui::MakeShape(this, "Shape2", kShape2, ui::kBlack);
+
+    CMD_PARAMETER =
+        ui::MakeButton(this, "CMD_PARAMETER", kShowCaption, kCmdParameter, ControlFont());
+    CMD_BERECHNUNG = ui::MakeButton(this, "CMD_BERECHNUNG", "OK", kCmdBerechnung, ControlFont());
+    CMD_ENDE = ui::MakeButton(this, "CMD_ENDE", "ENDE", kCmdEnde, ControlFont());
+    setTabOrder(CMD_PARAMETER, CMD_BERECHNUNG);
+    setTabOrder(CMD_BERECHNUNG, CMD_ENDE);
+    CMD_PARAMETER->setFocus();
+
+    connect(CMD_PARAMETER, &QPushButton::clicked, this, &Ballon::CMD_PARAMETER_Click);
+    connect(CMD_BERECHNUNG, &QPushButton::clicked, this, &Ballon::CMD_BERECHNUNG_Click);
+    connect(CMD_ENDE, &QPushButton::clicked, this, &Ballon::CMD_ENDE_Click);
+
+    Form_Load();
+}
+
+void Ballon::Form_Load() {
+    // Placement needs the outer size, so the native window has to exist first.
+    ui::KeepInPlaceWithoutTaskbarEntry(this);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    const ui::Placement place =
+        ui::StartWindowPlacement(static_cast<float>(ui::PixelsToTwipsX(available.width())),
+                                 static_cast<float>(ui::PixelsToTwipsY(available.height())),
+                                 static_cast<float>(ui::PixelsToTwipsX(outer.width())),
+                                 static_cast<float>(ui::PixelsToTwipsY(outer.height())));
+    move(available.x() + ui::TwipsToPixelsX(place.left),
+         available.y() + ui::TwipsToPixelsY(place.top));
+
+    Label2->show();
+    state_.LineBreak = std::string(kLineBreak);
+    Label2->setText(ui::CaptionText(Joined(kInfoLines, state_.LineBreak)));
+}
+
+void Ballon::CMD_PARAMETER_Click() {
+    if (state_.ParametersShown.value_or(0) == 0) {
+        state_.ParametersShown = 1;
+        CMD_PARAMETER->setText(kHideCaption);
+        Label1->show();
+    } else {
+        state_.ParametersShown = 0;
+        CMD_PARAMETER->setText(kShowCaption);
+        Label1->hide();
+    }
+    state_.LineBreak = std::string(kLineBreak);
+    Label1->setText(ui::CaptionText(Joined(kParameterLines, state_.LineBreak)));
+}
+
+void Ballon::CMD_BERECHNUNG_Click() {
+    SCHNITT window(state_, locale_, this);
+    window.exec();
+}
+
+void Ballon::CMD_ENDE_Click() {
+    Label1->hide();
+    QCoreApplication::exit(0);
+}

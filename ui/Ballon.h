@@ -1,0 +1,38 @@
+#pragma once
+// The start window: introduces the program, lays the recommended balloon parameters over the
+// info panel on request, opens the geometry window and ends the program.
+
+#include <QWidget>
+
+#include "core/design_state.h"
+#include "core/locale.h"
+
+class QLabel;
+
+namespace ui {
+class CaptionButton;
+}
+
+class Ballon : public QWidget {
+    Q_OBJECT
+
+  public:
+    Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* parent = nullptr);
+
+  private slots:
+    void CMD_PARAMETER_Click();
+    void CMD_BERECHNUNG_Click();
+    void CMD_ENDE_Click();
+
+  private:
+    void Form_Load();
+
+    core::OrvoPara& state_;
+    const core::Locale& locale_;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    ui::CaptionButton* CMD_PARAMETER = nullptr;
+    ui::CaptionButton* CMD_BERECHNUNG = nullptr;
+    ui::CaptionButton* CMD_ENDE = nullptr;
+};

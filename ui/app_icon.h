@@ -1,0 +1,10 @@
+#pragma once
+// The program's icon, a hot-air balloon with gores and basket, painted in code.
+
+#include <QIcon>
+
+namespace ui {
+
+QIcon BalloonIcon();
+
+}  // namespace ui

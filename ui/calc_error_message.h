@@ -1,0 +1,21 @@
+#pragma once
+// The one place where a failed calculation becomes the German text the user reads: the cause,
+// the offending text, and the input box by the caption of its label where the core knows it.
+
+#include <QString>
+
+#include "core/errors.h"
+
+class QWidget;
+
+namespace ui {
+
+// The caption of the label that names an input box, without outer blanks; empty for None.
+QString FieldCaption(core::InputField field);
+
+QString CalcErrorMessage(const core::CalcError& error);
+
+// Shows the message in a modal warning box over `parent` and returns when it is closed.
+void ShowCalcError(QWidget* parent, const core::CalcError& error);
+
+}  // namespace ui

@@ -1,0 +1,10 @@
+#include "ui/click_line_edit.h"
+
+namespace ui {
+
+void ClickLineEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    emit clicked();
+}
+
+}  // namespace ui

@@ -1,0 +1,68 @@
+#include "ui/window_hints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef BALLON_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace ui {
+
+#ifdef BALLON_HAVE_XCB
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const auto cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+// Layout of the _MOTIF_WM_HINTS property.
+struct MotifHints {
+    std::uint32_t flags;
+    std::uint32_t functions;
+    std::uint32_t decorations;
+    std::int32_t inputMode;
+    std::uint32_t status;
+};
+constexpr std::uint32_t kHintsFunctions = 1;
+constexpr std::uint32_t kHintsDecorations = 2;
+constexpr std::uint32_t kFunctionClose = 32;  // no move, resize, minimise or maximise
+constexpr std::uint32_t kDecorBorder = 2;
+constexpr std::uint32_t kDecorTitle = 8;
+constexpr std::uint32_t kDecorMenu = 16;
+
+}  // namespace
+
+void KeepInPlaceWithoutTaskbarEntry(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+
+    const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+    const MotifHints hints{kHintsFunctions | kHintsDecorations, kFunctionClose,
+                           kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, &hints);
+
+    // Qt merges its own states into this property when it maps the window.
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1,
+                        &skipTaskbar);
+    xcb_flush(connection);
+}
+#else
+void KeepInPlaceWithoutTaskbarEntry(QWidget*) {}
+#endif
+
+}  // namespace ui
