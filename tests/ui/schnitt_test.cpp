@@ -1,0 +1,272 @@
+// The geometry window: defaults, calculation, the gating of the follow-on buttons, failed
+// calculations, keys that must do nothing, and the follow-on windows.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/design_state.h"
+#include "core/locale.h"
+#include "tests/ui/modal_driver.h"
+#include "ui/SCHNITT.h"
+#include "ui/twips.h"
+
+namespace {
+
+const char* const kBoxes[] = {"TXT_Alpha", "TXT_KR", "TXT_GR", "TXT_E", "TXT_N"};
+const char* const kResults[] = {"LBL_Volumen", "LBL_RADIUSB", "LBL_HOEHE", "LBL_SEIL",
+                                "LBL_MAXLAENGE"};
+
+}  // namespace
+
+class SchnittTest : public QObject {
+    Q_OBJECT
+
+  private:
+    void open(char separator) {
+        state_ = core::OrvoPara{};
+        locale_.decimalSeparator = separator;
+        window_ = std::make_unique<SCHNITT>(state_, locale_, nullptr);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    template <class T>
+    T* control(const char* name) {
+        T* found = window_->findChild<T*>(name);
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+
+    QStringList texts(const char* const (&names)[5]) {
+        QStringList result;
+        for (const char* name : names) {
+            QWidget* widget = control<QWidget>(name);
+            if (auto* box = qobject_cast<QLineEdit*>(widget)) result << box->text();
+            if (auto* label = qobject_cast<QLabel*>(widget)) result << label->text();
+        }
+        return result;
+    }
+
+    // Enabled state of "Bahnen berechnen" and "Auftrieb"; they always move together.
+    bool followOnEnabled() {
+        const bool gores = control<QPushButton>("CMD_SCHNITT")->isEnabled();
+        const bool lift = control<QPushButton>("CMDAuftrieb")->isEnabled();
+        if (gores != lift) qFatal("follow-on buttons disagree");
+        return gores;
+    }
+
+    void calculate() { QTest::mouseClick(control<QPushButton>("CMD_berchnen"), Qt::LeftButton); }
+
+    void pressTab(int times) {
+        for (int i = 0; i < times; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    core::OrvoPara state_;
+    core::Locale locale_;
+    std::unique_ptr<SCHNITT> window_;
+
+  private slots:
+    void cleanup() { window_.reset(); }
+
+    void opensWithDefaults() {
+        open(',');
+        QCOMPARE(window_->windowTitle(), QString("Schnitt - Berechnung"));
+        QCOMPARE(window_->size(), ui::TwipsSize(8640, 4290));
+        QVERIFY(window_->isModal());
+        QVERIFY(!(window_->windowFlags() &
+                  (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(texts(kBoxes), QStringList({"44", "623", "2300", "378", "12"}));
+        QCOMPARE(texts(kResults), QStringList({"0", "", "", "", ""}));
+        QVERIFY(!followOnEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("TXT_Alpha"));
+    }
+
+    void calculatesDefaults_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("decimal comma") << ',' << "76,2";
+        QTest::newRow("decimal point") << '.' << "76.2";
+    }
+
+    void calculatesDefaults() {
+        QFETCH(char, separator);
+        QFETCH(QString, volume);
+        open(separator);
+        calculate();
+        QCOMPARE(texts(kResults), QStringList({volume, "2678", "6002", "897", "7786"}));
+        QVERIFY(followOnEnabled());
+        QCOMPARE(state_.Volume, 76.2);
+        QCOMPARE(state_.GoreCount, std::string("12"));
+    }
+
+    void accessKeys() {
+        open(',');
+        QTest::keyClick(window_.get(), Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(control<QLabel>("LBL_HOEHE")->text(), QString("6002"));
+        QTest::keyClick(window_.get(), Qt::Key_Z, Qt::AltModifier);
+        QTRY_VERIFY(!window_->isVisible());
+    }
+
+    // Every click into a box disables both buttons, also into the box that has the focus.
+    void clickIntoBoxDisables_data() {
+        QTest::addColumn<QString>("box");
+        for (const char* box : kBoxes) QTest::newRow(box) << box;
+    }
+
+    void clickIntoBoxDisables() {
+        QFETCH(QString, box);
+        open(',');
+        auto* target = control<QLineEdit>(qPrintable(box));
+        for (int round = 0; round < 2; ++round) {
+            calculate();
+            QVERIFY(followOnEnabled());
+            QTest::mouseClick(target, Qt::LeftButton);
+            QVERIFY(target->hasFocus());
+            QVERIFY(!followOnEnabled());
+            QCOMPARE(texts(kResults), QStringList({"76,2", "2678", "6002", "897", "7786"}));
+        }
+        // Focus in the box already: the click still disables.
+        calculate();
+        target->setFocus();
+        QVERIFY(followOnEnabled());
+        QTest::mouseClick(target, Qt::LeftButton);
+        QVERIFY(!followOnEnabled());
+    }
+
+    void tabAndTypingKeepButtons() {
+        open(',');
+        calculate();
+        // From "&Berechnen" on: the two follow-on buttons, "&Zurück", then round to the boxes.
+        QStringList visited;
+        for (int i = 0; i < 9; ++i) {
+            pressTab(1);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"CMD_SCHNITT", "CMDAuftrieb", "CMD_ENDE", "TXT_Alpha",
+                                       "TXT_KR", "TXT_GR", "TXT_E", "TXT_N", "CMD_berchnen"}));
+        pressTab(4);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("TXT_Alpha"));
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        QVERIFY(followOnEnabled());
+        QCOMPARE(control<QLineEdit>("TXT_Alpha")->text(), QString("5"));  // Tab selects all
+        QCOMPARE(state_.Volume, 76.2);
+    }
+
+    void disabledButtonsAreSkippedByTab() {
+        open(',');
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            pressTab(1);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited,
+                 QStringList({"TXT_KR", "TXT_GR", "TXT_E", "TXT_N", "CMD_berchnen", "CMD_ENDE"}));
+    }
+
+    // A calculation that cannot complete: a message naming the cause, and nothing else changes.
+    void failedCalculation_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("calculatedBefore");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("text in alpha")
+            << "TXT_Alpha"
+            << "abc" << true << "Der Text „abc“ im Feld „Winkel  Alpha Grad“ ist keine Zahl.";
+        QTest::newRow("alpha 0") << "TXT_Alpha"
+                                 << "0" << true << "Division durch Null";
+        QTest::newRow("alpha 1, height overflows") << "TXT_Alpha"
+                                                   << "1" << true << "-32768 bis 32767";
+        QTest::newRow("empty sphere radius, not calculated before")
+            << "TXT_GR"
+            << "" << false << "„Radius der Kugel [mm]“ ist leer";
+        QTest::newRow("point where a comma belongs") << "TXT_E"
+                                                     << "378.5" << false << "„Top Radius [mm]“";
+    }
+
+    void failedCalculation() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, calculatedBefore);
+        QFETCH(QString, cause);
+        open(',');
+        if (calculatedBefore) calculate();
+        const QStringList resultsBefore = texts(kResults);
+        const double volumeBefore = state_.Volume;
+        const double alphaBefore = state_.Alpha;
+        const std::string sphereBefore = state_.SphereRadius;
+
+        control<QLineEdit>(qPrintable(box))->setText(text);
+        MessageCatcher messages;
+        calculate();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts().front().contains(cause), qPrintable(messages.texts().front()));
+        QCOMPARE(texts(kResults), resultsBefore);
+        QCOMPARE(followOnEnabled(), calculatedBefore);
+        QCOMPARE(state_.Volume, volumeBefore);
+        QCOMPARE(state_.Alpha, alphaBefore);
+        QCOMPARE(state_.SphereRadius, sphereBefore);
+
+        // The window goes on working.
+        const char* defaults[] = {"44", "623", "2300", "378", "12"};
+        for (int i = 0; i < 5; ++i) control<QLineEdit>(kBoxes[i])->setText(defaults[i]);
+        calculate();
+        QCOMPARE(texts(kResults), QStringList({"76,2", "2678", "6002", "897", "7786"}));
+        QCOMPARE(messages.texts().size(), 1);
+    }
+
+    void escapeAndEnterDoNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void escapeAndEnterDoNothing() {
+        QFETCH(int, key);
+        open(',');
+        for (const char* box : kBoxes) {
+            QTest::keyClick(control<QWidget>(box), Qt::Key(key));
+            QVERIFY(window_->isVisible());
+            QCOMPARE(texts(kResults), QStringList({"0", "", "", "", ""}));
+        }
+        calculate();
+        QTest::keyClick(control<QWidget>("TXT_N"), Qt::Key(key));
+        QVERIFY(window_->isVisible());
+        QVERIFY(followOnEnabled());
+    }
+
+    void followOnWindowsOpenModallyAndReturn_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Bahnen berechnen") << "CMD_SCHNITT"
+                                          << "SchnittBahn";
+        QTest::newRow("Auftrieb") << "CMDAuftrieb"
+                                  << "Auftrieb";
+    }
+
+    void followOnWindowsOpenModallyAndReturn() {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        open(',');
+        calculate();
+        ModalDriver driver(window, [&](QWidget* opened) {
+            QCOMPARE(opened->parentWidget(), window_.get());
+            QVERIFY(opened->isModal());
+            QTest::mouseClick(opened->findChild<QPushButton*>("cmdzurueck"), Qt::LeftButton);
+        });
+        QTest::mouseClick(control<QPushButton>(qPrintable(button)), Qt::LeftButton);
+        QCOMPARE(driver.seen(), 1);
+        QVERIFY(window_->isVisible());
+    }
+
+    void backCloses() {
+        open(',');
+        QTest::mouseClick(control<QPushButton>("CMD_ENDE"), Qt::LeftButton);
+        QVERIFY(!window_->isVisible());
+    }
+};
+
+QTEST_MAIN(SchnittTest)
+#include "schnitt_test.moc"
