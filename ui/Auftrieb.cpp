@@ -1,20 +1,116 @@
 #include "ui/Auftrieb.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStringList>
+
+#include "core/lift.h"
+#include "ui/calc_error_message.h"
+#include "ui/caption_text.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
+namespace {
+
+// Design, in twips from the top left of the client area.
+constexpr int kClientWidth = 7725;
+constexpr int kClientHeight = 4845;
+constexpr ui::TwipsBox kList{240, 360, 3135, 2760};
+constexpr ui::TwipsBox kResult{240, 3360, 3135, 1215};
+constexpr ui::TwipsBox kShape1{3600, 360, 3495, 2775};
+constexpr ui::TwipsBox kTitle{3960, 600, 2895, 375};
+constexpr ui::TwipsBox kShape2{3720, 1080, 3255, 1935};
+constexpr ui::TwipsBox kOutsideBox{4080, 1320, 975, 615};
+constexpr ui::TwipsBox kOutsideLabel{5400, 1440, 1215, 375};
+constexpr ui::TwipsBox kInsideBox{4080, 2160, 975, 615};
+constexpr ui::TwipsBox kInsideLabel{5400, 2280, 1095, 375};
+constexpr ui::TwipsBox kRecompute{3600, 3360, 1815, 975};
+constexpr ui::TwipsBox kBack{5520, 3360, 1575, 975};
+constexpr QRgb kShapeColor = 0xFF0000;
+
+constexpr int kTemperatureLength = 3;
+const char* const kOutsideDefault = "20";
+const char* const kInsideDefault = "80";
+
+QFont WindowFont() { return ui::DesignFont("MS Sans Serif", 9.75, true); }
+QFont CaptionFont() { return ui::DesignFont("MS Sans Serif", 13.5, true); }
+
+ui::LabelStyle WhiteOnWindow(const QFont& font) {
+    ui::LabelStyle style;
+    style.font = font;
+    style.background = ui::kWindowColor;
+    style.text = ui::kWhite;
+    return style;
+}
+
+QLineEdit* MakeTemperatureBox(QWidget* parent, const QString& name, const QString& text,
+                              const ui::TwipsBox& box) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setGeometry(ui::TwipsRect(box));
+    edit->setFont(ui::DesignFont("MS Sans Serif", 24, true));
+    edit->setMaxLength(kTemperatureLength);
+    return edit;
+}
+
+}  // namespace
+
 Auftrieb::Auftrieb(core::OrvoPara& state, const core::Locale& locale, QWidget* owner)
-    : ui::FixedDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : ui::FixedDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
       locale_(locale) {
     setObjectName("Auftrieb");
     setWindowTitle("Auftrieb");
-    ui::SetClientSize(this, 7725, 4845);
+    setFont(WindowFont());
+    ui::SetClientSize(this, kClientWidth, kClientHeight);
     ui::SetColors(this, ui::kWindowColor);
-    auto* back = ui::MakeButton(this, "cmdzurueck", "&Zurück", {5520, 3360, 1575, 975},
+
+    LST_auftrieb = new QListWidget(this);
+    LST_auftrieb->setObjectName("LST_auftrieb");
+    LST_auftrieb->setGeometry(ui::TwipsRect(kList));
+    LST_auftrieb->setFont(ui::DesignFont("Arial", 9, true));
+    LST_auftrieb->setSortingEnabled(false);
+
+    Label4 = ui::MakeLabel(this, "Label4", QString(), kResult, WhiteOnWindow(WindowFont()));
+    ui::MakeShape(this, "Shape1", kShape1, kShapeColor);
+    ui::MakeLabel(this, "Label3", "   Temperaturen", kTitle, WhiteOnWindow(CaptionFont()));
+    ui::MakeShape(this, "Shape2", kShape2, kShapeColor);
+    TEMPAU = MakeTemperatureBox(this, "TEMPAU", kOutsideDefault, kOutsideBox);
+    ui::MakeLabel(this, "Label1", " Außen", kOutsideLabel, WhiteOnWindow(CaptionFont()));
+    TEMPIN = MakeTemperatureBox(this, "TEMPIN", kInsideDefault, kInsideBox);
+    ui::MakeLabel(this, "Label2", " Innen", kInsideLabel, WhiteOnWindow(CaptionFont()));
+    CMD_RECHNEN = ui::MakeButton(this, "CMD_RECHNEN", "Neu   Berechnen", kRecompute, WindowFont());
+    cmdzurueck = ui::MakeButton(this, "cmdzurueck", "Zurück", kBack,
                                 ui::DesignFont("MS Sans Serif", 12, true));
-    connect(back, &QPushButton::clicked, this, &Auftrieb::cmdzurueck_Click);
+
+    QWidget* tabOrder[] = {TEMPAU, TEMPIN, CMD_RECHNEN, cmdzurueck, LST_auftrieb};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    TEMPAU->setFocus();
+
+    connect(CMD_RECHNEN, &QPushButton::clicked, this, &Auftrieb::CMD_RECHNEN_Click);
+    connect(cmdzurueck, &QPushButton::clicked, this, &Auftrieb::cmdzurueck_Click);
+
+    Form_Load();
 }
 
+void Auftrieb::Form_Load() { Calculate(); }
+
+void Auftrieb::CMD_RECHNEN_Click() { Calculate(); }
+
 void Auftrieb::cmdzurueck_Click() { close(); }
+
+void Auftrieb::Calculate() {
+    const auto result = core::ComputeLift(state_.Volume, ui::Utf8(TEMPAU->text()),
+                                          ui::Utf8(TEMPIN->text()), locale_);
+    if (!result) {
+        ui::ShowCalcError(this, result.error());
+        return;
+    }
+    const core::LiftTable& table = result.value();
+    const std::string& lineBreak = state_.LineBreak;
+    Label4->setText(ui::CaptionText(table.labelLines[0] + lineBreak + table.labelLines[1] +
+                                    lineBreak + table.labelLines[2]));
+    LST_auftrieb->clear();
+    for (const std::string& line : table.listLines) LST_auftrieb->addItem(ui::CaptionText(line));
+}
