@@ -1,0 +1,83 @@
+// Speed of the core: the envelope, the cutting table, the area, the report lines and the
+// lift table, on the default design.
+
+#include <benchmark/benchmark.h>
+
+#include "core/envelope.h"
+#include "core/gore_report.h"
+#include "core/gore_table.h"
+#include "core/lift.h"
+#include "core/surface_area.h"
+
+namespace {
+
+core::Locale German() {
+    core::Locale l;
+    l.decimalSeparator = ',';
+    l.weekdayNames = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    l.monthNames = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                    "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    return l;
+}
+
+const core::EnvelopeInputs kDefaults{"44", "623", "2300", "378", "12"};
+
+core::OrvoPara DefaultDesign() {
+    core::OrvoPara state;
+    if (!core::ComputeEnvelope(kDefaults, state, German()).ok()) std::abort();
+    state.SurfaceArea = 86.0306;
+    return state;
+}
+
+void BM_ComputeEnvelope(benchmark::State& run) {
+    const core::Locale locale = German();
+    core::OrvoPara state;
+    for (auto _ : run) benchmark::DoNotOptimize(core::ComputeEnvelope(kDefaults, state, locale));
+}
+BENCHMARK(BM_ComputeEnvelope);
+
+void BM_BuildGoreTable(benchmark::State& run) {
+    const core::Locale locale = German();
+    const core::OrvoPara state = DefaultDesign();
+    const std::string steps = std::to_string(run.range(0));
+    for (auto _ : run) benchmark::DoNotOptimize(core::BuildGoreTable(state, steps, locale));
+}
+BENCHMARK(BM_BuildGoreTable)->Arg(20)->Arg(999)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeSurfaceArea(benchmark::State& run) {
+    const core::Locale locale = German();
+    const core::OrvoPara state = DefaultDesign();
+    for (auto _ : run) benchmark::DoNotOptimize(core::ComputeSurfaceArea(state, locale));
+}
+BENCHMARK(BM_ComputeSurfaceArea)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildGoreReport999(benchmark::State& run) {
+    const core::Locale locale = German();
+    const core::OrvoPara state = DefaultDesign();
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(core::BuildGoreReport(state, "999", {2023, 12, 11}, locale));
+    }
+}
+BENCHMARK(BM_BuildGoreReport999)->Unit(benchmark::kMicrosecond);
+
+// What one "&Berechnen" plus one print at 999 steps ask of the core.
+void BM_Table999AreaReport(benchmark::State& run) {
+    const core::Locale locale = German();
+    const core::OrvoPara state = DefaultDesign();
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(core::BuildGoreTable(state, "999", locale));
+        benchmark::DoNotOptimize(core::ComputeSurfaceArea(state, locale));
+        benchmark::DoNotOptimize(core::BuildGoreReport(state, "999", {2023, 12, 11}, locale));
+    }
+}
+BENCHMARK(BM_Table999AreaReport)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeLift(benchmark::State& run) {
+    const core::Locale locale = German();
+    for (auto _ : run) benchmark::DoNotOptimize(core::ComputeLift(76.2, "20", "80", locale));
+}
+BENCHMARK(BM_ComputeLift);
+
+}  // namespace
+
+BENCHMARK_MAIN();
