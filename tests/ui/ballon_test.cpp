@@ -141,6 +141,14 @@ class BallonTest : public QObject {
         QVERIFY(control<QLabel>("Label1")->isVisible());
         QCOMPARE(control<QPushButton>("CMD_PARAMETER")->text(), QString("Ausblenden"));
     }
+
+    // Closing the start window through its title bar ends the program: the event loop returns
+    // 0, not the 1 of the time limit.
+    void closingEndsTheProgram() {
+        QTimer::singleShot(0, window_.get(), [this] { window_->close(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
 };
 
 QTEST_MAIN(BallonTest)
