@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStringList>
+#include <iterator>
+#include <string>
 
 #include "core/lift.h"
 #include "ui/calc_error_message.h"
