@@ -121,6 +121,7 @@ Ballon::Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* paren
 
 void Ballon::Form_Load() {
     // Placement needs the outer size, so the native window has to exist first.
+    winId();
     ui::KeepInPlaceWithoutTaskbarEntry(this);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->geometry();

@@ -148,7 +148,8 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
     const QScreen* screen =
         owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    QRect placed(QPoint(), size());
+    winId();
+    QRect placed(QPoint(), frameGeometry().size());
     placed.moveCenter(screen->geometry().center());
     move(placed.topLeft());
 

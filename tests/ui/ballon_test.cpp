@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "core/design_state.h"
@@ -65,6 +66,11 @@ class BallonTest : public QObject {
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(!window_->windowIcon().isNull());
+        // Centred across the screen, one eighth of the free height below its top.
+        const QRect screen = window_->screen()->geometry();
+        const QRect frame = window_->frameGeometry();
+        QVERIFY(qAbs(frame.left() - screen.right() + frame.right()) <= 1);
+        QVERIFY(qAbs(8 * frame.top() - (screen.height() - frame.height())) <= 8);
 
         QVERIFY(!control<QLabel>("Label1")->isVisible());
         QVERIFY(control<QLabel>("Label2")->isVisible());

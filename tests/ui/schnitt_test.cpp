@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "core/design_state.h"
@@ -74,6 +75,7 @@ class SchnittTest : public QObject {
         QCOMPARE(window_->windowTitle(), QString("Schnitt - Berechnung"));
         QCOMPARE(window_->size(), ui::TwipsSize(8640, 4290));
         QVERIFY(window_->isModal());
+        QCOMPARE(window_->frameGeometry().center(), window_->screen()->geometry().center());
         QVERIFY(!(window_->windowFlags() &
                   (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
