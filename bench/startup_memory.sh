@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the program against a bare Qt Widgets window built beside
+# it (bench/baseline_window.cpp), both under Xvfb, printed as ratios.
+#   bench/startup_memory.sh [build dir] [runs]     (defaults: build, 7)
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+build=${1:-build}
+runs=${2:-7}
+program=$build/ui/ballonschnitt
+baseline=$build/bench/baseline_window
+title='Modell Ballone'
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+sleep 1
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+wait_window() {  # name → window id, polled without pause
+    local deadline=$(($(now_ms) + 20000)) id
+    while [ "$(now_ms)" -lt "$deadline" ]; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+    done
+    echo "Fenster '$1' erscheint nicht" >&2
+    return 1
+}
+
+click() {  # window name, x and y in twips from the client area's top left
+    local id
+    id=$(wait_window "$1")
+    xdotool mousemove --window "$id" $(($2 / 15)) $(($3 / 15)) click 1
+    sleep 0.3
+}
+
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+startup_ms() {  # binary → milliseconds from start to the visible start window
+    local start pid
+    start=$(now_ms)
+    "$1" >/dev/null 2>&1 &
+    pid=$!
+    wait_window "$title" >/dev/null
+    echo $(($(now_ms) - start))
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
+
+for _ in 1 2; do startup_ms "$baseline" >/dev/null; startup_ms "$program" >/dev/null; done
+base_times=() prog_times=()
+for _ in $(seq "$runs"); do
+    base_times+=("$(startup_ms "$baseline")")
+    prog_times+=("$(startup_ms "$program")")
+done
+base_ms=$(printf '%s\n' "${base_times[@]}" | median)
+prog_ms=$(printf '%s\n' "${prog_times[@]}" | median)
+
+# Peak memory: the baseline with its window shown; the program after every window was open.
+"$baseline" >/dev/null 2>&1 &
+pid=$!
+wait_window "$title" >/dev/null
+sleep 0.5
+base_kb=$(peak_kb "$pid")
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+"$program" >/dev/null 2>&1 &
+pid=$!
+click "$title" 4267 4327                    # OK
+click 'Schnitt - Berechnung' 1207 3667      # &Berechnen
+click 'Schnitt - Berechnung' 3367 3667      # Bahnen berechnen
+click 'BahnenSchnitt' 3847 6127             # &Berechnen
+click 'BahnenSchnitt' 8527 6127             # &Zurück
+click 'Schnitt - Berechnung' 5287 3667      # Auftrieb
+wait_window 'Auftrieb' >/dev/null
+sleep 0.5
+prog_kb=$(peak_kb "$pid")
+click 'Auftrieb' 6307 3847                  # Zurück
+click 'Schnitt - Berechnung' 7447 3667      # &Zurück
+click "$title" 7027 3907                    # ENDE
+wait "$pid" 2>/dev/null || true
+
+awk -v bm="$base_ms" -v pm="$prog_ms" -v bk="$base_kb" -v pk="$prog_kb" 'BEGIN {
+    printf "Start bis Startfenster: Programm %d ms, Vergleichsfenster %d ms, Verhältnis %.2f\n", pm, bm, pm / bm
+    printf "Höchster Speicher:      Programm %d KiB, Vergleichsfenster %d KiB, Verhältnis %.2f\n", pk, bk, pk / bk
+}'
