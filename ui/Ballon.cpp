@@ -124,15 +124,15 @@ void Ballon::Form_Load() {
     winId();
     ui::KeepInPlaceWithoutTaskbarEntry(this);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->geometry();
+    const QRect screenArea = screen->geometry();
     const QSize outer = frameGeometry().size();
     const ui::Placement place =
-        ui::StartWindowPlacement(static_cast<float>(ui::PixelsToTwipsX(available.width())),
-                                 static_cast<float>(ui::PixelsToTwipsY(available.height())),
+        ui::StartWindowPlacement(static_cast<float>(ui::PixelsToTwipsX(screenArea.width())),
+                                 static_cast<float>(ui::PixelsToTwipsY(screenArea.height())),
                                  static_cast<float>(ui::PixelsToTwipsX(outer.width())),
                                  static_cast<float>(ui::PixelsToTwipsY(outer.height())));
-    move(available.x() + ui::TwipsToPixelsX(place.left),
-         available.y() + ui::TwipsToPixelsY(place.top));
+    move(screenArea.x() + ui::TwipsToPixelsX(place.left),
+         screenArea.y() + ui::TwipsToPixelsY(place.top));
 
     Label2->show();
     state_.LineBreak = std::string(kLineBreak);
