@@ -11,6 +11,7 @@
 #include "ui/caption_text.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/window_hints.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ Auftrieb::Auftrieb(core::OrvoPara& state, const core::Locale& locale, QWidget* o
 
     connect(CMD_RECHNEN, &QPushButton::clicked, this, &Auftrieb::CMD_RECHNEN_Click);
     connect(cmdzurueck, &QPushButton::clicked, this, &Auftrieb::cmdzurueck_Click);
+    ui::WithoutTaskbarEntry(this);
 
     Form_Load();
 }

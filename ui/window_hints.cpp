@@ -41,19 +41,17 @@ constexpr std::uint32_t kDecorBorder = 2;
 constexpr std::uint32_t kDecorTitle = 8;
 constexpr std::uint32_t kDecorMenu = 16;
 
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
-void KeepInPlaceWithoutTaskbarEntry(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
-    xcb_connection_t* connection = x11->connection();
+void WithoutTaskbarEntry(QWidget* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-
-    const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
-    const MotifHints hints{kHintsFunctions | kHintsDecorations, kFunctionClose,
-                           kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, &hints);
-
     // Qt merges its own states into this property when it maps the window.
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -61,7 +59,21 @@ void KeepInPlaceWithoutTaskbarEntry(QWidget* window) {
                         &skipTaskbar);
     xcb_flush(connection);
 }
+
+void KeepInPlaceWithoutTaskbarEntry(QWidget* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+
+    const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+    const MotifHints hints{kHintsFunctions | kHintsDecorations, kFunctionClose,
+                           kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, &hints);
+    xcb_flush(connection);
+    WithoutTaskbarEntry(window);
+}
 #else
+void WithoutTaskbarEntry(QWidget*) {}
 void KeepInPlaceWithoutTaskbarEntry(QWidget*) {}
 #endif
 

@@ -7,6 +7,10 @@ class QWidget;
 
 namespace ui {
 
+// No task-bar entry; the window moves as usual.
+void WithoutTaskbarEntry(QWidget* window);
+
+// Only the close button is offered, the window cannot be moved, and it has no task-bar entry.
 void KeepInPlaceWithoutTaskbarEntry(QWidget* window);
 
 }  // namespace ui
