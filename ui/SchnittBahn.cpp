@@ -1,20 +1,256 @@
 #include "ui/SchnittBahn.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+
+#include "core/gore_drawing.h"
+#include "core/gore_table.h"
+#include "core/number_format.h"
+#include "core/surface_area.h"
+#include "ui/calc_error_message.h"
+#include "ui/caption_text.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/gore_picture.h"
+#include "ui/report_printer.h"
 
-SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWidget* owner)
-    : ui::FixedDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::MSWindowsFixedSizeDialogHint),
-      state_(state),
-      locale_(locale) {
-    setObjectName("SchnittBahn");
-    setWindowTitle("BahnenSchnitt");
-    ui::SetClientSize(this, 9420, 6900);
-    ui::SetColors(this, ui::kWindowColor);
-    auto* back = ui::MakeButton(this, "cmdzurueck", "&Zurück", {7800, 5520, 1455, 1215},
-                                ui::DesignFont("MS Sans Serif", 12, true));
-    connect(back, &QPushButton::clicked, this, &SchnittBahn::cmdzurueck_Click);
+namespace {
+
+// Design, in twips from the top left of the client area.
+constexpr int kClientWidth = 9420;
+constexpr int kClientHeight = 6900;
+constexpr ui::TwipsBox kPicture{120, 120, 2775, 6615};
+constexpr ui::TwipsBox kList{3000, 120, 6255, 3660};
+constexpr ui::TwipsBox kAreaCaption{3360, 3960, 5655, 375};
+constexpr ui::TwipsBox kStepBox{3360, 4560, 735, 495};
+constexpr ui::TwipsBox kStepCaption{4200, 4560, 1335, 495};
+constexpr ui::TwipsBox kAreaBox{6000, 4560, 1095, 615};
+constexpr ui::TwipsBox kAreaUnit{7200, 4680, 1455, 495};
+constexpr ui::TwipsBox kCalculate{3120, 5520, 1455, 1215};
+constexpr ui::TwipsBox kClear{4680, 5520, 1455, 1215};
+constexpr ui::TwipsBox kPrint{6240, 5520, 1455, 1215};
+constexpr ui::TwipsBox kBack{7800, 5520, 1455, 1215};
+
+constexpr int kStepLength = 3;
+const char* const kStepDefault = "20";
+const char* const kAreaBoxInitial = "m²\n";
+const char* const kAreaBoxCleared = "  ";
+const char* const kDocumentName = "BahnenSchnitt";
+
+QFont SmallBold() { return ui::DesignFont("MS Sans Serif", 9.75, true); }
+QFont MediumBold() { return ui::DesignFont("MS Sans Serif", 12, true); }
+QFont LargeBold() { return ui::DesignFont("MS Sans Serif", 18, true); }
+
+ui::LabelStyle WhiteOnWindow(const QFont& font, bool wordWrap) {
+    ui::LabelStyle style;
+    style.font = font;
+    style.background = ui::kWindowColor;
+    style.text = ui::kWhite;
+    style.wordWrap = wordWrap;
+    return style;
 }
 
+core::Date Today() {
+    const QDate today = QDate::currentDate();
+    return core::Date{today.year(), today.month(), today.day()};
+}
+
+void ShowWarning(QWidget* parent, const QString& name, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(name);
+    box.exec();
+}
+
+}  // namespace
+
+SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWidget* owner)
+    : ui::FixedDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      locale_(locale),
+      printerLookup_(ui::DefaultPrinterName) {
+    setObjectName("SchnittBahn");
+    setWindowTitle("BahnenSchnitt");
+    ui::SetClientSize(this, kClientWidth, kClientHeight);
+    ui::SetColors(this, ui::kWindowColor);
+
+    picbahn = new ui::GorePicture(this);
+    picbahn->setObjectName("picbahn");
+    picbahn->setGeometry(ui::TwipsRect(kPicture));
+    picbahn->setFont(ui::DesignFont("MS Sans Serif", 8.25));  // the design sets none
+
+    Liste = new QListWidget(this);
+    Liste->setObjectName("Liste");
+    Liste->setGeometry(ui::TwipsRect(kList));
+    Liste->setFont(ui::DesignFont("Fixedsys", 9));
+    Liste->setUniformItemSizes(true);  // a table of 999 rows is listed at once
+
+    Label3 = ui::MakeLabel(this, "Label3", "        Fläche [m²] ohne Top und ohne Naht.",
+                           kAreaCaption, WhiteOnWindow(MediumBold(), false));
+    Label3->hide();
+
+    TXTschritte = new QLineEdit(kStepDefault, this);
+    TXTschritte->setObjectName("TXTschritte");
+    TXTschritte->setGeometry(ui::TwipsRect(kStepBox));
+    TXTschritte->setFont(LargeBold());
+    TXTschritte->setMaxLength(kStepLength);
+
+    ui::MakeLabel(this, "Label1", "Berechnungs      Schritte", kStepCaption,
+                  WhiteOnWindow(SmallBold(), true));
+
+    txt_m2 = new QPlainTextEdit(this);
+    txt_m2->setObjectName("txt_m2");
+    txt_m2->setGeometry(ui::TwipsRect(kAreaBox));
+    txt_m2->setFont(LargeBold());
+    txt_m2->setPlainText(kAreaBoxInitial);
+    txt_m2->setTabChangesFocus(true);
+    txt_m2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txt_m2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txt_m2->document()->setDocumentMargin(2);  // room for an area with three integer digits
+
+    ui::MakeLabel(this, "Label2", "       m2 Oberfläche", kAreaUnit,
+                  WhiteOnWindow(SmallBold(), true));
+
+    Cmd_Liste = ui::MakeButton(this, "Cmd_Liste", "&Berechnen", kCalculate, SmallBold());
+    Cmdloesch = ui::MakeButton(this, "Cmdloesch", "&Löschen", kClear, MediumBold());
+    CmdDRUCK = ui::MakeButton(this, "CmdDRUCK", "   Liste   &DRUCKEN", kPrint, MediumBold());
+    cmdzurueck = ui::MakeButton(this, "cmdzurueck", "&Zurück", kBack, MediumBold());
+
+    QWidget* tabOrder[] = {TXTschritte, Cmd_Liste, Cmdloesch, CmdDRUCK,
+                           cmdzurueck,  Liste,     txt_m2,    picbahn};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(Cmd_Liste, &QPushButton::clicked, this, &SchnittBahn::Cmd_Liste_Click);
+    connect(Cmdloesch, &QPushButton::clicked, this, &SchnittBahn::Cmdloesch_Click);
+    connect(CmdDRUCK, &QPushButton::clicked, this, &SchnittBahn::CmdDRUCK_Click);
+    connect(cmdzurueck, &QPushButton::clicked, this, &SchnittBahn::cmdzurueck_Click);
+
+    // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
+    const QScreen* screen =
+        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    QRect placed(QPoint(), size());
+    placed.moveCenter(screen->geometry().center());
+    move(placed.topLeft());
+
+    TXTschritte->setFocus();
+}
+
+void SchnittBahn::Cmd_Liste_Click() {
+    const std::string stepText = ui::Utf8(TXTschritte->text());
+    // Everything is computed before anything is shown, so that a calculation that cannot
+    // complete leaves list, picture and area as they were.
+    const auto table = core::BuildGoreTable(state_, stepText, locale_);
+    if (!table) {
+        ui::ShowCalcError(this, table.error());
+        return;
+    }
+    const QSizeF inner = picbahn->innerSizeTwips();
+    const auto drawing = core::DrawGore(inner.width(), inner.height(), state_, stepText, locale_);
+    if (!drawing) {
+        ui::ShowCalcError(this, drawing.error());
+        return;
+    }
+    const auto area = core::ComputeSurfaceArea(state_, locale_);
+    if (!area) {
+        ui::ShowCalcError(this, area.error());
+        return;
+    }
+
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(table.value().lines.size()));
+    for (const std::string& line : table.value().lines) lines << ui::CaptionText(line);
+    Liste->addItems(lines);
+    picbahn->draw(drawing.value());
+    txt_m2->setPlainText(ui::CaptionText(core::FormatTwoDecimals(area.value(), locale_)));
+    Label3->show();
+
+    state_.MaxGoreWidth = table.value().MaxGoreWidth;
+    state_.Steps = table.value().Steps;
+    state_.StepLength = table.value().StepLength;
+    state_.SurfaceArea = area.value();
+}
+
+void SchnittBahn::Cmdloesch_Click() {
+    Liste->clear();
+    picbahn->clear();
+    txt_m2->setPlainText(kAreaBoxCleared);
+    state_.SurfaceArea = 0.0;
+    Label3->hide();
+}
+
+void SchnittBahn::CmdDRUCK_Click() { PrintGoreReport(); }
+
 void SchnittBahn::cmdzurueck_Click() { close(); }
+
+void SchnittBahn::PrintGoreReport() {
+    // The whole report first: an error stops it before anything goes to the printer.
+    const auto report =
+        core::BuildGoreReport(state_, ui::Utf8(TXTschritte->text()), Today(), locale_);
+    if (!report) {
+        ui::ShowCalcError(this, report.error());
+        return;
+    }
+    const QString printerName = printerLookup_ ? printerLookup_() : QString();
+    if (printerName.isEmpty()) {
+        SaveReportAsPdf(report.value());
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(printerName);
+    printer.setDocName(kDocumentName);
+    if (!ui::PrintGoreReport(printer, report.value())) {
+        ShowWarning(this, "PrintErrorBox", "Drucken nicht möglich",
+                    QString("Der Bericht konnte auf dem Drucker „%1“ nicht gedruckt werden.")
+                        .arg(printerName));
+    }
+}
+
+// Without a printer the report may go into a PDF file, but only into one the user picks.
+void SchnittBahn::SaveReportAsPdf(const core::ReportPages& pages) {
+    QMessageBox offer(QMessageBox::Question, "Kein Drucker",
+                      "Es ist kein Drucker eingerichtet.\n\n"
+                      "Soll der Bericht stattdessen als PDF-Datei gespeichert werden?",
+                      QMessageBox::NoButton, this);
+    offer.setObjectName("PdfOfferBox");
+    QPushButton* yes = offer.addButton("&Ja", QMessageBox::YesRole);
+    QPushButton* no = offer.addButton("&Nein", QMessageBox::NoRole);
+    offer.setDefaultButton(yes);
+    offer.setEscapeButton(no);
+    offer.exec();
+    if (offer.clickedButton() != yes) return;
+
+    QFileDialog chooser(this, "Bericht als PDF-Datei speichern", QDir::homePath(),
+                        "PDF-Dateien (*.pdf)");
+    chooser.setObjectName("PdfSaveDialog");
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setDefaultSuffix("pdf");
+    chooser.selectFile(QString(kDocumentName) + ".pdf");
+    chooser.setLabelText(QFileDialog::LookIn, "Suchen in:");
+    chooser.setLabelText(QFileDialog::FileName, "Dateiname:");
+    chooser.setLabelText(QFileDialog::FileType, "Dateityp:");
+    chooser.setLabelText(QFileDialog::Accept, "&Speichern");
+    chooser.setLabelText(QFileDialog::Reject, "Abbrechen");
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
+    const QString path = chooser.selectedFiles().constFirst();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(kDocumentName);
+    if (!ui::PrintGoreReport(printer, pages)) {
+        ShowWarning(this, "PrintErrorBox", "Speichern nicht möglich",
+                    QString("Der Bericht konnte nicht in der Datei „%1“ gespeichert werden.")
+                        .arg(QDir::toNativeSeparators(path)));
+    }
+}

@@ -1,8 +1,25 @@
 #pragma once
+// The gore window: the step count, the cutting table of one gore, the gore drawn to scale and
+// the surface area of all gores; the report goes to the default printer, or into a PDF file
+// that the user chooses where no printer is installed.
+
+#include <QString>
+#include <functional>
 
 #include "core/design_state.h"
+#include "core/gore_report.h"
 #include "core/locale.h"
 #include "ui/fixed_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace ui {
+class CaptionButton;
+class GorePicture;
+}  // namespace ui
 
 class SchnittBahn : public ui::FixedDialog {
     Q_OBJECT
@@ -10,10 +27,31 @@ class SchnittBahn : public ui::FixedDialog {
   public:
     SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWidget* owner);
 
+    // Where the print button finds the system's default printer (empty: none installed).
+    using PrinterLookup = std::function<QString()>;
+    void setPrinterLookup(PrinterLookup lookup) { printerLookup_ = std::move(lookup); }
+
   private slots:
+    void Cmd_Liste_Click();
+    void Cmdloesch_Click();
+    void CmdDRUCK_Click();
     void cmdzurueck_Click();
 
   private:
+    void PrintGoreReport();
+    void SaveReportAsPdf(const core::ReportPages& pages);
+
     core::OrvoPara& state_;
     const core::Locale& locale_;
+    PrinterLookup printerLookup_;
+
+    ui::GorePicture* picbahn = nullptr;
+    QListWidget* Liste = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* TXTschritte = nullptr;
+    QPlainTextEdit* txt_m2 = nullptr;
+    ui::CaptionButton* Cmd_Liste = nullptr;
+    ui::CaptionButton* Cmdloesch = nullptr;
+    ui::CaptionButton* CmdDRUCK = nullptr;
+    ui::CaptionButton* cmdzurueck = nullptr;
 };

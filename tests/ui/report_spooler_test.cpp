@@ -1,0 +1,92 @@
+// The print button on a real default printer: the job goes through the spooler and comes
+// out with one sheet per report page. Written for a CUPS queue with the cups-pdf back end,
+// which puts finished jobs as PDF files into ~/PDF (tools/setup-printer.sh sets it up);
+// skipped where the machine has no default printer.
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/core/test_locales.h"
+#include "tests/ui/gore_window_support.h"
+#include "tests/ui/modal_driver.h"
+#include "ui/SchnittBahn.h"
+
+namespace {
+
+// The newest PDF in `directory` written after `since`, empty while there is none.
+QString NewestPdfSince(const QDir& directory, const QDateTime& since) {
+    const QFileInfoList files =
+        directory.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);  // newest first
+    if (files.isEmpty() || files.front().lastModified() < since) return {};
+    return files.front().absoluteFilePath();
+}
+
+}  // namespace
+
+class ReportSpoolerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void printsOnTheDefaultPrinter_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("20 steps") << "20" << 1;
+        QTest::newRow("87 steps") << "87" << 3;
+    }
+
+    void printsOnTheDefaultPrinter() {
+        QFETCH(QString, steps);
+        QFETCH(int, pages);
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        if (printer.isNull()) {
+            QSKIP(
+                "Kein Standarddrucker eingerichtet (tools/setup-printer.sh richtet einen ein); "
+                "der Druck über den Spooler wurde nicht geprüft.");
+        }
+        const QDir output(QDir::home().filePath("PDF"));
+
+        core::OrvoPara state;
+        const core::Locale locale = testing_locales::GermanComma();
+        QVERIFY(gore_window::ComputeDesign(gore_window::kDefaultDesign, locale, state));
+        SchnittBahn window(state, locale, nullptr);  // the real printer lookup
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QLineEdit*>("TXTschritte")->setText(steps);
+
+        // File times have whole seconds on some file systems.
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        QTest::qWait(1100);
+        MessageCatcher messages;
+        QStringList printErrors;
+        ModalDriver errorDriver("PrintErrorBox", [&](QWidget* box) {
+            printErrors << box->objectName();
+            box->close();
+        });
+        QTest::mouseClick(window.findChild<QPushButton*>("CmdDRUCK"), Qt::LeftButton);
+        QVERIFY(messages.texts().isEmpty());
+        QVERIFY(printErrors.isEmpty());
+
+        QString job;
+        for (int waited = 0; waited < 30000 && job.isEmpty(); waited += 250) {
+            QTest::qWait(250);
+            job = NewestPdfSince(output, started);
+        }
+        QVERIFY2(!job.isEmpty(), qPrintable("no finished job in " + output.path() +
+                                            " within 30 s on printer " + printer.printerName()));
+        // The file appears before the back end has finished writing it.
+        int count = 0;
+        for (int waited = 0; waited < 10000 && count != pages; waited += 250) {
+            count = gore_window::PdfPageCount(job);
+            if (count != pages) QTest::qWait(250);
+        }
+        QCOMPARE(count, pages);
+        QFile::remove(job);
+    }
+};
+
+QTEST_MAIN(ReportSpoolerTest)
+#include "report_spooler_test.moc"
