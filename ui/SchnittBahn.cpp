@@ -60,6 +60,20 @@ ui::LabelStyle WhiteOnWindow(const QFont& font, bool wordWrap) {
     return style;
 }
 
+// The window's colours reach its children; the list's scroll bars keep the system's.
+void KeepSystemColors(QWidget* widget) {
+    const QPalette system = QGuiApplication::palette();
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText}) {
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, role, system.color(group, role));
+        }
+    }
+    widget->setPalette(palette);
+}
+
 core::Date Today() {
     const QDate today = QDate::currentDate();
     return core::Date{today.year(), today.month(), today.day()};
@@ -94,6 +108,7 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     Liste->setGeometry(ui::TwipsRect(kList));
     Liste->setFont(ui::DesignFont("Fixedsys", 9));
     Liste->setUniformItemSizes(true);  // a table of 999 rows is listed at once
+    KeepSystemColors(Liste);
 
     Label3 = ui::MakeLabel(this, "Label3", "        Fläche [m²] ohne Top und ohne Naht.",
                            kAreaCaption, WhiteOnWindow(MediumBold(), false));
