@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/design_state.h"
 #include "core/envelope.h"
