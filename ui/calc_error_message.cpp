@@ -50,12 +50,28 @@ QString CalcErrorMessage(const core::CalcError& error) {
             }
             break;
         case core::ErrorKind::DivisionByZero:
-            cause = QStringLiteral(
-                "Division durch Null: Mit diesen Werten lässt sich die Berechnung nicht "
-                "ausführen.");
+            if (error.field == core::InputField::Steps) {
+                cause = QStringLiteral(
+                            "Division durch Null: Die Schrittzahl „%1“ im Feld „%2“ ergibt "
+                            "keinen Schritt. Bitte eine Zahl größer als 0 eingeben.")
+                            .arg(text, caption);
+            } else if (!caption.isEmpty()) {
+                cause = QStringLiteral(
+                            "Division durch Null: Mit dem Wert „%1“ im Feld „%2“ lässt sich "
+                            "die Berechnung nicht ausführen.")
+                            .arg(text, caption);
+            } else {
+                cause = QStringLiteral(
+                    "Division durch Null: Mit diesen Werten lässt sich die Berechnung nicht "
+                    "ausführen.");
+            }
             break;
         case core::ErrorKind::Overflow:
-            cause = QStringLiteral("Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
+            cause = error.field == core::InputField::Steps
+                        ? QStringLiteral("Die Schrittzahl „%1“ im Feld „%2“ ist zu groß.")
+                              .arg(text, caption)
+                        : QStringLiteral(
+                              "Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
             break;
     }
     return cause + QStringLiteral(

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "core/design_state.h"
 #include "core/locale.h"
@@ -9,6 +11,14 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(ui::BalloonIcon());
+
+    // Every text the program shows is German, also that of Qt's own dialogs (file dialog,
+    // message box buttons), whatever the system's language.
+    QTranslator qtGerman;
+    if (qtGerman.load(QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtGerman);
+    }
 
     core::OrvoPara state;
     const core::Locale locale = ui::SystemLocale();

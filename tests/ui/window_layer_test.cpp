@@ -69,6 +69,16 @@ class WindowLayerTest : public QObject {
                                   << "Der Text „1,5,5“ ist keine Zahl.";
         QTest::newRow("division") << ErrorKind::DivisionByZero << "" << InputField::None
                                   << "Division durch Null";
+        QTest::newRow("division by the step count")
+            << ErrorKind::DivisionByZero << "abc" << InputField::Steps
+            << "Division durch Null: Die Schrittzahl „abc“ im Feld „Berechnungs      Schritte“ "
+               "ergibt keinen Schritt.";
+        QTest::newRow("division by the gore count")
+            << ErrorKind::DivisionByZero << "0" << InputField::GoreCount
+            << "Division durch Null: Mit dem Wert „0“ im Feld „Bahnen   [Stück]“";
+        QTest::newRow("step count too large")
+            << ErrorKind::Overflow << "99999" << InputField::Steps
+            << "Die Schrittzahl „99999“ im Feld „Berechnungs      Schritte“ ist zu groß.";
         QTest::newRow("overflow") << ErrorKind::Overflow << "" << InputField::None
                                   << "Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.";
     }
