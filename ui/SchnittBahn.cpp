@@ -23,6 +23,7 @@
 #include "ui/fonts.h"
 #include "ui/gore_picture.h"
 #include "ui/report_printer.h"
+#include "ui/window_hints.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     connect(Cmdloesch, &QPushButton::clicked, this, &SchnittBahn::Cmdloesch_Click);
     connect(CmdDRUCK, &QPushButton::clicked, this, &SchnittBahn::CmdDRUCK_Click);
     connect(cmdzurueck, &QPushButton::clicked, this, &SchnittBahn::cmdzurueck_Click);
+    ui::WithoutTaskbarEntry(this);
 
     // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
     const QScreen* screen =
