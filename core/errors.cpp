@@ -6,6 +6,10 @@ namespace core {
 
 void Fail(ErrorKind kind) { throw CalcFailure(CalcError{kind, {}, InputField::None}); }
 
+void Fail(ErrorKind kind, std::string_view text, InputField field) {
+    throw CalcFailure(CalcError{kind, std::string(text), field});
+}
+
 double Divide(double a, double b) {
     if (b == 0.0) Fail(ErrorKind::DivisionByZero);
     return Finite(a / b);

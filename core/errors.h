@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -72,6 +73,8 @@ auto Capture(F&& compute) -> Result<decltype(compute())> {
 }
 
 [[noreturn]] void Fail(ErrorKind kind);
+// The same, naming the text and the input it came from.
+[[noreturn]] void Fail(ErrorKind kind, std::string_view text, InputField field);
 
 // a / b, or a DivisionByZero failure when b is exactly 0.
 double Divide(double a, double b);

@@ -15,10 +15,7 @@ double ArcRadius(const GoreProfile& p, double position) {
 }
 
 double WidthOf(const GoreProfile& p, double sectionRadius) {
-    if (p.GoreCount == 0.0) {
-        throw CalcFailure(
-            CalcError{ErrorKind::DivisionByZero, p.GoreCountText, InputField::GoreCount});
-    }
+    if (p.GoreCount == 0.0) Fail(ErrorKind::DivisionByZero, p.GoreCountText, InputField::GoreCount);
     return Divide((2 * p.Pi) * sectionRadius, p.GoreCount);
 }
 

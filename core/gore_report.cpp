@@ -31,7 +31,7 @@ ReportPages Build(const OrvoPara& s, std::string_view stepText, const Date& toda
     std::int16_t page = 1;
 
     auto inputColumn = [&](const std::string& text, InputField field) {
-        return Column(NumberText(NumberFromText(text, locale, field)));
+        return Column(NumberTextOf(text, locale, field));
     };
     const std::string angle = Column(NumberText((s.Alpha * 180) / s.Pi));
     const std::string openingRadius = inputColumn(s.OpeningRadius, InputField::OpeningRadius);

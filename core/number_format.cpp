@@ -70,7 +70,7 @@ Rounded RoundHalfAway(double value, int decimals) {
 }
 
 [[noreturn]] void FailConversion(std::string_view text, InputField field) {
-    throw CalcFailure(CalcError{ErrorKind::Conversion, std::string(text), field});
+    Fail(ErrorKind::Conversion, text, field);
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ std::string NumberText(std::int16_t value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-std::string NumberTextOf(std::string_view text, const Locale& locale) {
-    return NumberText(NumberFromText(text, locale));
+std::string NumberTextOf(std::string_view text, const Locale& locale, InputField field) {
+    return NumberText(NumberFromText(text, locale, field));
 }
 
 std::string DisplayText(double value, const Locale& locale) {

@@ -16,7 +16,8 @@ namespace core {
 std::string NumberText(double value);
 std::string NumberText(std::int16_t value);
 // A text is read with NumberFromText first (Conversion failure where it is no number).
-std::string NumberTextOf(std::string_view text, const Locale& locale);
+std::string NumberTextOf(std::string_view text, const Locale& locale,
+                         InputField field = InputField::None);
 
 // The user's separator, no leading blank; at most 15 significant digits for a double, 7 for
 // a single.

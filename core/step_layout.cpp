@@ -11,7 +11,7 @@ namespace {
 constexpr double kMostSteps = 32767;
 
 [[noreturn]] void RefuseSteps(ErrorKind kind, std::string_view stepText) {
-    throw CalcFailure(CalcError{kind, std::string(stepText), InputField::Steps});
+    Fail(kind, stepText, InputField::Steps);
 }
 
 }  // namespace
