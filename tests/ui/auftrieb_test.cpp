@@ -13,6 +13,7 @@
 
 #include "core/design_state.h"
 #include "core/locale.h"
+#include "tests/ui/find_control.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/Auftrieb.h"
 #include "ui/caption_button.h"
@@ -68,9 +69,7 @@ class AuftriebTest : public QObject {
 
     template <class T>
     T* control(const char* name) {
-        T* found = window_->findChild<T*>(name);
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return FindControl<T>(window_.get(), name);
     }
 
     QString label() { return control<QLabel>("Label4")->text(); }

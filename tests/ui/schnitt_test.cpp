@@ -8,6 +8,7 @@
 
 #include "core/design_state.h"
 #include "core/locale.h"
+#include "tests/ui/find_control.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
 #include "ui/twips.h"
@@ -34,9 +35,7 @@ class SchnittTest : public QObject {
 
     template <class T>
     T* control(const char* name) {
-        T* found = window_->findChild<T*>(name);
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return FindControl<T>(window_.get(), name);
     }
 
     QStringList texts(const char* const (&names)[5]) {

@@ -14,6 +14,7 @@
 
 #include "core/gore_table.h"
 #include "tests/core/test_locales.h"
+#include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
@@ -57,9 +58,7 @@ class SchnittBahnTest : public QObject {
 
     template <class T>
     T* control(const char* name) {
-        T* found = window_->findChild<T*>(name);
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return FindControl<T>(window_.get(), name);
     }
 
     void click(const char* button) {
