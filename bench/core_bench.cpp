@@ -8,17 +8,11 @@
 #include "core/gore_table.h"
 #include "core/lift.h"
 #include "core/surface_area.h"
+#include "tests/core/test_locales.h"
 
 namespace {
 
-core::Locale German() {
-    core::Locale l;
-    l.decimalSeparator = ',';
-    l.weekdayNames = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-    l.monthNames = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                    "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-    return l;
-}
+core::Locale German() { return testing_locales::GermanComma(); }
 
 const core::EnvelopeInputs kDefaults{"44", "623", "2300", "378", "12"};
 

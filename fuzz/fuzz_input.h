@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/locale.h"
+#include "tests/core/test_locales.h"
 
 namespace fuzz {
 
@@ -26,12 +27,7 @@ inline std::vector<std::string> SplitFields(const std::uint8_t* data, std::size_
 }
 
 inline core::Locale LocaleFor(bool comma) {
-    core::Locale l;
-    l.decimalSeparator = comma ? ',' : '.';
-    l.weekdayNames = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-    l.monthNames = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                    "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-    return l;
+    return comma ? testing_locales::GermanComma() : testing_locales::GermanPoint();
 }
 
 // Stops the run loudly: a finding, not a crash of the fuzzer itself.
