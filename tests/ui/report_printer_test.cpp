@@ -53,6 +53,17 @@ void Press(QWidget* box, const QString& caption) {
     static_cast<QMessageBox*>(box)->reject();
 }
 
+// Prints the pages into a PDF file through the program's painting code; false where that
+// failed.
+bool PrintToPdf(const QString& path, const core::ReportPages& pages,
+                QPageSize::PageSizeId paper = QPageSize::A4) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(paper));
+    return ui::PrintGoreReport(printer, pages);
+}
+
 }  // namespace
 
 class ReportPrinterTest : public QObject {
@@ -139,11 +150,7 @@ class ReportPrinterTest : public QObject {
 
         QTemporaryDir directory;
         const QString path = directory.filePath("bericht.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QVERIFY(ui::PrintGoreReport(printer, lines));
+        QVERIFY(PrintToPdf(path, lines));
 
         QCOMPARE(PdfPageCount(path), pages);
         for (int page = 1; page <= pages; ++page) {
@@ -167,11 +174,7 @@ class ReportPrinterTest : public QObject {
 
         QTemporaryDir directory;
         const QString path = directory.filePath("lang.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        QVERIFY(ui::PrintGoreReport(printer, lines));
+        QVERIFY(PrintToPdf(path, lines, QPageSize::Letter));
 
         QCOMPARE(PdfPageCount(path), 2);
         const QStringList first = PdfPageLines(path, 1);
@@ -182,10 +185,7 @@ class ReportPrinterTest : public QObject {
     }
 
     void unwritableFileFails() {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(home_.filePath("fehlt/bericht.pdf"));
-        QVERIFY(!ui::PrintGoreReport(printer, {{"Zeile"}}));
+        QVERIFY(!PrintToPdf(home_.filePath("fehlt/bericht.pdf"), {{"Zeile"}}));
         QVERIFY(PdfFiles(home_.path()).isEmpty());
     }
 
