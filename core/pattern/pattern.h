@@ -1,0 +1,72 @@
+#pragma once
+// The full-size pattern of one gore: sewing and cutting lines, stations and panels, in
+// millimetres. x runs across the gore with the centre line at x = 0, y along it from the
+// lower end (y = 0) upwards. A pure function of the computed design and the settings.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/design_state.h"
+#include "core/errors.h"
+#include "core/locale.h"
+#include "core/pattern/pattern_settings.h"
+
+namespace core::pattern {
+
+struct Point {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+using Polygon = std::vector<Point>;  // closed, counter-clockwise, last point not repeated
+
+// A table station: a short mark across the sewing line, labelled like the table row.
+struct Station {
+    double y = 0.0;          // StepPosition - RopeLength, unrounded
+    double halfWidth = 0.0;  // half the unrounded profile width
+    std::int16_t label = 0;  // the table's rounded length for this row
+};
+
+// One piece of the gore as it is cut from the material, in gore coordinates.
+struct Piece {
+    std::string id;        // "1", "2", … or "3a", "3b", … for lengthwise strips
+    Polygon sew;           // its part of the sewing line
+    Polygon cut;           // with allowances on outer edges and overlap on cut edges
+    double length = 0.0;   // bounding box of `cut` along the gore, mm
+    double width = 0.0;    // bounding box of `cut` across the gore, mm
+    bool turned = false;   // lies on the sheet turned by 90 degrees
+};
+
+struct MaterialSummary {
+    int piecesPerGore = 0;
+    int piecesInAll = 0;
+    int sheetsPerGore = 0;        // sheets only
+    int sheetsInAll = 0;
+    double rollLengthPerGore = 0.0;  // mm, roll only
+    double rollLengthInAll = 0.0;
+    double areaPerGore = 0.0;  // m², with allowances and overlaps
+    double areaInAll = 0.0;
+    double massPerGore = 0.0;  // kg
+    double massInAll = 0.0;
+};
+
+struct Pattern {
+    Polygon sew;   // the whole gore (or its right half), with or without the tip
+    Polygon cut;   // the sewing line offset by the allowances
+    std::vector<Station> stations;
+    std::vector<double> cutPositions;  // y of every cut across the gore
+    std::vector<Piece> pieces;         // one piece when no material is chosen
+    double goreLength = 0.0;           // lower end to the tip (or the top edge without it)
+    double maxWidth = 0.0;             // widest sewing-line width, mm
+    int goreCount = 0;
+    MaterialSummary summary;
+};
+
+// `state` must hold a completed envelope calculation. Every failure (a bad gore count or
+// step count, an allowance below 0, a material too small for any piece) comes back as an
+// error naming its input.
+Result<Pattern> BuildPattern(const OrvoPara& state, const PatternSettings& settings,
+                             const Locale& locale);
+
+}  // namespace core::pattern
