@@ -42,7 +42,7 @@ void GorePicture::draw(const core::GoreDrawing& drawing) {
     painter.save();
     painter.scale(1.0 / twipsPerPixelX, 1.0 / twipsPerPixelY);
     QPen pen(foreground);
-    pen.setCosmetic(true);  // one pixel whatever the scale
+    pen.setCosmetic(true);  // one device pixel whatever the scale and pixel ratio
     pen.setWidth(0);
     painter.setPen(pen);
     for (const core::GoreSegment& segment : drawing.segments) {
@@ -71,6 +71,7 @@ void GorePicture::clear() {
 }
 
 void GorePicture::paintEvent(QPaintEvent* event) {
+    fitImage();  // the window may have moved to a screen of another pixel ratio
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image_);
@@ -81,11 +82,17 @@ void GorePicture::resizeEvent(QResizeEvent* event) {
     fitImage();
 }
 
-// Qt delivers the first resize event only on showing; drawing may come earlier.
+// Qt delivers the first resize event only on showing; drawing may come earlier. The image
+// holds the screen's device pixels, so lines and captions are as sharp as the controls
+// around them; painters on it still work in the picture's logical pixels.
 void GorePicture::fitImage() {
     const QSize inner = contentsRect().size();
-    if (image_.size() == inner) return;
-    QImage resized(inner, QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    if (image_.deviceIndependentSize() == QSizeF(inner) && image_.devicePixelRatio() == ratio) {
+        return;
+    }
+    QImage resized((QSizeF(inner) * ratio).toSize(), QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
     resized.fill(palette().color(QPalette::Base));
     if (!image_.isNull()) {
         QPainter painter(&resized);

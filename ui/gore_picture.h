@@ -21,14 +21,14 @@ class GorePicture : public QFrame {
     // The inner area (the picture less its border) in twips: the drawing's W × H.
     QSizeF innerSizeTwips() const;
 
-    // Draws over what is there: every segment one pixel wide in the foreground colour, then
+    // Draws over what is there: every segment one device pixel wide in the foreground colour, then
     // the captions in the picture's font.
     void draw(const core::GoreDrawing& drawing);
 
     // Back to the background colour; the writing position returns to the top left.
     void clear();
 
-    // What the picture holds, inner area only.
+    // What the picture holds, inner area only, at the screen's device pixel ratio.
     const QImage& image() const { return image_; }
 
     // Where text continues, in twips: after each caption the left edge, one line lower.

@@ -64,12 +64,12 @@ class GorePictureTest : public QObject {
         const QImage fixture(kFixture);
         QVERIFY(!fixture.isNull());
         QCOMPARE(drawn.size(), fixture.size() * ratio);
-        // Mid height, between the outline halves: only the axis is dark, and it is one
-        // device pixel wide (antialiasing off, cosmetic pen).
-        const int y = drawn.height() / 2;
+        // A third of the way down, clear of the captions and between the outline halves: only
+        // the axis is dark near the centre, and it is one device pixel wide.
+        const int y = drawn.height() / 3;
         const int centre = drawn.width() / 2;
         int dark = 0;
-        for (int x = centre - 20; x <= centre + 20; ++x) dark += IsDark(drawn.pixel(x, y)) ? 1 : 0;
+        for (int x = centre - 8; x <= centre + 8; ++x) dark += IsDark(drawn.pixel(x, y)) ? 1 : 0;
         QCOMPARE(dark, 1);
         // The outline halves are there too, further out.
         int outline = 0;
