@@ -20,6 +20,14 @@ double ReadBackDisplayText(std::string text, const Locale& locale) {
     return Finite(value);
 }
 
+void AtLeast(double value, double limit, const std::string& text, InputField field) {
+    if (value < limit) FailOutOfRange(text, field, value, RangeBound::Minimum, limit);
+}
+
+void AtMost(double value, double limit, const std::string& text, InputField field) {
+    if (value > limit) FailOutOfRange(text, field, value, RangeBound::Maximum, limit);
+}
+
 EnvelopeTexts Compute(const EnvelopeInputs& in, OrvoPara& s, const Locale& loc) {
     auto E = [&] { return NumberFromText(s.TopRadius, loc, InputField::TopRadius); };
     auto R = [&] { return NumberFromText(s.SphereRadius, loc, InputField::SphereRadius); };
@@ -32,18 +40,31 @@ EnvelopeTexts Compute(const EnvelopeInputs& in, OrvoPara& s, const Locale& loc) 
     s.TopRadius = in.topRadius;
     s.GoreCount = in.goreCount;
 
+    // Each input is checked right after its conversion, so that the first step that cannot
+    // complete decides the error, as it does for unusable texts.
     const double a = NumberFromText(in.alpha, loc, InputField::Alpha);
+    AtLeast(a, 0, in.alpha, InputField::Alpha);
+    AtMost(a, 90, in.alpha, InputField::Alpha);
     s.Alpha = Finite((a * s.Pi) / 180);
     const double t = s.TanAlpha = Finite(std::tan(s.Alpha));
 
     // E is read before R: the first unusable text of the formula is the one reported.
     const double e6 = E();
-    s.CenterHeight = Divide(Finite(e6 + R() * std::sqrt(1 + t * t)), t);
-    s.RopeLength = Divide(r(), std::sin(s.Alpha));
+    AtLeast(e6, 0, s.TopRadius, InputField::TopRadius);
+    const double r6 = R();
+    AtLeast(r6, 0, s.SphereRadius, InputField::SphereRadius);
+    s.CenterHeight = Divide(Finite(e6 + r6 * std::sqrt(1 + t * t)), t);
+    const double r7 = r();
+    AtLeast(r7, 0, s.OpeningRadius, InputField::OpeningRadius);
+    s.RopeLength = Divide(r7, std::sin(s.Alpha));
     s.TangentHeight = Divide(Finite(E() * t + s.CenterHeight), Finite(1 + t * t));
     s.ConeSlant = Finite(std::sqrt(1 + t * t) * s.TangentHeight);
     s.TangentAngle = Finite(std::atan(
         Divide(Finite(t * s.TangentHeight - E()), Finite(s.CenterHeight - s.TangentHeight))));
+    // The tangent circle's radius, E + R cos alpha: a mouth wider than it lies above the
+    // circle, where the cone would have to run backwards. Checked only here, so that R 0
+    // still meets its division by zero first.
+    AtMost(r(), Finite(t * s.TangentHeight), s.OpeningRadius, InputField::OpeningRadius);
     const double theta = s.TangentAngle;
     s.MeridianLength = Finite(s.ConeSlant + (s.Pi - theta) * R());
     s.MaxGoreLength = Finite((s.MeridianLength + E()) - s.RopeLength);

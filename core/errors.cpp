@@ -10,6 +10,12 @@ void Fail(ErrorKind kind, std::string_view text, InputField field) {
     throw CalcFailure(CalcError{kind, std::string(text), field});
 }
 
+void FailOutOfRange(std::string_view text, InputField field, double value, RangeBound bound,
+                    double limit) {
+    throw CalcFailure(
+        CalcError{ErrorKind::OutOfRange, std::string(text), field, value, bound, limit});
+}
+
 double Divide(double a, double b) {
     if (b == 0.0) Fail(ErrorKind::DivisionByZero);
     return Finite(a / b);

@@ -15,6 +15,15 @@ enum class ErrorKind {
     Conversion,      // a text that is not a number
     Overflow,        // a value outside the 16-bit range (or beyond any finite value)
     DivisionByZero,  // a divisor of exactly 0
+    OutOfRange,      // an input whose value no envelope can have; `limit` holds the bound
+};
+
+// Which bound an OutOfRange input broke.
+enum class RangeBound {
+    None,
+    Minimum,  // the value lies below `limit`
+    Maximum,  // the value lies above `limit`
+    Whole,    // the value has a fraction where only whole numbers make sense
 };
 
 // Which user input a conversion error came from, so the window can name the box.
@@ -34,6 +43,11 @@ struct CalcError {
     ErrorKind kind = ErrorKind::Conversion;
     std::string text;                     // the text that could not be converted
     InputField field = InputField::None;  // the input it was read from, where known
+    // OutOfRange only: the value read from `text`, the bound it broke and that bound's value
+    // (in the input's unit: degrees, millimetres or pieces).
+    double value = 0.0;
+    RangeBound bound = RangeBound::None;
+    double limit = 0.0;
 };
 
 class CalcFailure : public std::exception {
@@ -75,6 +89,10 @@ auto Capture(F&& compute) -> Result<decltype(compute())> {
 [[noreturn]] void Fail(ErrorKind kind);
 // The same, naming the text and the input it came from.
 [[noreturn]] void Fail(ErrorKind kind, std::string_view text, InputField field);
+
+// An OutOfRange failure for the value `value`, read from `text` of the input `field`.
+[[noreturn]] void FailOutOfRange(std::string_view text, InputField field, double value,
+                                 RangeBound bound, double limit);
 
 // a / b, or a DivisionByZero failure when b is exactly 0.
 double Divide(double a, double b);

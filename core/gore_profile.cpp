@@ -26,6 +26,17 @@ double GoreSpan(const OrvoPara& state, const Locale& locale) {
     return Finite(RoundInt(state.MaxGoreLength) - topRadius);
 }
 
+double ReadGoreCount(const OrvoPara& state, const Locale& locale) {
+    const double count = NumberFromText(state.GoreCount, locale, InputField::GoreCount);
+    if (count < 0) {
+        FailOutOfRange(state.GoreCount, InputField::GoreCount, count, RangeBound::Minimum, 0);
+    }
+    if (count != std::floor(count)) {
+        FailOutOfRange(state.GoreCount, InputField::GoreCount, count, RangeBound::Whole, 0);
+    }
+    return count;
+}
+
 GoreProfile ReadGoreProfile(const OrvoPara& state, const Locale& locale) {
     GoreProfile p;
     p.Pi = state.Pi;
@@ -36,7 +47,7 @@ GoreProfile ReadGoreProfile(const OrvoPara& state, const Locale& locale) {
     p.MaxGoreLength = state.MaxGoreLength;
     p.SphereRadius = NumberFromText(state.SphereRadius, locale, InputField::SphereRadius);
     p.TopRadius = NumberFromText(state.TopRadius, locale, InputField::TopRadius);
-    p.GoreCount = NumberFromText(state.GoreCount, locale, InputField::GoreCount);
+    p.GoreCount = ReadGoreCount(state, locale);
     p.GoreCountText = state.GoreCount;
     p.GoreSpan = GoreSpan(state, locale);
     return p;

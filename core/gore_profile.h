@@ -29,7 +29,13 @@ struct GoreProfile {
     double GoreSpan = 0.0;
 };
 
-// Reads SphereRadius, TopRadius and GoreCount (Conversion failure naming the box).
+// The gore count as a number: Conversion failure naming the box where it is none,
+// OutOfRange where it is below 0 or not whole ("12,0" is 12). 0 passes: it fails later,
+// as a division by zero.
+double ReadGoreCount(const OrvoPara& state, const Locale& locale);
+
+// Reads SphereRadius, TopRadius and GoreCount (Conversion or OutOfRange failure naming the
+// box).
 GoreProfile ReadGoreProfile(const OrvoPara& state, const Locale& locale);
 
 // Tabulated length from the lower end to the top edge: RoundInt(MaxGoreLength) - TopRadius.

@@ -37,7 +37,8 @@ ReportPages Build(const OrvoPara& s, std::string_view stepText, const Date& toda
     const std::string openingRadius = inputColumn(s.OpeningRadius, InputField::OpeningRadius);
     const std::string sphereRadius = inputColumn(s.SphereRadius, InputField::SphereRadius);
     const std::string topRadius = inputColumn(s.TopRadius, InputField::TopRadius);
-    const std::string goreCount = inputColumn(s.GoreCount, InputField::GoreCount);
+    // Read here first, so its range is checked before the step count's.
+    const std::string goreCount = Column(NumberText(ReadGoreCount(s, locale)));
     const std::string volume = Column(NumberText(s.Volume));
     const std::string balloonRadius = Column(NumberText(s.BalloonRadius));
     const std::string height = Column(NumberText(s.Height));

@@ -180,6 +180,15 @@ double NumberFromText(std::string_view text, const Locale& locale, InputField fi
     double value = 0.0;
     auto [ptr, ec] =
         std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // A number, but not one a double holds: beyond the largest finite value where its
+        // whole part has a digit other than 0, otherwise too close to 0, and so 0.
+        const std::string whole = normalized.substr(0, normalized.find('.'));
+        if (whole.find_first_of("123456789") != std::string::npos) {
+            Fail(ErrorKind::Overflow, text, field);
+        }
+        return 0.0;
+    }
     if (ec != std::errc() || ptr != normalized.data() + normalized.size() ||
         !std::isfinite(value)) {
         FailConversion(text, field);

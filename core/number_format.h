@@ -49,7 +49,8 @@ std::string FormatDate(const Date& date, const Locale& locale);
 
 // A decimal number in the user's locale: blanks around it, an optional sign, digits and
 // optionally the locale's separator with more digits. No group separators, no exponent.
-// Conversion failure otherwise; `field` names the input for the message.
+// Conversion failure otherwise; `field` names the input for the message. A number beyond the
+// largest finite double is an Overflow failure; one too close to 0 to hold reads as 0.
 double NumberFromText(std::string_view text, const Locale& locale,
                       InputField field = InputField::None);
 

@@ -214,7 +214,7 @@ void SchnittBahn::PrintGoreReport() {
     const auto report =
         core::BuildGoreReport(state_, ui::Utf8(TXTschritte->text()), Today(), locale_);
     if (!report) {
-        ui::ShowCalcError(this, report.error());
+        ui::ShowReportError(this, report.error());
         return;
     }
     const QString printerName = printerLookup_ ? printerLookup_() : QString();

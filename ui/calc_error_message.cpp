@@ -1,10 +1,97 @@
 #include "ui/calc_error_message.h"
 
 #include <QMessageBox>
+#include <cmath>
 
 #include "ui/caption_text.h"
 
 namespace ui {
+namespace {
+
+constexpr qsizetype kLongestQuote = 40;
+
+const QString kCannotBeBuilt = QStringLiteral("Eine solche Hülle lässt sich nicht bauen.");
+
+// A limit as the message names it: rounded down to whole units.
+QString LimitText(double limit) { return QString::number(std::floor(limit), 'f', 0); }
+
+// The value as the message names it: cut to whole units where it still lies beyond the limit
+// so named, otherwise as typed, so that the sentence stays true right at the limit.
+QString ValueText(const core::CalcError& error) {
+    const double whole = std::trunc(error.value);
+    const double shownLimit = std::floor(error.limit);
+    const bool stillBeyond = error.bound == core::RangeBound::Minimum ? whole < shownLimit
+                                                                      : whole > shownLimit;
+    if (std::isfinite(whole) && stillBeyond) {
+        return ElideMiddle(QString::number(whole, 'f', 0));
+    }
+    return ElideMiddle(CaptionText(error.text).trimmed());
+}
+
+QString OutOfRangeCause(const core::CalcError& error) {
+    using core::InputField;
+    using core::RangeBound;
+    const QString value = ValueText(error);
+    const QString limit = LimitText(error.limit);
+    const bool below = error.bound == RangeBound::Minimum;
+    const QString compared = below ? QStringLiteral("kleiner") : QStringLiteral("größer");
+    switch (error.field) {
+        case InputField::Alpha:
+            return QStringLiteral("Der Winkel Alpha %1 Grad ist %2 als %3 Grad. ")
+                       .arg(value, compared, limit) +
+                   kCannotBeBuilt;
+        case InputField::OpeningRadius:
+            if (!below) {
+                return QStringLiteral(
+                           "Der Öffnungs-Radius %1 mm ist größer als der Radius %2 mm, an dem "
+                           "der Kegel in die Kugel übergeht. ")
+                           .arg(value, limit) +
+                       kCannotBeBuilt;
+            }
+            return QStringLiteral("Der Öffnungs-Radius %1 mm ist kleiner als %2 mm. ")
+                       .arg(value, limit) +
+                   kCannotBeBuilt;
+        case InputField::SphereRadius:
+            return QStringLiteral("Der Radius der Kugel %1 mm ist %2 als %3 mm. ")
+                       .arg(value, compared, limit) +
+                   kCannotBeBuilt;
+        case InputField::TopRadius:
+            return QStringLiteral("Der Top Radius %1 mm ist %2 als %3 mm. ")
+                       .arg(value, compared, limit) +
+                   kCannotBeBuilt;
+        case InputField::GoreCount:
+            if (error.bound == RangeBound::Whole) {
+                return QStringLiteral(
+                           "Die Bahnenzahl %1 ist keine ganze Zahl. Eine Hülle lässt sich nur "
+                           "aus ganzen Bahnen nähen.")
+                    .arg(value);
+            }
+            return QStringLiteral("Die Bahnenzahl %1 ist %2 als %3. ")
+                       .arg(value, compared, limit) +
+                   kCannotBeBuilt;
+        default:
+            break;
+    }
+    const QString caption = FieldCaption(error.field);
+    return caption.isEmpty()
+               ? QStringLiteral("Der Wert %1 liegt außerhalb des möglichen Bereichs.").arg(value)
+               : QStringLiteral("Der Wert %1 im Feld „%2“ liegt außerhalb des möglichen Bereichs.")
+                     .arg(value, caption);
+}
+
+// The reason alone, without what follows from it.
+QString Cause(const core::CalcError& error);
+
+}  // namespace
+
+QString ElideMiddle(const QString& text) {
+    const QList<uint> codePoints = text.toUcs4();
+    if (codePoints.size() <= kLongestQuote) return text;
+    const qsizetype head = (kLongestQuote - 1) / 2;
+    const qsizetype tail = kLongestQuote - 1 - head;
+    const QList<uint> kept = codePoints.first(head) + QList<uint>{0x2026} + codePoints.last(tail);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
 
 QString FieldCaption(core::InputField field) {
     using core::InputField;
@@ -31,9 +118,11 @@ QString FieldCaption(core::InputField field) {
     return {};
 }
 
-QString CalcErrorMessage(const core::CalcError& error) {
+namespace {
+
+QString Cause(const core::CalcError& error) {
     const QString caption = FieldCaption(error.field);
-    const QString text = CaptionText(error.text);
+    const QString text = ElideMiddle(CaptionText(error.text));
     QString cause;
     switch (error.kind) {
         case core::ErrorKind::Conversion:
@@ -67,23 +156,51 @@ QString CalcErrorMessage(const core::CalcError& error) {
             }
             break;
         case core::ErrorKind::Overflow:
-            cause = error.field == core::InputField::Steps
-                        ? QStringLiteral("Die Schrittzahl „%1“ im Feld „%2“ ist zu groß.")
-                              .arg(text, caption)
-                        : QStringLiteral(
-                              "Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
+            if (error.field == core::InputField::Steps) {
+                cause = QStringLiteral("Die Schrittzahl „%1“ im Feld „%2“ ist zu groß.")
+                            .arg(text, caption);
+            } else if (!caption.isEmpty()) {
+                cause = QStringLiteral(
+                            "Die Zahl „%1“ im Feld „%2“ ist zu groß, um mit ihr zu rechnen.")
+                            .arg(text, caption);
+            } else {
+                cause = QStringLiteral(
+                    "Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
+            }
+            break;
+        case core::ErrorKind::OutOfRange:
+            cause = OutOfRangeCause(error);
             break;
     }
-    return cause + QStringLiteral(
-                       "\n\nDie Berechnung wurde abgebrochen; die angezeigten "
-                       "Werte bleiben unverändert.");
+    return cause;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("CalcErrorBox"));
+    box.exec();
+}
+
+}  // namespace
+
+QString CalcErrorMessage(const core::CalcError& error) {
+    return Cause(error) + QStringLiteral(
+                              "\n\nDie Berechnung wurde abgebrochen; die angezeigten "
+                              "Werte bleiben unverändert.");
+}
+
+QString ReportErrorMessage(const core::CalcError& error) {
+    return Cause(error) + QStringLiteral(
+                              "\n\nDer Bericht wurde weder gedruckt noch gespeichert; die "
+                              "angezeigten Werte bleiben unverändert.");
 }
 
 void ShowCalcError(QWidget* parent, const core::CalcError& error) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Berechnung nicht möglich"),
-                    CalcErrorMessage(error), QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("CalcErrorBox"));
-    box.exec();
+    ShowErrorBox(parent, QStringLiteral("Berechnung nicht möglich"), CalcErrorMessage(error));
+}
+
+void ShowReportError(QWidget* parent, const core::CalcError& error) {
+    ShowErrorBox(parent, QStringLiteral("Drucken nicht möglich"), ReportErrorMessage(error));
 }
 
 }  // namespace ui

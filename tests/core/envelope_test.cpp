@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -61,7 +62,8 @@ TEST(ComputeEnvelope, OtherDesigns) {
     const std::vector<Case> cases = {
         {{"35", "500", "1425", "250", "12"}, {"19,4", "1675", "4266", "872", "4958"}},
         {{"35", "633", "1803", "316", "16"}, {"39,4", "2119", "5398", "1104", "6272"}},
-        {{"90", "623", "2300", "378", "12"}, {"72,8", "2678", "4600", "623", "7359"}},
+        // At 90 degrees the tangent circle has the radius E (+ 0.003): a mouth up to E fits.
+        {{"90", "378", "2300", "378", "12"}, {"72,8", "2678", "4600", "378", "7604"}},
         {{"44", "623", "2300", "0", "12"}, {"52,4", "2300", "5611", "897", "6864"}},
         {{"44", "623", "2300", "378,5", "12"}, {"76,2", "2679", "6003", "897", "7787"}},
         // The gore count is never read here.
@@ -114,6 +116,122 @@ TEST(ComputeEnvelope, FailuresKeepTheLastCompletedState) {
         EXPECT_EQ(s.MaxGoreLength, before.MaxGoreLength);
         EXPECT_EQ(s.Volume, before.Volume);
         EXPECT_EQ(s.SurfaceArea, before.SurfaceArea);
+    }
+}
+
+// Values no envelope can have are refused right where the step that converts them reads
+// them; the error carries the bound and its value. Just inside every bound computes.
+TEST(ComputeEnvelope, InputsOutOfRange) {
+    struct Case {
+        EnvelopeInputs in;
+        ErrorKind kind;
+        InputField field;
+        RangeBound bound;
+        double limit;
+    };
+    constexpr double kTangentRadius = 2032.4825771443395;  // E + R cos alpha of the defaults
+    const std::vector<Case> cases = {
+        {{"-0,001", "623", "2300", "378", "12"}, ErrorKind::OutOfRange, InputField::Alpha,
+         RangeBound::Minimum, 0},
+        {{"90,001", "623", "2300", "378", "12"}, ErrorKind::OutOfRange, InputField::Alpha,
+         RangeBound::Maximum, 90},
+        {{"100", "623", "2300", "378", "12"}, ErrorKind::OutOfRange, InputField::Alpha,
+         RangeBound::Maximum, 90},
+        {{"44", "623", "2300", "-0,001", "12"}, ErrorKind::OutOfRange, InputField::TopRadius,
+         RangeBound::Minimum, 0},
+        {{"44", "623", "-0,001", "378", "12"}, ErrorKind::OutOfRange, InputField::SphereRadius,
+         RangeBound::Minimum, 0},
+        {{"44", "-0,001", "2300", "378", "12"}, ErrorKind::OutOfRange, InputField::OpeningRadius,
+         RangeBound::Minimum, 0},
+        {{"44", "2033", "2300", "378", "12"}, ErrorKind::OutOfRange, InputField::OpeningRadius,
+         RangeBound::Maximum, kTangentRadius},
+        {{"44", "5000", "2300", "378", "12"}, ErrorKind::OutOfRange, InputField::OpeningRadius,
+         RangeBound::Maximum, kTangentRadius},
+        {{"90", "623", "2300", "378", "12"}, ErrorKind::OutOfRange, InputField::OpeningRadius,
+         RangeBound::Maximum, 378.0030516282623},
+        // Which step fails first decides.
+        {{"0", "623", "-1", "378", "12"}, ErrorKind::OutOfRange, InputField::SphereRadius,
+         RangeBound::Minimum, 0},
+        {{"-1", "623", "2300", "abc", "12"}, ErrorKind::OutOfRange, InputField::Alpha,
+         RangeBound::Minimum, 0},
+        {{"44", "623", "-1", "-1", "12"}, ErrorKind::OutOfRange, InputField::TopRadius,
+         RangeBound::Minimum, 0},
+        {{"44", "-1", "-1", "378", "12"}, ErrorKind::OutOfRange, InputField::SphereRadius,
+         RangeBound::Minimum, 0},
+        {{"44", "abc", "-1", "378", "12"}, ErrorKind::OutOfRange, InputField::SphereRadius,
+         RangeBound::Minimum, 0},
+        {{"44", "623", "-1", "abc", "12"}, ErrorKind::Conversion, InputField::TopRadius,
+         RangeBound::None, 0},
+        {{"100", "abc", "2300", "378", "12"}, ErrorKind::OutOfRange, InputField::Alpha,
+         RangeBound::Maximum, 90},
+        // Division by zero where the Parts have it: alpha 0 in step 6, R 0 in step 10, both
+        // before the mouth is compared with the tangent circle.
+        {{"0", "-1", "2300", "378", "12"}, ErrorKind::DivisionByZero, InputField::None,
+         RangeBound::None, 0},
+        {{"44", "5000", "0", "378", "12"}, ErrorKind::DivisionByZero, InputField::None,
+         RangeBound::None, 0},
+    };
+    OrvoPara s;
+    ASSERT_TRUE(ComputeEnvelope(Defaults(), s, GermanComma()).ok());
+    const OrvoPara before = s;
+    for (const auto& c : cases) {
+        const std::string name = c.in.alpha + "/" + c.in.openingRadius + "/" +
+                                 c.in.sphereRadius + "/" + c.in.topRadius;
+        const auto result = ComputeEnvelope(c.in, s, GermanComma());
+        ASSERT_FALSE(result.ok()) << name;
+        EXPECT_EQ(result.error().kind, c.kind) << name;
+        EXPECT_EQ(result.error().field, c.field) << name;
+        EXPECT_EQ(result.error().bound, c.bound) << name;
+        EXPECT_NEAR(result.error().limit, c.limit, 1e-9) << name;
+        EXPECT_EQ(s.OpeningRadius, before.OpeningRadius) << name;
+        EXPECT_EQ(s.Volume, before.Volume) << name;
+    }
+    const auto refused = ComputeEnvelope({"44", "5000", "2300", "378", "12"}, s, GermanComma());
+    EXPECT_EQ(refused.error().value, 5000);
+    EXPECT_EQ(refused.error().text, "5000");
+}
+
+TEST(ComputeEnvelope, BoundsThemselvesCompute) {
+    struct Case {
+        EnvelopeInputs in;
+        EnvelopeTexts texts;  // as before any bound was checked
+    };
+    const std::vector<Case> cases = {
+        {{"44", "2032", "2300", "378", "12"}, {"67,4", "2678", "6002", "2925", "5758"}},
+        {{"90", "0", "2300", "378", "12"}, {"72,8", "2678", "4600", "0", "7982"}},
+        {{"44", "623", "2300", "0", "12"}, {"52,4", "2300", "5611", "897", "6864"}},
+        {{"44", "0", "2300", "378", "12"}, {"76,4", "2678", "6002", "0", "8683"}},
+        // Negative gore counts are not read here.
+        {{"44", "623", "2300", "378", "-12"}, {"76,2", "2678", "6002", "897", "7786"}},
+    };
+    for (const auto& c : cases) {
+        OrvoPara s;
+        const auto result = ComputeEnvelope(c.in, s, GermanComma());
+        ASSERT_TRUE(result.ok()) << c.in.alpha << "/" << c.in.openingRadius;
+        EXPECT_EQ(result.value(), c.texts) << c.in.alpha << "/" << c.in.openingRadius;
+    }
+    // A mouth exactly as wide as the tangent circle, typed to the last bit, both separators.
+    for (const Locale& locale : {GermanComma(), GermanPoint()}) {
+        OrvoPara s;
+        ASSERT_TRUE(ComputeEnvelope(Defaults(), s, locale).ok());
+        const double tangentRadius = s.TanAlpha * s.TangentHeight;
+        auto typedText = [&](double value) {
+            char buffer[64];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+            std::string typed(buffer, end);
+            for (char& ch : typed) {
+                if (ch == '.') ch = locale.decimalSeparator;
+            }
+            return typed;
+        };
+        const std::string typed = typedText(tangentRadius);
+        ASSERT_EQ(NumberFromText(typed, locale), tangentRadius);
+        EXPECT_TRUE(ComputeEnvelope({"44", typed, "2300", "378", "12"}, s, locale).ok()) << typed;
+        // The next double up.
+        const std::string wider = typedText(std::nextafter(tangentRadius, 1e9));
+        const auto over = ComputeEnvelope({"44", wider, "2300", "378", "12"}, s, locale);
+        ASSERT_FALSE(over.ok()) << wider;
+        EXPECT_EQ(over.error().kind, ErrorKind::OutOfRange);
     }
 }
 

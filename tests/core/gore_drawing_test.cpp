@@ -94,6 +94,26 @@ TEST(GoreDrawing, CountBelowOneDrawsOnlyTheTopEdgeAndTheClosingLine) {
     }
 }
 
+// The gore count is checked where the profile reads it, after the step count.
+TEST(GoreDrawing, RefusedGoreCountsDrawNothing) {
+    struct Case {
+        const char* goreCount;
+        const char* steps;
+        ErrorKind kind;
+        InputField field;
+    };
+    for (const Case& c : {Case{"-12", "20", ErrorKind::OutOfRange, InputField::GoreCount},
+                          Case{"2,5", "20", ErrorKind::OutOfRange, InputField::GoreCount},
+                          Case{"-12", "0", ErrorKind::DivisionByZero, InputField::Steps}}) {
+        const auto result =
+            DrawGore(kW, kH, gore_designs::Design(GermanComma(), "378", c.goreCount), c.steps,
+                     GermanComma());
+        ASSERT_FALSE(result.ok()) << c.goreCount << "/" << c.steps;
+        EXPECT_EQ(result.error().kind, c.kind) << c.goreCount << "/" << c.steps;
+        EXPECT_EQ(result.error().field, c.field) << c.goreCount << "/" << c.steps;
+    }
+}
+
 TEST(GoreDrawing, RefusedStepCountsDrawNothing) {
     for (const char* steps : {"0", "", "abc"}) {
         const auto result = DrawGore(kW, kH, DefaultDesign(), steps, GermanComma());

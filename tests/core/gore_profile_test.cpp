@@ -113,6 +113,41 @@ TEST(GoreProfile, GoreCountThatIsNoNumberOrZeroFails) {
     }
 }
 
+// A gore count below 0 or with a fraction is refused where it is read; a whole count written
+// with a fraction of zeros is that count.
+TEST(GoreProfile, GoreCountBelowZeroOrNotWholeIsOutOfRange) {
+    struct Case {
+        const char* goreCount;
+        RangeBound bound;
+        double value;
+    };
+    for (const Case& c : {Case{"-12", RangeBound::Minimum, -12}, Case{"-0,5", RangeBound::Minimum, -0.5},
+                          Case{"2,5", RangeBound::Whole, 2.5}, Case{"0,5", RangeBound::Whole, 0.5},
+                          Case{"12,000001", RangeBound::Whole, 12.000001}}) {
+        const OrvoPara s = Design(GermanComma(), "378", c.goreCount);
+        const auto result = Capture([&] { return ReadGoreProfile(s, GermanComma()).GoreCount; });
+        ASSERT_FALSE(result.ok()) << c.goreCount;
+        EXPECT_EQ(result.error().kind, ErrorKind::OutOfRange) << c.goreCount;
+        EXPECT_EQ(result.error().field, InputField::GoreCount) << c.goreCount;
+        EXPECT_EQ(result.error().bound, c.bound) << c.goreCount;
+        EXPECT_EQ(result.error().value, c.value) << c.goreCount;
+        EXPECT_EQ(result.error().limit, 0.0) << c.goreCount;
+        EXPECT_EQ(result.error().text, c.goreCount);
+    }
+    const double width = TopEdgeProfile(DefaultProfile()).GoreWidth;
+    for (const Locale& locale : {GermanComma(), testing_locales::GermanPoint()}) {
+        const std::string twelve = std::string("12") + locale.decimalSeparator + "0";
+        const GoreProfile p = ReadGoreProfile(Design(locale, "378", twelve), locale);
+        EXPECT_EQ(p.GoreCount, 12.0) << twelve;
+        EXPECT_EQ(TopEdgeProfile(p).GoreWidth, width) << twelve;
+    }
+    // -0 is 0: the division by zero it always was.
+    const OrvoPara s = Design(GermanComma(), "378", "-0");
+    const auto zero = Capture([&] { return TopEdgeProfile(ReadGoreProfile(s, GermanComma())).GoreWidth; });
+    ASSERT_FALSE(zero.ok());
+    EXPECT_EQ(zero.error().kind, ErrorKind::DivisionByZero);
+}
+
 TEST(StepLayout, StepTextsAndTheStepsTheyMake) {
     const GoreProfile p = DefaultProfile();
     struct Case {

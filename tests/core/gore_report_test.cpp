@@ -217,6 +217,9 @@ TEST(GoreReport, FailuresPrintNothing) {
         // The parameter block reads the gore count before the step box is read.
         {"2300", "abc", "0", ErrorKind::Conversion, InputField::GoreCount},
         {"2300", "0", "20", ErrorKind::DivisionByZero, InputField::GoreCount},
+        {"2300", "-12", "20", ErrorKind::OutOfRange, InputField::GoreCount},
+        {"2300", "2,5", "20", ErrorKind::OutOfRange, InputField::GoreCount},
+        {"2300", "-12", "0", ErrorKind::OutOfRange, InputField::GoreCount},
         {"2300", "12", "0", ErrorKind::DivisionByZero, InputField::Steps},
         {"2300", "12", "", ErrorKind::DivisionByZero, InputField::Steps},
         {"2300", "12", "abc", ErrorKind::DivisionByZero, InputField::Steps},

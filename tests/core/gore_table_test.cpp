@@ -109,6 +109,9 @@ TEST(GoreTable, VariantsChangeOnlyTheirLines) {
         {"378", " 12", "20", 35, 1401, {
             {kGoreCountLine, "Für jede der  12 Bahnen wird eine Stofffläche von   "},
             {kFabricLine, "        7,408 m  X  1,401 m benötigt."}}},
+        // A whole count with a zero fraction is that count; the sentence repeats it as typed.
+        {"378", "12,0", "20", 35, 1401, {
+            {kGoreCountLine, "Für jede der 12,0 Bahnen wird eine Stofffläche von   "}}},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -165,6 +168,9 @@ TEST(GoreTable, FailuresReturnNoTable) {
         {"2300", "12", "abc", ErrorKind::DivisionByZero, InputField::Steps},
         // The step box is read before any width.
         {"2300", "abc", "0", ErrorKind::DivisionByZero, InputField::Steps},
+        {"2300", "-12", "20", ErrorKind::OutOfRange, InputField::GoreCount},
+        {"2300", "2,5", "20", ErrorKind::OutOfRange, InputField::GoreCount},
+        {"2300", "-12", "0", ErrorKind::DivisionByZero, InputField::Steps},
         // A gore wider than 32767 mm with a single gore.
         {"5000", "1", "20", ErrorKind::Overflow, InputField::None},
         // A step distance beyond 32767 mm in the summary line.

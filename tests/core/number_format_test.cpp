@@ -175,9 +175,32 @@ TEST(NumberFromText, ErrorNamesTextAndField) {
         EXPECT_EQ(f.error().text, "abc");
         EXPECT_EQ(f.error().field, InputField::Alpha);
     }
-    // A number beyond any finite double is no number either.
-    EXPECT_EQ(KindOf([] { NumberFromText(std::string(400, '9'), GermanComma()); }),
-              ErrorKind::Conversion);
+}
+
+// Numbers a double cannot hold: too large is an overflow naming the box, too close to 0 is 0.
+TEST(NumberFromText, BeyondTheRangeOfADouble) {
+    for (const Locale& locale : {GermanComma(), GermanPoint()}) {
+        const std::string separator(1, locale.decimalSeparator);
+        for (const std::string& huge :
+             {"1" + std::string(400, '0'), std::string(400, '9'), "-1" + std::string(400, '0'),
+              "1" + std::string(400, '0') + separator + "5"}) {
+            try {
+                NumberFromText(huge, locale, InputField::SphereRadius);
+                ADD_FAILURE() << huge.size();
+            } catch (const CalcFailure& f) {
+                EXPECT_EQ(f.error().kind, ErrorKind::Overflow);
+                EXPECT_EQ(f.error().field, InputField::SphereRadius);
+                EXPECT_EQ(f.error().text, huge);
+            }
+        }
+        const std::string tiny = "0" + separator + std::string(400, '0') + "1";
+        EXPECT_EQ(NumberFromText(tiny, locale), 0.0);
+        EXPECT_EQ(NumberFromText("-" + tiny, locale), 0.0);
+        EXPECT_FALSE(std::signbit(NumberFromText("-" + tiny, locale)));
+        // The largest double still reads.
+        EXPECT_EQ(NumberFromText("17976931348623157" + std::string(292, '0'), locale),
+                  std::numeric_limits<double>::max());
+    }
 }
 
 TEST(LeadingNumber, ReadsThePrefixPointAlways) {

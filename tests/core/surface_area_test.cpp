@@ -51,7 +51,9 @@ TEST(SurfaceArea, GoreCountScalesTheSumAndMustBeUsable) {
     };
     for (const Case& c : std::vector<Case>{{"abc", ErrorKind::Conversion},
                                            {"", ErrorKind::Conversion},
-                                           {"0", ErrorKind::DivisionByZero}}) {
+                                           {"0", ErrorKind::DivisionByZero},
+                                           {"-12", ErrorKind::OutOfRange},
+                                           {"2,5", ErrorKind::OutOfRange}}) {
         const auto result =
             ComputeSurfaceArea(Design(GermanComma(), "378", c.goreCount), GermanComma());
         ASSERT_FALSE(result.ok()) << c.goreCount;
