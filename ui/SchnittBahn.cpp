@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #include "core/gore_drawing.h"
 #include "core/gore_table.h"
@@ -80,6 +83,29 @@ core::Date Today() {
     return core::Date{today.year(), today.month(), today.day()};
 }
 
+// The design's font where every line of `text` fits the box on one line; otherwise the same
+// font made smaller until it does, so that a large area is never cut.
+void SetTextThatFits(QPlainTextEdit* box, const QString& text) {
+    constexpr double kSmallestPoints = 4;
+    constexpr double kStepPoints = 0.5;
+    // The viewport fills the box inside its frame (no scroll bars); the layout keeps the
+    // document margin on both sides and a pixel for the cursor.
+    const int room = box->contentsRect().width() -
+                     2 * static_cast<int>(std::ceil(box->document()->documentMargin())) - 1;
+    QFont font = LargeBold();
+    auto widest = [&text](const QFont& candidate) {
+        const QFontMetricsF metrics(candidate);
+        double width = 0;
+        for (const QString& line : text.split('\n')) width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    while (widest(font) > room && font.pointSizeF() - kStepPoints >= kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - kStepPoints);
+    }
+    box->setFont(font);
+    box->setPlainText(text);
+}
+
 void ShowWarning(QWidget* parent, const QString& name, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.setObjectName(name);
@@ -127,12 +153,11 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     txt_m2 = new QPlainTextEdit(this);
     txt_m2->setObjectName("txt_m2");
     txt_m2->setGeometry(ui::TwipsRect(kAreaBox));
-    txt_m2->setFont(LargeBold());
-    txt_m2->setPlainText(kAreaBoxInitial);
     txt_m2->setTabChangesFocus(true);
     txt_m2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txt_m2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txt_m2->document()->setDocumentMargin(2);  // room for an area with three integer digits
+    txt_m2->document()->setDocumentMargin(2);
+    SetTextThatFits(txt_m2, kAreaBoxInitial);
 
     ui::MakeLabel(this, "Label2", "       m2 Oberfläche", kAreaUnit,
                   WhiteOnWindow(SmallBold(), true));
@@ -188,7 +213,7 @@ void SchnittBahn::Cmd_Liste_Click() {
     for (const std::string& line : table.value().lines) lines << ui::CaptionText(line);
     Liste->addItems(lines);
     picbahn->draw(drawing.value());
-    txt_m2->setPlainText(ui::CaptionText(core::FormatTwoDecimals(area.value(), locale_)));
+    SetTextThatFits(txt_m2, ui::CaptionText(core::FormatTwoDecimals(area.value(), locale_)));
     Label3->show();
 
     state_.MaxGoreWidth = table.value().MaxGoreWidth;
@@ -200,7 +225,7 @@ void SchnittBahn::Cmd_Liste_Click() {
 void SchnittBahn::Cmdloesch_Click() {
     Liste->clear();
     picbahn->clear();
-    txt_m2->setPlainText(kAreaBoxCleared);
+    SetTextThatFits(txt_m2, kAreaBoxCleared);
     state_.SurfaceArea = 0.0;
     Label3->hide();
 }

@@ -16,13 +16,16 @@ const QString kCannotBeBuilt = QStringLiteral("Eine solche Hülle lässt sich ni
 QString LimitText(double limit) { return QString::number(std::floor(limit), 'f', 0); }
 
 // The value as the message names it: cut to whole units where it still lies beyond the limit
-// so named, otherwise as typed, so that the sentence stays true right at the limit.
+// so named, otherwise as typed, so that the sentence stays true right at the limit. A count
+// that is not whole, and a number too long for its digits to survive, show as typed too.
 QString ValueText(const core::CalcError& error) {
+    constexpr double kExactDigits = 1e15;
     const double whole = std::trunc(error.value);
     const double shownLimit = std::floor(error.limit);
-    const bool stillBeyond = error.bound == core::RangeBound::Minimum ? whole < shownLimit
-                                                                      : whole > shownLimit;
-    if (std::isfinite(whole) && stillBeyond) {
+    bool stillBeyond = false;
+    if (error.bound == core::RangeBound::Minimum) stillBeyond = whole < shownLimit;
+    if (error.bound == core::RangeBound::Maximum) stillBeyond = whole > shownLimit;
+    if (stillBeyond && std::fabs(whole) < kExactDigits) {
         return ElideMiddle(QString::number(whole, 'f', 0));
     }
     return ElideMiddle(CaptionText(error.text).trimmed());

@@ -288,6 +288,27 @@ class ReportPrinterTest : public QObject {
                                         << "„abc“";
     }
 
+    // The message of a refused report speaks of printing, not of a calculation.
+    void refusedReportIsAPrintingFailure() {
+        openCalculated(',');
+        state_.GoreCount = "-12";
+        QString title;
+        QString text;
+        ModalDriver errorDriver("CalcErrorBox", [&](QWidget* box) {
+            title = box->windowTitle();
+            text = static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->done(QMessageBox::Ok);
+        });
+        print();
+        QCOMPARE(errorDriver.seen(), 1);
+        QCOMPARE(title, QString("Drucken nicht möglich"));
+        QVERIFY2(text.startsWith("Die Bahnenzahl -12 ist kleiner als 0.") &&
+                     text.contains("Der Bericht wurde weder gedruckt noch gespeichert") &&
+                     !text.contains("Berechnung"),
+                 qPrintable(text));
+        QCOMPARE(printerLookups_, 0);
+    }
+
     void refusedReportPrintsNothing() {
         QFETCH(QString, steps);
         QFETCH(QString, goreCount);

@@ -1,6 +1,7 @@
 // The geometry window: defaults, calculation, the gating of the follow-on buttons, failed
 // calculations, keys that must do nothing, and the follow-on windows.
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -184,6 +185,30 @@ class SchnittTest : public QObject {
             << "" << false << "„Radius der Kugel [mm]“ ist leer";
         QTest::newRow("point where a comma belongs") << "TXT_E"
                                                      << "378.5" << false << "„Top Radius [mm]“";
+        // Designs that cannot be built.
+        const QString mouthAboveTangentCircle =
+            "Der Öffnungs-Radius 5000 mm ist größer als der Radius 2032 mm, an dem der Kegel in "
+            "die Kugel übergeht. Eine solche Hülle lässt sich nicht bauen.";
+        QTest::newRow("opening radius 5000") << "TXT_KR"
+                                             << "5000" << false << mouthAboveTangentCircle;
+        QTest::newRow("opening radius 5000, calculated before")
+            << "TXT_KR"
+            << "5000" << true << mouthAboveTangentCircle;
+        QTest::newRow("sphere radius 1")
+            << "TXT_GR"
+            << "1" << true << "Der Öffnungs-Radius 623 mm ist größer als der Radius 378 mm";
+        QTest::newRow("alpha 100") << "TXT_Alpha"
+                                   << "100" << false
+                                   << "Der Winkel Alpha 100 Grad ist größer als 90 Grad. Eine "
+                                      "solche Hülle lässt sich nicht bauen.";
+        QTest::newRow("negative opening radius")
+            << "TXT_KR"
+            << "-623" << true << "Der Öffnungs-Radius -623 mm ist kleiner als 0 mm.";
+        QTest::newRow("negative top radius, fraction")
+            << "TXT_E"
+            << "-0,5" << true << "Der Top Radius -0,5 mm ist kleiner als 0 mm.";
+        QTest::newRow("1 and 400 zeros")
+            << "TXT_GR" << "1" + QString(400, '0') << true << "im Feld „Radius der Kugel [mm]“ ist zu groß";
     }
 
     void failedCalculation() {
@@ -215,6 +240,31 @@ class SchnittTest : public QObject {
         calculate();
         QCOMPARE(texts(kResults), QStringList({"76,2", "2678", "6002", "897", "7786"}));
         QCOMPARE(messages.texts().size(), 1);
+    }
+
+    // A very long text is quoted shortened in the middle, and the message stays on the screen.
+    void longTextIsShortenedInTheMessage() {
+        open(',');
+        const QString longText = "x" + QString(9998, '7') + "y";
+        control<QLineEdit>("TXT_KR")->setText(longText);
+        QString message;
+        QRect dialog;
+        ModalDriver driver("CalcErrorBox", [&](QWidget* box) {
+            message = static_cast<QMessageBox*>(box)->text();
+            dialog = box->frameGeometry();
+            static_cast<QMessageBox*>(box)->done(QMessageBox::Ok);
+        });
+        calculate();
+        QCOMPARE(driver.seen(), 1);
+        const qsizetype open = message.indexOf("„");
+        const qsizetype close = message.indexOf("“", open);
+        QVERIFY2(open >= 0 && close > open, qPrintable(message));
+        const QString quoted = message.mid(open + 1, close - open - 1);
+        QCOMPARE(quoted.size(), 40);
+        QVERIFY(quoted.startsWith("x777") && quoted.endsWith("777y"));
+        QVERIFY(quoted.contains("…"));
+        QVERIFY2(dialog.width() <= window_->screen()->geometry().width(),
+                 qPrintable(QString::number(dialog.width())));
     }
 
     void escapeAndEnterDoNothing_data() {

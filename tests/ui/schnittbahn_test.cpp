@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <memory>
 
@@ -292,9 +294,16 @@ class SchnittBahnTest : public QObject {
                                           << "" << false << "leer";
         QTest::newRow("gore count 0") << "20"
                                       << "0" << true << "Division durch Null";
-        QTest::newRow("gore count 0,5: width beyond 32767 mm")
+        QTest::newRow("gore count 0,5: no whole number")
             << "20"
-            << "0,5" << true << "-32768 bis 32767";
+            << "0,5" << true << "Die Bahnenzahl 0,5 ist keine ganze Zahl.";
+        QTest::newRow("gore count -12") << "20"
+                                        << "-12" << true
+                                        << "Die Bahnenzahl -12 ist kleiner als 0. Eine solche "
+                                           "Hülle lässt sich nicht bauen.";
+        QTest::newRow("gore count -12, steps 0: the steps are read first")
+            << "0"
+            << "-12" << true << "Division durch Null";
     }
 
     void refusedCalculation() {
@@ -313,6 +322,55 @@ class SchnittBahnTest : public QObject {
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY2(messages.texts().front().contains(cause), qPrintable(messages.texts().front()));
         QVERIFY(shown() == before);
+    }
+
+    // Areas of 100 m² and more show whole on one line of the area box, in the design's font
+    // where it fits and in a smaller one where it does not.
+    void areaShowsWhole_data() {
+        QTest::addColumn<QStringList>("design");  // alpha, r, R, E, N
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<bool>("designFont");
+        QTest::newRow("default") << QStringList{"44", "623", "2300", "378", "12"} << "86,03"
+                                 << true;
+        QTest::newRow("186 m²") << QStringList{"44", "623", "3500", "378", "12"} << "186,04"
+                                << false;
+        QTest::newRow("1018 m²") << QStringList{"40", "1000", "8000", "1000", "24"}
+                                 << "1018,11" << false;
+    }
+
+    void areaShowsWhole() {
+        QFETCH(QStringList, design);
+        QFETCH(QString, area);
+        QFETCH(bool, designFont);
+        DesignInputs inputs;
+        for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = design[int(i)].toStdString();
+        open(',', inputs);
+        click("Cmd_Liste");
+        QCOMPARE(areaBox(), area);
+        auto* box = control<QPlainTextEdit>("txt_m2");
+        QCOMPARE(box->font().pointSizeF() == 18.0, designFont);
+        QCOMPARE(box->document()->firstBlock().layout()->lineCount(), 1);
+
+        // What is painted: the columns of the viewport that differ from its background lie
+        // inside it and are as wide as the text in the box's font.
+        const QImage painted = box->viewport()->grab().toImage();
+        const QRgb background = painted.pixel(painted.width() - 1, painted.height() - 1);
+        int left = painted.width();
+        int right = -1;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                if (painted.pixel(x, y) == background) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        QVERIFY(right >= 0);
+        const QRect ink = QFontMetrics(box->font()).boundingRect(area);
+        const int paintedWidth = right - left + 1;
+        QVERIFY2(qAbs(paintedWidth - ink.width()) <= 2,
+                 qPrintable(QString("%1 painted, %2 expected").arg(paintedWidth).arg(ink.width())));
+        QVERIFY2(right < painted.width() - 1,
+                 qPrintable(QString("%1 of %2").arg(right).arg(painted.width())));
     }
 
     // The table fits the list in a fixed-pitch font: no line needs sideways scrolling.
