@@ -12,6 +12,7 @@
 #include "ui/caption_text.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/outer_placement.h"
 #include "ui/start_window_placement.h"
 #include "ui/window_hints.h"
 
@@ -120,19 +121,19 @@ Ballon::Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* paren
 }
 
 void Ballon::Form_Load() {
-    // Placement needs the outer size, so the native window has to exist first.
     winId();
     ui::KeepInPlaceWithoutTaskbarEntry(this);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect screenArea = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    const ui::Placement place =
-        ui::StartWindowPlacement(static_cast<float>(ui::PixelsToTwipsX(screenArea.width())),
-                                 static_cast<float>(ui::PixelsToTwipsY(screenArea.height())),
-                                 static_cast<float>(ui::PixelsToTwipsX(outer.width())),
-                                 static_cast<float>(ui::PixelsToTwipsY(outer.height())));
-    move(screenArea.x() + ui::TwipsToPixelsX(place.left),
-         screenArea.y() + ui::TwipsToPixelsY(place.top));
+    ui::PlaceByOuterSize(this, [screenArea](QSize outer) {
+        const ui::Placement place = ui::StartWindowPlacement(
+            static_cast<float>(ui::PixelsToTwipsX(screenArea.width())),
+            static_cast<float>(ui::PixelsToTwipsY(screenArea.height())),
+            static_cast<float>(ui::PixelsToTwipsX(outer.width())),
+            static_cast<float>(ui::PixelsToTwipsY(outer.height())));
+        return QPoint(screenArea.x() + ui::TwipsToPixelsX(place.left),
+                      screenArea.y() + ui::TwipsToPixelsY(place.top));
+    });
 
     Label2->show();
     state_.LineBreak = std::string(kLineBreak);

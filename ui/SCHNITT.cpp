@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/design_frame.h"
 #include "ui/fonts.h"
+#include "ui/outer_placement.h"
 
 namespace {
 
@@ -148,10 +149,11 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
     const QScreen* screen =
         owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    winId();
-    QRect placed(QPoint(), frameGeometry().size());
-    placed.moveCenter(screen->geometry().center());
-    move(placed.topLeft());
+    ui::PlaceByOuterSize(this, [centre = screen->geometry().center()](QSize outer) {
+        QRect placed(QPoint(), outer);
+        placed.moveCenter(centre);
+        return placed.topLeft();
+    });
 
     TXT_Alpha->setFocus();
     Form_Load();

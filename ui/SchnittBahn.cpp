@@ -25,6 +25,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/gore_picture.h"
+#include "ui/outer_placement.h"
 #include "ui/report_printer.h"
 #include "ui/window_hints.h"
 
@@ -180,9 +181,11 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
     const QScreen* screen =
         owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    QRect placed(QPoint(), size());
-    placed.moveCenter(screen->geometry().center());
-    move(placed.topLeft());
+    ui::PlaceByOuterSize(this, [centre = screen->geometry().center()](QSize outer) {
+        QRect placed(QPoint(), outer);
+        placed.moveCenter(centre);
+        return placed.topLeft();
+    });
 
     TXTschritte->setFocus();
 }
