@@ -137,8 +137,10 @@ class Splitter {
           base_(halfGore ? 0.0 : -1.0),
           far_(FarAway(line, material.overlap + (chains_.maxY - line.end))) {}
 
-    PanelLayout Sheets();
-    PanelLayout Roll();
+    // Up from the lower end, each piece as long as it still fits: on a sheet in either
+    // orientation, on a roll across its width (a lengthwise strip bends with the gore, so
+    // even a roll needs cuts across once the gore is split).
+    PanelLayout Walk();
 
   private:
     bool Fits(Size size) const {
@@ -310,7 +312,7 @@ void Splitter::TooSmall() const {
     Fail(ErrorKind::OutOfRange, DisplayText(material_.sheetHeight, locale_), InputField::SheetHeight);
 }
 
-PanelLayout Splitter::Sheets() {
+PanelLayout Splitter::Walk() {
     PanelLayout layout;
     double y0 = 0.0;
     for (int band = 0;; ++band) {
@@ -351,19 +353,6 @@ PanelLayout Splitter::Sheets() {
     return layout;
 }
 
-PanelLayout Splitter::Roll() {
-    PanelLayout layout;
-    for (int strips = 1; strips <= kMostStrips; ++strips) {
-        if (!EstimateFits(0.0, line_.end, strips)) continue;
-        std::vector<Piece> pieces = BuildBand(0.0, line_.end, strips, 0);
-        if (AllFit(pieces)) {
-            layout.pieces = std::move(pieces);
-            return layout;
-        }
-    }
-    TooSmall();
-}
-
 }  // namespace
 
 PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Polygon& cut,
@@ -381,7 +370,7 @@ PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Po
         return layout;
     }
     Splitter splitter(line, cut, material, halfGore, locale);
-    return material.kind == MaterialKind::Roll ? splitter.Roll() : splitter.Sheets();
+    return splitter.Walk();
 }
 
 }  // namespace core::pattern

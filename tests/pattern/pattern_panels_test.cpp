@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +57,61 @@ double StripWidths(const std::vector<const Piece*>& strips, double y) {
     return sum;
 }
 
+// Every piece fits, the pieces of a row share its cut across, strips add up to the gore's
+// width, and the overlap hangs below each cut and left of each strip edge.
+void ExpectPiecesJoinUp(const Pattern& pattern, const std::function<bool(const Box&)>& fits,
+                        double overlap) {
+    const auto bands = Bands(pattern);
+    ASSERT_EQ(pattern.cutPositions.size(), bands.size() - 1);
+    double sewLength = 0, sewArea = 0;
+    int band = 0;
+    for (const auto& [number, strips] : bands) {
+        EXPECT_EQ(number, band + 1);
+        const double y0 = band == 0 ? 0.0 : pattern.cutPositions[band - 1];
+        const double y1 = band + 1 == static_cast<int>(bands.size()) ? pattern.goreLength
+                                                                     : pattern.cutPositions[band];
+        sewLength += BoundingBox(strips.front()->sew).y.Size();
+        for (std::size_t j = 0; j < strips.size(); ++j) {
+            const Piece& piece = *strips[j];
+            if (strips.size() > 1) {
+                EXPECT_EQ(piece.id, std::to_string(number) + char('a' + j));
+            }
+            const Box box = BoundingBox(piece.cut);
+            EXPECT_TRUE(fits(box)) << piece.id << " " << box.x.Size() << " x " << box.y.Size();
+            EXPECT_NEAR(piece.width, box.x.Size(), 1e-9);
+            EXPECT_NEAR(piece.length, box.y.Size(), 1e-9);
+            EXPECT_NEAR(BoundingBox(piece.sew).y.low, y0, 1e-9) << piece.id;
+            EXPECT_NEAR(BoundingBox(piece.sew).y.high, y1, 1e-9) << piece.id;
+            sewArea += Area(piece.sew);
+            // The overlap hangs below the cut on the upper piece only.
+            if (band > 0) {
+                EXPECT_NEAR(box.y.low, y0 - overlap, 0.001) << piece.id;
+            }
+            if (number < static_cast<int>(bands.size())) {
+                EXPECT_NEAR(box.y.high, y1, 0.001) << piece.id;
+            }
+            // A strip right of another laps over it by the overlap, across its edge.
+            if (j > 0) {
+                const double y = (y0 + y1) / 2;
+                const Point edge{Section(piece.cut, y).low, y};
+                EXPECT_NEAR(Distance(edge, piece.sew), overlap, 0.05) << piece.id;
+            }
+        }
+        // The strips add up to the gore's width, and agree with the row below at the cut.
+        for (const double y : {y0, (y0 + y1) / 2, y1}) {
+            EXPECT_NEAR(StripWidths(strips, y), Section(pattern.sew, y).Size(), 0.1)
+                << number << " at " << y;
+        }
+        if (band > 0) {
+            const auto& below = bands.at(number - 1);
+            EXPECT_NEAR(StripWidths(strips, y0), StripWidths(below, y0), 0.1) << number;
+        }
+        ++band;
+    }
+    EXPECT_NEAR(sewLength, pattern.goreLength, 0.5);
+    EXPECT_NEAR(sewArea, Area(pattern.sew), 1e-6 * Area(pattern.sew));
+}
+
 }  // namespace
 
 TEST(Panels, TissueSheetsHoldEveryPieceAndTheyJoinUp) {
@@ -65,59 +121,12 @@ TEST(Panels, TissueSheetsHoldEveryPieceAndTheyJoinUp) {
         const Pattern pattern = Build(settings);
         const auto bands = Bands(pattern);
         ASSERT_GT(bands.size(), 1u);
-        ASSERT_EQ(pattern.cutPositions.size(), bands.size() - 1);
         EXPECT_EQ(pattern.summary.sheetsPerGore, static_cast<int>(pattern.pieces.size()));
         EXPECT_EQ(pattern.summary.sheetsInAll, 12 * static_cast<int>(pattern.pieces.size()));
-
-        double sewLength = 0, sewArea = 0;
-        int band = 0;
-        for (const auto& [number, strips] : bands) {
-            EXPECT_EQ(number, band + 1);
-            const double y0 = band == 0 ? 0.0 : pattern.cutPositions[band - 1];
-            const double y1 = band + 1 == static_cast<int>(bands.size()) ? pattern.goreLength
-                                                                         : pattern.cutPositions[band];
-            sewLength += BoundingBox(strips.front()->sew).y.Size();
-            for (std::size_t j = 0; j < strips.size(); ++j) {
-                const Piece& piece = *strips[j];
-                if (strips.size() > 1) {
-                    EXPECT_EQ(piece.id, std::to_string(number) + char('a' + j));
-                }
-                const Box box = BoundingBox(piece.cut);
-                EXPECT_TRUE(FitsSheet(box, 500, 750)) << piece.id << " " << box.x.Size() << " x "
-                                                      << box.y.Size();
-                EXPECT_NEAR(piece.width, box.x.Size(), 1e-9);
-                EXPECT_NEAR(piece.length, box.y.Size(), 1e-9);
-                EXPECT_EQ(piece.turned, !(box.x.Size() <= 500 + 1e-6 && box.y.Size() <= 750 + 1e-6));
-                EXPECT_NEAR(BoundingBox(piece.sew).y.low, y0, 1e-9) << piece.id;
-                EXPECT_NEAR(BoundingBox(piece.sew).y.high, y1, 1e-9) << piece.id;
-                sewArea += Area(piece.sew);
-                // The overlap hangs below the cut on the upper piece only.
-                if (band > 0) {
-                    EXPECT_NEAR(box.y.low, y0 - 15, 0.001) << piece.id;
-                }
-                if (number < static_cast<int>(bands.size())) {
-                    EXPECT_NEAR(box.y.high, y1, 0.001) << piece.id;
-                }
-                // A strip right of another laps over it by the overlap, across its edge.
-                if (j > 0) {
-                    const double y = (y0 + y1) / 2;
-                    const Point edge{Section(piece.cut, y).low, y};
-                    EXPECT_NEAR(Distance(edge, piece.sew), 15, 0.05) << piece.id;
-                }
-            }
-            // The strips add up to the gore's width.
-            for (const double y : {y0, (y0 + y1) / 2, y1}) {
-                EXPECT_NEAR(StripWidths(strips, y), Section(pattern.sew, y).Size(), 0.1)
-                    << number << " at " << y;
-            }
-            if (band > 0) {
-                const auto& below = bands.at(number - 1);
-                EXPECT_NEAR(StripWidths(strips, y0), StripWidths(below, y0), 0.1) << number;
-            }
-            ++band;
+        ExpectPiecesJoinUp(pattern, [](const Box& box) { return FitsSheet(box, 500, 750); }, 15);
+        for (const Piece& piece : pattern.pieces) {
+            EXPECT_EQ(piece.turned, !(piece.width <= 500 + 1e-6 && piece.length <= 750 + 1e-6));
         }
-        EXPECT_NEAR(sewLength, pattern.goreLength, 0.5);
-        EXPECT_NEAR(sewArea, Area(pattern.sew), 1e-6 * Area(pattern.sew));
         if (halfGore) {
             for (const auto& [number, strips] : bands) {
                 EXPECT_NEAR(BoundingBox(strips.front()->cut).x.low, 0.0, 1e-9) << number;
@@ -140,20 +149,22 @@ TEST(Panels, ARollTakesTheGoreWholeOrInStrips) {
     EXPECT_NEAR(wide.summary.rollLengthInAll, 12 * (wide.pieces[0].length + 10), 1e-6);
     EXPECT_EQ(wide.summary.sheetsPerGore, 0);
 
-    const Pattern narrow = Build(OnRoll(800));
-    ASSERT_EQ(narrow.pieces.size(), 2u);
-    EXPECT_EQ(narrow.pieces[0].id, "1a");
-    EXPECT_EQ(narrow.pieces[1].id, "1b");
-    double rollLength = 0;
-    for (const Piece& piece : narrow.pieces) {
-        EXPECT_LE(BoundingBox(piece.cut).x.Size(), 800);
-        EXPECT_FALSE(piece.turned);
-        rollLength += piece.length + 10;
+    // Narrower than the gore: strips, and cuts across where a strip bends too far.
+    for (const double width : {800.0, 300.0}) {
+        const Pattern narrow = Build(OnRoll(width));
+        ExpectPiecesJoinUp(narrow, [&](const Box& box) { return box.x.Size() <= width + 1e-6; }, 15);
+        double rollLength = 0;
+        bool strips = false;
+        for (const Piece& piece : narrow.pieces) {
+            EXPECT_FALSE(piece.turned);
+            rollLength += piece.length + 10;
+            strips = strips || piece.id.back() == 'b';
+        }
+        EXPECT_TRUE(strips) << width;
+        EXPECT_NEAR(narrow.summary.rollLengthPerGore, rollLength, 1e-9);
+        std::cout << "roll " << width << ": " << narrow.pieces.size() << " pieces, "
+                  << rollLength / 1000 << " m of roll per gore\n";
     }
-    EXPECT_NEAR(narrow.summary.rollLengthPerGore, rollLength, 1e-9);
-    const double y = narrow.topEdgeY / 2;
-    EXPECT_NEAR(Section(narrow.pieces[0].sew, y).Size() + Section(narrow.pieces[1].sew, y).Size(),
-                Section(narrow.sew, y).Size(), 0.1);
 }
 
 TEST(Panels, MaterialAndMassCountAllowancesAndOverlaps) {
