@@ -37,6 +37,16 @@ enum class InputField {
     Steps,
     OutsideTemperature,
     InsideTemperature,
+    // The full-size pattern's own settings.
+    AllowanceLeft,
+    AllowanceRight,
+    AllowanceBottom,
+    AllowanceTop,
+    SheetWidth,
+    SheetHeight,
+    RollWidth,
+    Overlap,
+    MassPerSquareMetre,
 };
 
 struct CalcError {

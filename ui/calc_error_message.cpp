@@ -72,10 +72,31 @@ QString OutOfRangeCause(const core::CalcError& error) {
             return QStringLiteral("Die Bahnenzahl %1 ist %2 als %3. ")
                        .arg(value, compared, limit) +
                    kCannotBeBuilt;
+        case InputField::SheetWidth:
+        case InputField::SheetHeight:
+        case InputField::RollWidth:
+            if (error.bound == RangeBound::None) {
+                return QStringLiteral(
+                           "Das Material ist zu klein: Mit %1 mm im Feld „%2“ passt kein Stück "
+                           "der Bahn samt Zugaben und Überlappung darauf.")
+                    .arg(value, FieldCaption(error.field));
+            }
+            break;
         default:
             break;
     }
     const QString caption = FieldCaption(error.field);
+    if (!caption.isEmpty() && error.bound == RangeBound::Minimum) {
+        return error.value >= error.limit
+                   ? QStringLiteral("Der Wert %1 im Feld „%2“ muss größer als %3 sein.")
+                         .arg(value, caption, limit)
+                   : QStringLiteral("Der Wert %1 im Feld „%2“ ist kleiner als %3.")
+                         .arg(value, caption, limit);
+    }
+    if (!caption.isEmpty() && error.bound == RangeBound::Maximum) {
+        return QStringLiteral("Der Wert %1 im Feld „%2“ ist größer als %3.")
+            .arg(value, caption, limit);
+    }
     return caption.isEmpty()
                ? QStringLiteral("Der Wert %1 liegt außerhalb des möglichen Bereichs.").arg(value)
                : QStringLiteral("Der Wert %1 im Feld „%2“ liegt außerhalb des möglichen Bereichs.")
@@ -117,6 +138,24 @@ QString FieldCaption(core::InputField field) {
             return QStringLiteral("Außen");
         case InputField::InsideTemperature:
             return QStringLiteral("Innen");
+        case InputField::AllowanceLeft:
+            return QStringLiteral("Nahtzugabe links [mm]");
+        case InputField::AllowanceRight:
+            return QStringLiteral("Nahtzugabe rechts [mm]");
+        case InputField::AllowanceBottom:
+            return QStringLiteral("Nahtzugabe unten [mm]");
+        case InputField::AllowanceTop:
+            return QStringLiteral("Nahtzugabe oben [mm]");
+        case InputField::SheetWidth:
+            return QStringLiteral("Bogenbreite [mm]");
+        case InputField::SheetHeight:
+            return QStringLiteral("Bogenhöhe [mm]");
+        case InputField::RollWidth:
+            return QStringLiteral("Rollenbreite [mm]");
+        case InputField::Overlap:
+            return QStringLiteral("Überlappung [mm]");
+        case InputField::MassPerSquareMetre:
+            return QStringLiteral("Flächengewicht [g/m²]");
     }
     return {};
 }
