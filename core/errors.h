@@ -15,6 +15,7 @@ enum class ErrorKind {
     Conversion,      // a text that is not a number
     Overflow,        // a value outside the 16-bit range (or beyond any finite value)
     DivisionByZero,  // a divisor of exactly 0
+    OutOfRange,      // a number that reads fine but lies outside what can be built
 };
 
 // Which user input a conversion error came from, so the window can name the box.
@@ -28,6 +29,16 @@ enum class InputField {
     Steps,
     OutsideTemperature,
     InsideTemperature,
+    // The full-size pattern's own settings.
+    AllowanceLeft,
+    AllowanceRight,
+    AllowanceBottom,
+    AllowanceTop,
+    SheetWidth,
+    SheetHeight,
+    RollWidth,
+    Overlap,
+    MassPerSquareMetre,
 };
 
 struct CalcError {

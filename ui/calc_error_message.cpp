@@ -27,6 +27,24 @@ QString FieldCaption(core::InputField field) {
             return QStringLiteral("Außen");
         case InputField::InsideTemperature:
             return QStringLiteral("Innen");
+        case InputField::AllowanceLeft:
+            return QStringLiteral("Nahtzugabe links [mm]");
+        case InputField::AllowanceRight:
+            return QStringLiteral("Nahtzugabe rechts [mm]");
+        case InputField::AllowanceBottom:
+            return QStringLiteral("Nahtzugabe unten [mm]");
+        case InputField::AllowanceTop:
+            return QStringLiteral("Nahtzugabe oben [mm]");
+        case InputField::SheetWidth:
+            return QStringLiteral("Bogenbreite [mm]");
+        case InputField::SheetHeight:
+            return QStringLiteral("Bogenhöhe [mm]");
+        case InputField::RollWidth:
+            return QStringLiteral("Rollenbreite [mm]");
+        case InputField::Overlap:
+            return QStringLiteral("Überlappung [mm]");
+        case InputField::MassPerSquareMetre:
+            return QStringLiteral("Flächengewicht [g/m²]");
     }
     return {};
 }
@@ -72,6 +90,13 @@ QString CalcErrorMessage(const core::CalcError& error) {
                               .arg(text, caption)
                         : QStringLiteral(
                               "Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
+            break;
+        case core::ErrorKind::OutOfRange:
+            cause = caption.isEmpty()
+                        ? QStringLiteral("Mit diesen Werten lässt sich nichts bauen.")
+                        : QStringLiteral("Der Wert „%1“ im Feld „%2“ liegt außerhalb des "
+                                         "möglichen Bereichs.")
+                              .arg(text, caption);
             break;
     }
     return cause + QStringLiteral(

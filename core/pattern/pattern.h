@@ -9,6 +9,7 @@
 
 #include "core/design_state.h"
 #include "core/errors.h"
+#include "core/gore_profile.h"
 #include "core/locale.h"
 #include "core/pattern/pattern_settings.h"
 
@@ -22,6 +23,7 @@ struct Point {
 using Polygon = std::vector<Point>;  // closed, counter-clockwise, last point not repeated
 
 // A table station: a short mark across the sewing line, labelled like the table row.
+// Listed in the table's order, from one step below the top edge down to the lower end.
 struct Station {
     double y = 0.0;          // StepPosition - RopeLength, unrounded
     double halfWidth = 0.0;  // half the unrounded profile width
@@ -58,7 +60,11 @@ struct Pattern {
     std::vector<double> cutPositions;  // y of every cut across the gore
     std::vector<Piece> pieces;         // one piece when no material is chosen
     double goreLength = 0.0;           // lower end to the tip (or the top edge without it)
-    double maxWidth = 0.0;             // widest sewing-line width, mm
+    double maxWidth = 0.0;             // widest width of `sew` (half the gore's for a half gore)
+    double topEdgeY = 0.0;             // MaxGoreLength - E, the "Breite am TopRand" row
+    double topEdgeHalfWidth = 0.0;     // half that row's unrounded width
+    bool withTip = true;
+    bool halfGore = false;
     int goreCount = 0;
     MaterialSummary summary;
 };
@@ -68,5 +74,9 @@ struct Pattern {
 // error naming its input.
 Result<Pattern> BuildPattern(const OrvoPara& state, const PatternSettings& settings,
                              const Locale& locale);
+
+// The table's profile at `y` mm from the lower end (meridian position y + RopeLength):
+// what the sewing line's half-width is taken from below the top edge.
+Result<ProfilePoint> ProfileAt(const OrvoPara& state, const Locale& locale, double y);
 
 }  // namespace core::pattern

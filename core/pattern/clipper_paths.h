@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The bridge to Clipper: polygons in millimetres become paths in whole micrometres and
+// back, and the few operations the pattern needs (offset, boolean operations).
+
+#include <clipper.hpp>
+
+#include "core/pattern/pattern.h"
+
+namespace core::pattern {
+
+using ClipperLib::Path;
+using ClipperLib::Paths;
+
+Path ToPath(const Polygon& polygon);
+
+// The largest outer polygon of `paths`, counter-clockwise; empty where there is none.
+Polygon LargestPolygon(const Paths& paths);
+
+// Mitred joins, mitre limit 2; `distance` in mm.
+Paths Offset(const Paths& paths, double distance);
+
+Paths Intersection(const Paths& subject, const Paths& clip);
+Paths Union(const Paths& subject, const Paths& clip);
+Paths Difference(const Paths& subject, const Paths& clip);
+
+// The rectangle x0 … x1 × y0 … y1 in mm.
+Path Box(double x0, double y0, double x1, double y1);
+
+double Area(const Polygon& polygon);  // mm², positive for counter-clockwise
+
+}  // namespace core::pattern

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/pattern/pattern.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/gore_profile.h"
+#include "core/number_format.h"
+#include "core/pattern/clipper_paths.h"
+#include "core/pattern/cutting_line.h"
+#include "core/pattern/panels.h"
+#include "core/pattern/sewing_line.h"
+#include "core/step_layout.h"
+
+namespace core::pattern {
+namespace {
+
+constexpr double kMostSteps = 32767;            // as the step box allows
+constexpr double kLargestAllowance = 1000.0;    // mm, allowances and overlap
+constexpr double kLargestMaterial = 100000.0;   // mm, sheet sides and roll width
+constexpr double kLargestMassPerArea = 10000.0; // g/m²
+constexpr double kRollGap = 10.0;               // mm along the roll between two pieces
+
+std::string ValueText(double value, const Locale& locale) {
+    return std::isfinite(value) ? DisplayText(value, locale) : std::string();
+}
+
+// A setting must be a finite number from 0 (or just above it) up to `largest`.
+void CheckSetting(double value, bool zeroAllowed, double largest, InputField field,
+                  const Locale& locale) {
+    if (!std::isfinite(value)) Fail(ErrorKind::Conversion, ValueText(value, locale), field);
+    if (value < 0 || (!zeroAllowed && value == 0) || value > largest) {
+        Fail(ErrorKind::OutOfRange, ValueText(value, locale), field);
+    }
+}
+
+// The step count as the table takes it: whole part of the stations, a fraction allowed.
+void CheckSteps(double steps, const Locale& locale) {
+    if (std::isnan(steps)) Fail(ErrorKind::Conversion, {}, InputField::Steps);
+    if (steps == 0) Fail(ErrorKind::DivisionByZero, ValueText(steps, locale), InputField::Steps);
+    if (steps > kMostSteps) Fail(ErrorKind::Overflow, ValueText(steps, locale), InputField::Steps);
+    if (steps < 1) Fail(ErrorKind::OutOfRange, ValueText(steps, locale), InputField::Steps);
+}
+
+// The material is counted per gore and for all of them, so the count must be whole.
+int CheckGoreCount(const GoreProfile& profile) {
+    const double count = profile.GoreCount;
+    if (count == 0) Fail(ErrorKind::DivisionByZero, profile.GoreCountText, InputField::GoreCount);
+    if (count > kMostSteps) Fail(ErrorKind::Overflow, profile.GoreCountText, InputField::GoreCount);
+    if (count < 0 || count != std::floor(count)) {
+        Fail(ErrorKind::OutOfRange, profile.GoreCountText, InputField::GoreCount);
+    }
+    return static_cast<int>(count);
+}
+
+void CheckSettings(const PatternSettings& settings, const Locale& locale) {
+    const Allowances& a = settings.allowances;
+    CheckSetting(a.left, true, kLargestAllowance, InputField::AllowanceLeft, locale);
+    CheckSetting(a.right, true, kLargestAllowance, InputField::AllowanceRight, locale);
+    CheckSetting(a.bottom, true, kLargestAllowance, InputField::AllowanceBottom, locale);
+    CheckSetting(a.top, true, kLargestAllowance, InputField::AllowanceTop, locale);
+    const Material& m = settings.material;
+    if (m.kind == MaterialKind::None) return;
+    if (m.kind == MaterialKind::Sheet) {
+        CheckSetting(m.sheetWidth, false, kLargestMaterial, InputField::SheetWidth, locale);
+        CheckSetting(m.sheetHeight, false, kLargestMaterial, InputField::SheetHeight, locale);
+    } else {
+        CheckSetting(m.rollWidth, false, kLargestMaterial, InputField::RollWidth, locale);
+    }
+    CheckSetting(m.overlap, true, kLargestAllowance, InputField::Overlap, locale);
+    CheckSetting(m.massPerSquareMetre, true, kLargestMassPerArea, InputField::MassPerSquareMetre,
+                 locale);
+}
+
+MaterialSummary Summarize(const std::vector<Piece>& pieces, const Material& material,
+                          int goreCount) {
+    MaterialSummary s;
+    s.piecesPerGore = static_cast<int>(pieces.size());
+    s.piecesInAll = s.piecesPerGore * goreCount;
+    double squareMillimetres = 0.0;
+    for (const Piece& piece : pieces) {
+        squareMillimetres += Area(piece.cut);
+        if (material.kind == MaterialKind::Roll) s.rollLengthPerGore += piece.length + kRollGap;
+    }
+    if (material.kind == MaterialKind::Sheet) {
+        s.sheetsPerGore = s.piecesPerGore;
+        s.sheetsInAll = s.piecesInAll;
+    }
+    s.rollLengthInAll = s.rollLengthPerGore * goreCount;
+    s.areaPerGore = squareMillimetres / 1e6;
+    s.areaInAll = s.areaPerGore * goreCount;
+    s.massPerGore = s.areaPerGore * material.massPerSquareMetre / 1000;
+    s.massInAll = s.areaInAll * material.massPerSquareMetre / 1000;
+    return s;
+}
+
+Pattern Build(const OrvoPara& state, const PatternSettings& settings, const Locale& locale) {
+    // Read in the table's order, so that both report the same error for the same texts.
+    const double span = GoreSpan(state, locale);
+    CheckSteps(settings.steps, locale);
+    const StepLayout layout = LayoutForSteps(settings.steps, span);
+    const GoreProfile profile = ReadGoreProfile(state, locale);
+    const int goreCount = CheckGoreCount(profile);
+    CheckSettings(settings, locale);
+
+    const SewingLine line = SampleSewingLine(profile, layout, settings.withTip);
+    Pattern pattern;
+    pattern.sew = SewingPolygon(line, settings.halfGore);
+    pattern.cut = CuttingLine(line, settings.allowances, settings.halfGore);
+    pattern.stations = line.stations;
+    pattern.goreLength = line.end;
+    const double widest = *std::max_element(line.halfWidth.begin(), line.halfWidth.end());
+    pattern.maxWidth = settings.halfGore ? widest : 2 * widest;
+    pattern.topEdgeY = line.topEdgeY;
+    pattern.topEdgeHalfWidth = line.topEdgeHalfWidth;
+    pattern.withTip = settings.withTip;
+    pattern.halfGore = settings.halfGore;
+    pattern.goreCount = goreCount;
+
+    PanelLayout panels = SplitIntoPieces(line, pattern.sew, pattern.cut, settings.material,
+                                         settings.halfGore, locale);
+    pattern.cutPositions = std::move(panels.cutPositions);
+    pattern.pieces = std::move(panels.pieces);
+    pattern.summary = Summarize(pattern.pieces, settings.material, goreCount);
+    return pattern;
+}
+
+}  // namespace
+
+Result<Pattern> BuildPattern(const OrvoPara& state, const PatternSettings& settings,
+                             const Locale& locale) {
+    return Capture([&] { return Build(state, settings, locale); });
+}
+
+Result<ProfilePoint> ProfileAt(const OrvoPara& state, const Locale& locale, double y) {
+    return Capture([&] {
+        const GoreProfile profile = ReadGoreProfile(state, locale);
+        return GoreProfileAt(profile, Finite(y + profile.RopeLength));
+    });
+}
+
+}  // namespace core::pattern
