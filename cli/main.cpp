@@ -9,7 +9,20 @@
 
 #include "cli/muster_command.h"
 
+namespace {
+
+// Qt's own warnings (a missing runtime folder, font hints) are English and meant for
+// developers; the user reads only this program's German messages.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(QuietQt);
     // Fonts and the PDF painter need a Gui application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -33,19 +33,8 @@ int Fail(std::FILE* err, const QString& message) {
     return kFailure;
 }
 
-QString PaperOption(writers::PaperSetting setting) {
-    switch (setting) {
-        case writers::PaperSetting::Margin:
-            return QStringLiteral("--margin");
-        case writers::PaperSetting::TileOverlap:
-            return QStringLiteral("--tile-overlap");
-        default:
-            return QStringLiteral("--paper");
-    }
-}
-
 QString WriteFile(const MusterRequest& request, const core::pattern::Pattern& pattern,
-                  const QStringList& title, std::FILE* err, bool& paperFailed) {
+                  const QStringList& title) {
     writers::PatternDrawing drawing = writers::LayOutPattern(pattern);
     switch (*request.format) {
         case FileFormat::Svg:
@@ -57,13 +46,7 @@ QString WriteFile(const MusterRequest& request, const core::pattern::Pattern& pa
             return writers::WriteDxfFile(request.output, drawing, titleLabels);
         }
         case FileFormat::Pdf: {
-            const writers::PaperProblem problem = writers::CheckPaper(request.paper);
-            if (problem.setting != writers::PaperSetting::None) {
-                paperFailed = true;
-                Fail(err, PaperOption(problem.setting) + QStringLiteral(": ") +
-                              QString::fromStdString(problem.message));
-                return QStringLiteral("-");
-            }
+            // The paper settings were checked with the options.
             const writers::PatternPagePainter pages(std::move(drawing), title, request.paper);
             return writers::WritePdfFile(request.output, pages);
         }
@@ -102,9 +85,7 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         const writers::TitleInputs inputs{request.design, point, request.settings};
         const QStringList title = writers::TitleBlockLines(
             inputs, pattern.value(), writers::SystemLabelLocale(), writers::PatternDate());
-        bool paperFailed = false;
-        const QString problem = WriteFile(request, pattern.value(), title, err, paperFailed);
-        if (paperFailed) return kFailure;
+        const QString problem = WriteFile(request, pattern.value(), title);
         if (!problem.isEmpty()) return Fail(err, QStringLiteral("-o: ") + problem);
     }
     if (request.summary) Print(out, SummaryJson(pattern.value(), request.settings));

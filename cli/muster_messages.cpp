@@ -5,7 +5,7 @@ namespace cli {
 
 QString OptionOf(core::InputField field) {
     using core::InputField;
-    switch (field) {
+    switch (field) {  // every case listed, so a new input cannot be forgotten
         case InputField::Alpha:
             return QStringLiteral("--alpha");
         case InputField::OpeningRadius:
@@ -18,9 +18,29 @@ QString OptionOf(core::InputField field) {
             return QStringLiteral("--gores");
         case InputField::Steps:
             return QStringLiteral("--steps");
-        default:
+        case InputField::AllowanceLeft:
+            return QStringLiteral("--seam-left");
+        case InputField::AllowanceRight:
+            return QStringLiteral("--seam-right");
+        case InputField::AllowanceBottom:
+            return QStringLiteral("--seam-bottom");
+        case InputField::AllowanceTop:
+            return QStringLiteral("--seam-top");
+        case InputField::SheetWidth:
+        case InputField::SheetHeight:
+            return QStringLiteral("--sheet");
+        case InputField::RollWidth:
+            return QStringLiteral("--roll");
+        case InputField::Overlap:
+            return QStringLiteral("--overlap");
+        case InputField::MassPerSquareMetre:
+            return QStringLiteral("--mass-per-m2");
+        case InputField::None:
+        case InputField::OutsideTemperature:
+        case InputField::InsideTemperature:
             return {};
     }
+    return {};
 }
 
 QString CalcFailureMessage(const core::CalcError& error) {
@@ -30,6 +50,21 @@ QString CalcFailureMessage(const core::CalcError& error) {
         // Without a single input to blame, the whole design is the cause.
         option = QStringLiteral("--alpha, --opening-radius, --sphere-radius, --top-radius, "
                                 "--gores");
+    }
+    if (text.isEmpty() && error.kind != core::ErrorKind::Conversion) {
+        switch (error.kind) {
+            case core::ErrorKind::Overflow:
+                return QStringLiteral("%1: Mit diesen Maßen wird ein Ergebnis zu groß "
+                                      "(Überlauf).")
+                    .arg(option);
+            case core::ErrorKind::DivisionByZero:
+                return QStringLiteral("%1: Mit diesen Maßen käme es zu einer Division durch "
+                                      "Null.")
+                    .arg(option);
+            default:
+                return QStringLiteral("%1: Mit diesen Maßen lässt sich keine Bahn bauen.")
+                    .arg(option);
+        }
     }
     switch (error.kind) {
         case core::ErrorKind::Conversion:
@@ -43,11 +78,17 @@ QString CalcFailureMessage(const core::CalcError& error) {
             return QStringLiteral("%1: Mit „%2“ käme es zu einer Division durch Null. Bitte "
                                   "einen anderen Wert wählen.")
                 .arg(option, text);
-        default:
-            return QStringLiteral("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen "
-                                  "lässt.")
-                .arg(option, text);
+        case core::ErrorKind::OutOfRange:
+            break;
     }
+    if (error.field == core::InputField::SheetWidth ||
+        error.field == core::InputField::SheetHeight || error.field == core::InputField::RollWidth) {
+        return QStringLiteral("%1: Das Material „%2“ mm ist zu klein für ein Stück mit Zugaben "
+                              "und Überlappung.")
+            .arg(option, text);
+    }
+    return QStringLiteral("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")
+        .arg(option, text);
 }
 
 }  // namespace cli

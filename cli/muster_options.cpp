@@ -8,6 +8,7 @@
 
 #include "core/number_format.h"
 #include "writers/label_locale.h"
+#include "writers/tile_layout.h"
 
 namespace cli {
 
@@ -187,8 +188,27 @@ bool ReadPaper(Reader& r, MusterRequest& request, QString& error) {
             return false;
         }
     }
-    return r.length("margin", paper.margin, 0.0, false) &&
-           r.length("tile-overlap", paper.tileOverlap, 0.0, false);
+    if (!r.length("margin", paper.margin, 0.0, false) ||
+        !r.length("tile-overlap", paper.tileOverlap, 0.0, false)) {
+        return false;
+    }
+    // Checked for every format, so that a bad paper option never passes unnoticed.
+    const writers::PaperProblem problem = writers::CheckPaper(paper);
+    switch (problem.setting) {
+        case writers::PaperSetting::None:
+            return true;
+        case writers::PaperSetting::Margin:
+            error = QStringLiteral("--margin: ");
+            break;
+        case writers::PaperSetting::TileOverlap:
+            error = QStringLiteral("--tile-overlap: ");
+            break;
+        case writers::PaperSetting::Paper:
+            error = QStringLiteral("--paper: ");
+            break;
+    }
+    error += QString::fromStdString(problem.message);
+    return false;
 }
 
 bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
