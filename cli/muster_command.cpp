@@ -2,6 +2,7 @@
 #include "cli/muster_command.h"
 
 #include <QCoreApplication>
+#include <limits>
 
 #include "cli/muster_messages.h"
 #include "cli/muster_options.h"
@@ -35,7 +36,10 @@ int Fail(std::FILE* err, const QString& message) {
 
 QString WriteFile(const MusterRequest& request, const core::pattern::Pattern& pattern,
                   const QStringList& title) {
-    writers::PatternDrawing drawing = writers::LayOutPattern(pattern);
+    const bool print = *request.format == FileFormat::Pdf;
+    writers::PatternDrawing drawing = writers::LayOutPattern(
+        pattern, print ? writers::PrintRowWidth(pattern)
+                       : std::numeric_limits<double>::infinity());
     switch (*request.format) {
         case FileFormat::Svg:
             return writers::SaveBytes(

@@ -112,7 +112,23 @@ Box BoxOf(const std::vector<Point>& points) {
     return points.empty() ? Box{} : box;
 }
 
-PatternDrawing LayOutPattern(const Pattern& pattern) {
+double PrintRowWidth(const Pattern& pattern) {
+    // As many rows as fit into the whole gore's length, the pieces shared out among them.
+    double widest = 0.0;
+    double tallest = 0.0;
+    double total = 0.0;
+    for (const auto& piece : pattern.pieces) {
+        const Box box = BoxOf(piece.cut);
+        widest = std::max(widest, box.width());
+        tallest = std::max(tallest, box.height());
+        total += box.width() + kPieceGap;
+    }
+    const double rows = std::max(1.0, std::floor(BoxOf(pattern.cut).height() /
+                                                 (tallest + kPieceGap)));
+    return std::max(widest, total / rows + kPieceGap);
+}
+
+PatternDrawing LayOutPattern(const Pattern& pattern, double rowWidth) {
     std::vector<Item> items;
     if (pattern.pieces.size() <= 1) {
         items.push_back({&pattern.sew, &pattern.cut, {}});
@@ -123,12 +139,20 @@ PatternDrawing LayOutPattern(const Pattern& pattern) {
     }
     PatternDrawing out;
     double x = 0.0;
+    double base = 0.0;       // the current row's base line
+    double rowHeight = 0.0;  // its tallest piece
     bool first = true;
     for (const Item& item : items) {
         const Box cutBox = BoxOf(*item.cut);
         const Box sewBox = BoxOf(*item.sew);
+        if (x > 0.0 && x + cutBox.width() > rowWidth) {
+            base += rowHeight + kPieceGap;
+            x = 0.0;
+            rowHeight = 0.0;
+        }
+        rowHeight = std::max(rowHeight, cutBox.height());
         const double dx = x - cutBox.minX;
-        const double dy = -cutBox.minY;
+        const double dy = base - cutBox.minY;
         out.lines.push_back({Layer::Cut, Shifted(*item.cut, dx, dy), true});
         out.lines.push_back({Layer::Sew, Shifted(*item.sew, dx, dy), true});
         if (sewBox.minX <= kEps && sewBox.maxX >= -kEps) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 #include "core/pattern/pattern.h"
@@ -51,7 +52,12 @@ struct PatternDrawing {
 
 inline constexpr double kPieceGap = 10.0;  // between pieces laid side by side
 
-PatternDrawing LayOutPattern(const core::pattern::Pattern& pattern);
+PatternDrawing LayOutPattern(const core::pattern::Pattern& pattern,
+                             double rowWidth = std::numeric_limits<double>::infinity());
+
+// For a print: pieces in rows about as wide as the whole gore, so that the tiles stay
+// close to the gore's own shape instead of one long strip.
+double PrintRowWidth(const core::pattern::Pattern& pattern);
 
 // The title block as labels, to the right of the drawing, its first line level with the top.
 std::vector<Label> TitleBlockLabels(const PatternDrawing& drawing, const QStringList& lines);

@@ -249,16 +249,17 @@ void PatternPagePainter::paintOverview(QPainter& painter) const {
         painter.drawPolygon(polygon);
     }
     c.pen(0x000000, 0.2);
-    const double columnFont = std::min(3.0, cellW * 0.7);
-    const double rowFont = std::min(3.0, cellH * 0.7);
-    c.font(columnFont);
-    for (int column = 0; column < tiles_.columns; ++column) {
+    // Every column and row named where there is room, else every second, third, ...
+    constexpr double kLabelSize = 2.5;
+    const int columnStep = static_cast<int>(std::ceil(kLabelSize * 2.0 / cellW));
+    const int rowStep = static_cast<int>(std::ceil(kLabelSize * 1.3 / cellH));
+    c.font(kLabelSize);
+    for (int column = 0; column < tiles_.columns; column += columnStep) {
         c.text(originX + (column + 0.5) * cellW, originY - 1.0,
                QString::fromStdString(ColumnName(column)), Anchor::Centre);
     }
-    c.font(rowFont);
-    for (int row = 0; row < tiles_.rows; ++row) {
-        c.text(originX - 1.0, originY + (row + 0.5) * cellH + rowFont * 0.35,
+    for (int row = 0; row < tiles_.rows; row += rowStep) {
+        c.text(originX - 1.0, originY + (row + 0.5) * cellH + kLabelSize * 0.35,
                QString::number(row + 1), Anchor::Right);
     }
 }

@@ -169,6 +169,15 @@ TEST(PatternDrawing, PiecesStandSideBySide) {
     for (const auto& line : two.lines) cutMarks += line.layer == Layer::Pieces;
     EXPECT_EQ(pieceLabels, (QStringList{"1", "2"}));
     EXPECT_EQ(cutMarks, 2);  // the cut at y = 1000, on both pieces
+
+    // Rows for a print: the upper piece no longer fits beside the lower one and stands
+    // 10 mm above it, at the left edge.
+    const PatternDrawing rows = LayOutPattern(sample::KiteInTwo(), 700.0);
+    const auto rowCuts = CutLines(rows);
+    ASSERT_EQ(rowCuts.size(), 2u);
+    EXPECT_DOUBLE_EQ(BoxOf(*rowCuts[1]).minX, 0.0);
+    EXPECT_NEAR(BoxOf(*rowCuts[1]).minY, BoxOf(*rowCuts[0]).maxY + kPieceGap, 1e-9);
+    EXPECT_NEAR(rows.cutBox.height(), 1010.0 + kPieceGap + 1437.0, 1e-9);
 }
 
 TEST(TitleBlock, NumbersFollowTheDecimalSeparator) {
