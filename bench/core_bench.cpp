@@ -1,5 +1,5 @@
-// Speed of the core: the envelope, the cutting table, the area, the report lines and the
-// lift table, on the default design.
+// Speed of the core: the envelope, the cutting table, the area, the report lines, the
+// lift table and the full-size pattern, on the default design.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 #include "core/gore_report.h"
 #include "core/gore_table.h"
 #include "core/lift.h"
+#include "core/pattern/pattern.h"
 #include "core/surface_area.h"
 #include "tests/core/test_locales.h"
 
@@ -71,6 +72,17 @@ void BM_ComputeLift(benchmark::State& run) {
     for (auto _ : run) benchmark::DoNotOptimize(core::ComputeLift(76.2, "20", "80", locale));
 }
 BENCHMARK(BM_ComputeLift);
+
+// The full-size pattern of the default gore with 10 mm allowances, cut into tissue-paper
+// sheets of 500 x 750 mm with 15 mm overlaps.
+void BM_PatternWithPanels(benchmark::State& run) {
+    const core::Locale locale = German();
+    const core::OrvoPara state = DefaultDesign();
+    core::pattern::PatternSettings settings;
+    settings.material.kind = core::pattern::MaterialKind::Sheet;
+    for (auto _ : run) benchmark::DoNotOptimize(core::pattern::BuildPattern(state, settings, locale));
+}
+BENCHMARK(BM_PatternWithPanels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,6 +33,7 @@ struct Extent {
 struct Chains {
     std::vector<Point> right, left;
     double minY = 0.0, maxY = 0.0;
+    bool monotone = true;  // neither chain turns back down
 };
 
 Chains SplitChains(const Polygon& cut) {
@@ -57,7 +58,38 @@ Chains SplitChains(const Polygon& cut) {
         chains.left.push_back(cut[at]);
         if (cut[at].y == chains.maxY) break;
     }
+    for (const auto* chain : {&chains.right, &chains.left}) {
+        for (std::size_t k = 1; k < chain->size(); ++k) {
+            if ((*chain)[k].y < (*chain)[k - 1].y) chains.monotone = false;
+        }
+    }
     return chains;
+}
+
+// The part of a chain that reaches from below ya to above yb.
+void AddReach(const std::vector<Point>& chain, double ya, double yb, bool upwards, Polygon& out) {
+    const auto below = [](const Point& p, double y) { return p.y < y; };
+    auto first = std::lower_bound(chain.begin(), chain.end(), ya, below);
+    if (first != chain.begin()) --first;
+    auto last = std::upper_bound(chain.begin(), chain.end(), yb,
+                                 [](double y, const Point& p) { return y < p.y; });
+    if (last != chain.end()) ++last;
+    if (upwards) {
+        out.insert(out.end(), first, last);
+    } else {
+        out.insert(out.end(), std::make_reverse_iterator(last), std::make_reverse_iterator(first));
+    }
+}
+
+// The cutting line between ya and yb for Clipper to cut there. Where the outline is
+// y-monotone, the vertices far above and below the band cannot change the cut and are
+// left out; each side keeps one vertex beyond the band so the shortcut lies outside it.
+Paths Reach(const Chains& chains, const Paths& whole, double ya, double yb) {
+    if (!chains.monotone) return whole;
+    Polygon part;
+    AddReach(chains.right, ya, yb, true, part);
+    AddReach(chains.left, ya, yb, false, part);
+    return {ToPath(part)};
 }
 
 double XAt(const Point& a, const Point& b, double y) {
@@ -105,8 +137,10 @@ class Splitter {
           base_(halfGore ? 0.0 : -1.0),
           far_(FarAway(line, material.overlap + (chains_.maxY - line.end))) {}
 
-    PanelLayout Sheets();
-    PanelLayout Roll();
+    // Up from the lower end, each piece as long as it still fits: on a sheet in either
+    // orientation, on a roll across its width (a lengthwise strip bends with the gore, so
+    // even a roll needs cuts across once the gore is split).
+    PanelLayout Walk();
 
   private:
     bool Fits(Size size) const {
@@ -213,7 +247,8 @@ void AddBoundary(Polygon& polygon, const Samples& s, double factor, double far, 
 std::vector<Piece> Splitter::BuildBand(double y0, double y1, int strips, int band) const {
     const double ya = y0 <= 0 ? -far_ : y0 - material_.overlap;
     const double yb = IsLast(y1) ? 2 * far_ : y1;
-    const Paths bandCut = Intersection(cutPath_, {Box(-2 * far_, ya, 2 * far_, yb)});
+    const Paths bandCut =
+        Intersection(Reach(chains_, cutPath_, ya, yb), {Box(-2 * far_, ya, 2 * far_, yb)});
     const Samples s = Sample(y0, y1);
     std::vector<Piece> pieces;
     for (int j = 0; j < strips; ++j) {
@@ -277,7 +312,7 @@ void Splitter::TooSmall() const {
     Fail(ErrorKind::OutOfRange, DisplayText(material_.sheetHeight, locale_), InputField::SheetHeight);
 }
 
-PanelLayout Splitter::Sheets() {
+PanelLayout Splitter::Walk() {
     PanelLayout layout;
     double y0 = 0.0;
     for (int band = 0;; ++band) {
@@ -318,19 +353,6 @@ PanelLayout Splitter::Sheets() {
     return layout;
 }
 
-PanelLayout Splitter::Roll() {
-    PanelLayout layout;
-    for (int strips = 1; strips <= kMostStrips; ++strips) {
-        if (!EstimateFits(0.0, line_.end, strips)) continue;
-        std::vector<Piece> pieces = BuildBand(0.0, line_.end, strips, 0);
-        if (AllFit(pieces)) {
-            layout.pieces = std::move(pieces);
-            return layout;
-        }
-    }
-    TooSmall();
-}
-
 }  // namespace
 
 PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Polygon& cut,
@@ -348,7 +370,7 @@ PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Po
         return layout;
     }
     Splitter splitter(line, cut, material, halfGore, locale);
-    return material.kind == MaterialKind::Roll ? splitter.Roll() : splitter.Sheets();
+    return splitter.Walk();
 }
 
 }  // namespace core::pattern

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splitting the gore into pieces that fit the material: cut across from the lower end up,
-// each piece as long as still fits, and lengthwise into equal strips where even the
-// narrowest piece is too wide. A building block that throws CalcFailure.
+// each piece as long as still fits (a sheet in either orientation, a roll across its
+// width), and lengthwise into equal strips where even a short piece is too wide. A building block that throws CalcFailure.
 
 #include <vector>
 

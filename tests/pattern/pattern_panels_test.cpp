@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Splitting the gore into pieces that fit a sheet or a roll, and the material they take.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/pattern/pattern_measure.h"
+
+using namespace core::pattern;
+using namespace pattern_measure;
+
+namespace {
+
+PatternSettings OnSheets(double width, double height, double overlap) {
+    PatternSettings settings;
+    settings.material.kind = MaterialKind::Sheet;
+    settings.material.sheetWidth = width;
+    settings.material.sheetHeight = height;
+    settings.material.overlap = overlap;
+    return settings;
+}
+
+PatternSettings OnRoll(double width) {
+    PatternSettings settings;
+    settings.material.kind = MaterialKind::Roll;
+    settings.material.rollWidth = width;
+    return settings;
+}
+
+// The pieces of each cut across ("3" for "3a", "3b", …), in order.
+std::map<int, std::vector<const Piece*>> Bands(const Pattern& pattern) {
+    std::map<int, std::vector<const Piece*>> bands;
+    for (const Piece& piece : pattern.pieces) {
+        std::size_t digits = 0;
+        while (digits < piece.id.size() && std::isdigit(static_cast<unsigned char>(piece.id[digits]))) {
+            ++digits;
+        }
+        bands[std::stoi(piece.id.substr(0, digits))].push_back(&piece);
+    }
+    return bands;
+}
+
+bool FitsSheet(const Box& box, double w, double h) {
+    const double tolerance = 1e-6;
+    return (box.x.Size() <= w + tolerance && box.y.Size() <= h + tolerance) ||
+           (box.x.Size() <= h + tolerance && box.y.Size() <= w + tolerance);
+}
+
+double StripWidths(const std::vector<const Piece*>& strips, double y) {
+    double sum = 0;
+    for (const Piece* strip : strips) sum += Section(strip->sew, y).Size();
+    return sum;
+}
+
+// Every piece fits, the pieces of a row share its cut across, strips add up to the gore's
+// width, and the overlap hangs below each cut and left of each strip edge.
+void ExpectPiecesJoinUp(const Pattern& pattern, const std::function<bool(const Box&)>& fits,
+                        double overlap) {
+    const auto bands = Bands(pattern);
+    ASSERT_EQ(pattern.cutPositions.size(), bands.size() - 1);
+    double sewLength = 0, sewArea = 0;
+    int band = 0;
+    for (const auto& [number, strips] : bands) {
+        EXPECT_EQ(number, band + 1);
+        const double y0 = band == 0 ? 0.0 : pattern.cutPositions[band - 1];
+        const double y1 = band + 1 == static_cast<int>(bands.size()) ? pattern.goreLength
+                                                                     : pattern.cutPositions[band];
+        sewLength += BoundingBox(strips.front()->sew).y.Size();
+        for (std::size_t j = 0; j < strips.size(); ++j) {
+            const Piece& piece = *strips[j];
+            if (strips.size() > 1) {
+                EXPECT_EQ(piece.id, std::to_string(number) + char('a' + j));
+            }
+            const Box box = BoundingBox(piece.cut);
+            EXPECT_TRUE(fits(box)) << piece.id << " " << box.x.Size() << " x " << box.y.Size();
+            EXPECT_NEAR(piece.width, box.x.Size(), 1e-9);
+            EXPECT_NEAR(piece.length, box.y.Size(), 1e-9);
+            EXPECT_NEAR(BoundingBox(piece.sew).y.low, y0, 1e-9) << piece.id;
+            EXPECT_NEAR(BoundingBox(piece.sew).y.high, y1, 1e-9) << piece.id;
+            sewArea += Area(piece.sew);
+            // The overlap hangs below the cut on the upper piece only.
+            if (band > 0) {
+                EXPECT_NEAR(box.y.low, y0 - overlap, 0.001) << piece.id;
+            }
+            if (number < static_cast<int>(bands.size())) {
+                EXPECT_NEAR(box.y.high, y1, 0.001) << piece.id;
+            }
+            // A strip right of another laps over it by the overlap, across its edge.
+            if (j > 0) {
+                const double y = (y0 + y1) / 2;
+                const Point edge{Section(piece.cut, y).low, y};
+                EXPECT_NEAR(Distance(edge, piece.sew), overlap, 0.05) << piece.id;
+            }
+        }
+        // The strips add up to the gore's width, and agree with the row below at the cut.
+        for (const double y : {y0, (y0 + y1) / 2, y1}) {
+            EXPECT_NEAR(StripWidths(strips, y), Section(pattern.sew, y).Size(), 0.1)
+                << number << " at " << y;
+        }
+        if (band > 0) {
+            const auto& below = bands.at(number - 1);
+            EXPECT_NEAR(StripWidths(strips, y0), StripWidths(below, y0), 0.1) << number;
+        }
+        ++band;
+    }
+    EXPECT_NEAR(sewLength, pattern.goreLength, 0.5);
+    EXPECT_NEAR(sewArea, Area(pattern.sew), 1e-6 * Area(pattern.sew));
+}
+
+}  // namespace
+
+TEST(Panels, TissueSheetsHoldEveryPieceAndTheyJoinUp) {
+    for (const bool halfGore : {false, true}) {
+        PatternSettings settings = OnSheets(500, 750, 15);
+        settings.halfGore = halfGore;
+        const Pattern pattern = Build(settings);
+        const auto bands = Bands(pattern);
+        ASSERT_GT(bands.size(), 1u);
+        EXPECT_EQ(pattern.summary.sheetsPerGore, static_cast<int>(pattern.pieces.size()));
+        EXPECT_EQ(pattern.summary.sheetsInAll, 12 * static_cast<int>(pattern.pieces.size()));
+        ExpectPiecesJoinUp(pattern, [](const Box& box) { return FitsSheet(box, 500, 750); }, 15);
+        for (const Piece& piece : pattern.pieces) {
+            EXPECT_EQ(piece.turned, !(piece.width <= 500 + 1e-6 && piece.length <= 750 + 1e-6));
+        }
+        if (halfGore) {
+            for (const auto& [number, strips] : bands) {
+                EXPECT_NEAR(BoundingBox(strips.front()->cut).x.low, 0.0, 1e-9) << number;
+            }
+        }
+        std::cout << (halfGore ? "half gore" : "whole gore") << " on 500 x 750: "
+                  << pattern.pieces.size() << " pieces in " << bands.size() << " rows, "
+                  << pattern.summary.areaPerGore << " m² per gore\n";
+    }
+}
+
+TEST(Panels, ARollTakesTheGoreWholeOrInStrips) {
+    const Pattern wide = Build(OnRoll(1500));
+    ASSERT_EQ(wide.pieces.size(), 1u);
+    EXPECT_EQ(wide.pieces[0].id, "1");
+    EXPECT_TRUE(wide.cutPositions.empty());
+    EXPECT_LE(wide.pieces[0].width, 1500);
+    EXPECT_NEAR(wide.pieces[0].length, BoundingBox(wide.cut).y.Size(), 1e-9);
+    EXPECT_NEAR(wide.summary.rollLengthPerGore, wide.pieces[0].length + 10, 1e-9);
+    EXPECT_NEAR(wide.summary.rollLengthInAll, 12 * (wide.pieces[0].length + 10), 1e-6);
+    EXPECT_EQ(wide.summary.sheetsPerGore, 0);
+
+    // Narrower than the gore: strips, and cuts across where a strip bends too far.
+    for (const double width : {800.0, 300.0}) {
+        const Pattern narrow = Build(OnRoll(width));
+        ExpectPiecesJoinUp(narrow, [&](const Box& box) { return box.x.Size() <= width + 1e-6; }, 15);
+        double rollLength = 0;
+        bool strips = false;
+        for (const Piece& piece : narrow.pieces) {
+            EXPECT_FALSE(piece.turned);
+            rollLength += piece.length + 10;
+            strips = strips || piece.id.back() == 'b';
+        }
+        EXPECT_TRUE(strips) << width;
+        EXPECT_NEAR(narrow.summary.rollLengthPerGore, rollLength, 1e-9);
+        std::cout << "roll " << width << ": " << narrow.pieces.size() << " pieces, "
+                  << rollLength / 1000 << " m of roll per gore\n";
+    }
+}
+
+TEST(Panels, MaterialAndMassCountAllowancesAndOverlaps) {
+    PatternSettings settings = OnSheets(500, 750, 15);
+    settings.material.massPerSquareMetre = 40;
+    const Pattern pattern = Build(settings);
+    double cutArea = 0;
+    for (const Piece& piece : pattern.pieces) cutArea += Area(piece.cut);
+    const MaterialSummary& s = pattern.summary;
+    EXPECT_EQ(s.piecesPerGore, static_cast<int>(pattern.pieces.size()));
+    EXPECT_EQ(s.piecesInAll, 12 * s.piecesPerGore);
+    EXPECT_NEAR(s.areaPerGore, cutArea / 1e6, 1e-9);
+    EXPECT_NEAR(s.areaInAll, 12 * cutArea / 1e6, 1e-9);
+    EXPECT_NEAR(s.massInAll, s.areaInAll * 0.040, 1e-9);
+    EXPECT_NEAR(s.massPerGore, s.areaPerGore * 0.040, 1e-9);
+    // Overlaps make the pieces together larger than the gore cut whole.
+    EXPECT_GT(cutArea, Area(pattern.cut));
+
+    const Pattern whole = Build(PatternSettings{});
+    ASSERT_EQ(whole.pieces.size(), 1u);
+    EXPECT_NEAR(whole.summary.areaPerGore, Area(whole.cut) / 1e6, 1e-9);
+    EXPECT_EQ(whole.summary.sheetsInAll, 0);
+    EXPECT_EQ(whole.summary.rollLengthInAll, 0);
+}
