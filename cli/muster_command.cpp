@@ -38,8 +38,7 @@ QString WriteFile(const MusterRequest& request, const core::pattern::Pattern& pa
                   const QStringList& title) {
     const bool print = *request.format == FileFormat::Pdf;
     writers::PatternDrawing drawing = writers::LayOutPattern(
-        pattern, print ? writers::PrintRowWidth(pattern)
-                       : std::numeric_limits<double>::infinity());
+        pattern, print ? writers::PrintRowWidth(pattern) : std::numeric_limits<double>::infinity());
     switch (*request.format) {
         case FileFormat::Svg:
             return writers::SaveBytes(

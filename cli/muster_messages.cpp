@@ -48,18 +48,21 @@ QString CalcFailureMessage(const core::CalcError& error) {
     QString option = OptionOf(error.field);
     if (option.isEmpty()) {
         // Without a single input to blame, the whole design is the cause.
-        option = QStringLiteral("--alpha, --opening-radius, --sphere-radius, --top-radius, "
-                                "--gores");
+        option = QStringLiteral(
+            "--alpha, --opening-radius, --sphere-radius, --top-radius, "
+            "--gores");
     }
     if (text.isEmpty() && error.kind != core::ErrorKind::Conversion) {
         switch (error.kind) {
             case core::ErrorKind::Overflow:
-                return QStringLiteral("%1: Mit diesen Maßen wird ein Ergebnis zu groß "
-                                      "(Überlauf).")
+                return QStringLiteral(
+                           "%1: Mit diesen Maßen wird ein Ergebnis zu groß "
+                           "(Überlauf).")
                     .arg(option);
             case core::ErrorKind::DivisionByZero:
-                return QStringLiteral("%1: Mit diesen Maßen käme es zu einer Division durch "
-                                      "Null.")
+                return QStringLiteral(
+                           "%1: Mit diesen Maßen käme es zu einer Division durch "
+                           "Null.")
                     .arg(option);
             default:
                 return QStringLiteral("%1: Mit diesen Maßen lässt sich keine Bahn bauen.")
@@ -71,20 +74,24 @@ QString CalcFailureMessage(const core::CalcError& error) {
             return QStringLiteral("%1: „%2“ ist keine Zahl (mit Dezimalpunkt schreiben).")
                 .arg(option, text);
         case core::ErrorKind::Overflow:
-            return QStringLiteral("%1: Mit „%2“ wird ein Ergebnis zu groß (Überlauf). Bitte "
-                                  "kleinere Werte wählen.")
+            return QStringLiteral(
+                       "%1: Mit „%2“ wird ein Ergebnis zu groß (Überlauf). Bitte "
+                       "kleinere Werte wählen.")
                 .arg(option, text);
         case core::ErrorKind::DivisionByZero:
-            return QStringLiteral("%1: Mit „%2“ käme es zu einer Division durch Null. Bitte "
-                                  "einen anderen Wert wählen.")
+            return QStringLiteral(
+                       "%1: Mit „%2“ käme es zu einer Division durch Null. Bitte "
+                       "einen anderen Wert wählen.")
                 .arg(option, text);
         case core::ErrorKind::OutOfRange:
             break;
     }
     if (error.field == core::InputField::SheetWidth ||
-        error.field == core::InputField::SheetHeight || error.field == core::InputField::RollWidth) {
-        return QStringLiteral("%1: Das Material „%2“ mm ist zu klein für ein Stück mit Zugaben "
-                              "und Überlappung.")
+        error.field == core::InputField::SheetHeight ||
+        error.field == core::InputField::RollWidth) {
+        return QStringLiteral(
+                   "%1: Das Material „%2“ mm ist zu klein für ein Stück mit Zugaben "
+                   "und Überlappung.")
             .arg(option, text);
     }
     return QStringLiteral("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")

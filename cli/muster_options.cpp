@@ -41,10 +41,12 @@ constexpr OptionSpec kOptions[] = {
     {"sheet", "BxH", "Material in Bogen von B x H mm, zum Beispiel 500x750 (Seidenpapier)."},
     {"roll", "B", "Material von der Rolle, B mm breit, zum Beispiel 1500."},
     {"overlap", "MM", "Überlappung an jedem Schnitt zwischen Stücken (Vorgabe 15)."},
-    {"mass-per-m2", "G", "Flächengewicht in g/m² (Seidenpapier 20, Ripstop 40, beschichtetes "
-                         "Nylon 60; Vorgabe 20)."},
-    {"paper", "PAPIER", "Papier für das PDF: A4, A3, A2, A1, A0, Letter oder roll:B für eine "
-                        "Rolle von B mm Breite (Vorgabe A4)."},
+    {"mass-per-m2", "G",
+     "Flächengewicht in g/m² (Seidenpapier 20, Ripstop 40, beschichtetes "
+     "Nylon 60; Vorgabe 20)."},
+    {"paper", "PAPIER",
+     "Papier für das PDF: A4, A3, A2, A1, A0, Letter oder roll:B für eine "
+     "Rolle von B mm Breite (Vorgabe A4)."},
     {"margin", "MM", "Rand jeder PDF-Seite (Vorgabe 10)."},
     {"tile-overlap", "MM", "Überlappung benachbarter PDF-Seiten (Vorgabe 10)."},
     {"format", "FORMAT", "Dateiformat pdf, svg oder dxf; sonst nach der Endung der Datei."},
@@ -82,8 +84,8 @@ class Reader {
         }
         if (*number < minimum || (strict && *number == minimum)) {
             error = QStringLiteral("Die Option %1 erwartet eine Zahl %2 %3, nicht „%4“.")
-                        .arg(OptionName(name), strict ? QStringLiteral("größer als")
-                                                      : QStringLiteral("ab"),
+                        .arg(OptionName(name),
+                             strict ? QStringLiteral("größer als") : QStringLiteral("ab"),
                              QString::number(minimum), text);
             return false;
         }
@@ -143,8 +145,9 @@ bool ReadMaterial(Reader& r, MusterRequest& request, QString& error) {
     if (r.set("sheet")) {
         material.kind = MaterialKind::Sheet;
         if (!ReadSheet(r.value("sheet"), material.sheetWidth, material.sheetHeight)) {
-            error = QStringLiteral("Die Option --sheet erwartet Breite x Höhe in mm mit "
-                                   "Dezimalpunkt, zum Beispiel 500x750, nicht „%1“.")
+            error = QStringLiteral(
+                        "Die Option --sheet erwartet Breite x Höhe in mm mit "
+                        "Dezimalpunkt, zum Beispiel 500x750, nicht „%1“.")
                         .arg(r.value("sheet"));
             return false;
         }
@@ -164,7 +167,7 @@ bool ReadPaper(Reader& r, MusterRequest& request, QString& error) {
         static const struct {
             const char* name;
             PaperKind kind;
-        } sizes[] = {{"A4", PaperKind::A4}, {"A3", PaperKind::A3},         {"A2", PaperKind::A2},
+        } sizes[] = {{"A4", PaperKind::A4}, {"A3", PaperKind::A3}, {"A2", PaperKind::A2},
                      {"A1", PaperKind::A1}, {"A0", PaperKind::A0}, {"Letter", PaperKind::Letter}};
         bool known = false;
         for (const auto& size : sizes) {
@@ -182,8 +185,9 @@ bool ReadPaper(Reader& r, MusterRequest& request, QString& error) {
             }
         }
         if (!known) {
-            error = QStringLiteral("Die Option --paper erwartet A4, A3, A2, A1, A0, Letter "
-                                   "oder roll:B (Breite in mm), nicht „%1“.")
+            error = QStringLiteral(
+                        "Die Option --paper erwartet A4, A3, A2, A1, A0, Letter "
+                        "oder roll:B (Breite in mm), nicht „%1“.")
                         .arg(text);
             return false;
         }
@@ -234,8 +238,9 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
             return false;
         }
         if (!request.summary) {
-            error = QStringLiteral("Nichts zu tun: -o DATEI für eine Datei oder --summary für "
-                                   "die Stückliste angeben.");
+            error = QStringLiteral(
+                "Nichts zu tun: -o DATEI für eine Datei oder --summary für "
+                "die Stückliste angeben.");
             return false;
         }
         return true;
@@ -247,8 +252,9 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
         if (suffix == QLatin1String("dxf")) request.format = FileFormat::Dxf;
     }
     if (!request.format) {
-        error = QStringLiteral("Das Dateiformat von -o „%1“ ist unbekannt: die Endung .pdf, "
-                               ".svg oder .dxf verwenden oder --format angeben.")
+        error = QStringLiteral(
+                    "Das Dateiformat von -o „%1“ ist unbekannt: die Endung .pdf, "
+                    ".svg oder .dxf verwenden oder --format angeben.")
                     .arg(request.output);
         return false;
     }

@@ -51,8 +51,8 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
     dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
     dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
     dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-    dxf.writeLinetype(dw, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2,
-                                          kDash + kDashGap, dashed));
+    dxf.writeLinetype(dw,
+                      DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, kDash + kDashGap, dashed));
     dxf.writeLinetype(dw, DL_LinetypeData("DASHDOT", "Dash dot __ . __ .", 0, 4,
                                           kDash + kDotLength + 2.0 * kDashGap, dashDot));
     dw.tableEnd();
@@ -92,10 +92,9 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
 void WriteLine(DL_Dxf& dxf, DL_WriterA& dw, const Polyline& line) {
     const LayerStyle& style = StyleOf(line.layer);
     const DL_Attributes attributes(style.dxfName, 256, -1, "BYLAYER", 1.0);  // colour by layer
-    dxf.writePolyline(dw,
-                      DL_PolylineData(static_cast<int>(line.points.size()), 0, 0,
-                                      line.closed ? 1 : 0),
-                      attributes);
+    dxf.writePolyline(
+        dw, DL_PolylineData(static_cast<int>(line.points.size()), 0, 0, line.closed ? 1 : 0),
+        attributes);
     for (const Point& p : line.points) dxf.writeVertex(dw, DL_VertexData(p.x, p.y, 0.0, 0.0));
     dxf.writePolylineEnd(dw);
 }
@@ -106,8 +105,8 @@ void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const Label& label, Layer layer) {
     // DXF's text height is the cap height; our sizes are the font's em.
     const double height = label.height * 0.72;
     dxf.writeText(dw,
-                  DL_TextData(label.at.x, label.at.y, 0.0, label.at.x, label.at.y, 0.0, height,
-                              1.0, 0, justification, 0, Ansi(label.text), "standard", 0.0),
+                  DL_TextData(label.at.x, label.at.y, 0.0, label.at.x, label.at.y, 0.0, height, 1.0,
+                              0, justification, 0, Ansi(label.text), "standard", 0.0),
                   DL_Attributes(style.dxfName, 256, -1, "BYLAYER", 1.0));
 }
 

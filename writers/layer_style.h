@@ -14,9 +14,9 @@ struct LayerStyle {
     const char* svgId;     // group id and Inkscape layer name
     const char* svgLabel;  // the name a person reads in the layer list
     const char* dxfName;
-    int dxfColor;          // AutoCAD colour index
-    unsigned rgb;          // 0xRRGGBB for SVG and PDF
-    double lineWidth;      // mm
+    int dxfColor;      // AutoCAD colour index
+    unsigned rgb;      // 0xRRGGBB for SVG and PDF
+    double lineWidth;  // mm
     Stroke stroke;
 };
 

@@ -12,7 +12,7 @@ namespace {
 using core::pattern::Pattern;
 using core::pattern::Polygon;
 
-constexpr double kEps = 0.01;           // mm: a point on an edge counts as on it
+constexpr double kEps = 0.01;            // mm: a point on an edge counts as on it
 constexpr double kMarkHalfLength = 4.0;  // station marks reach 4 mm to either side
 constexpr double kStationTextSize = 5.0;
 constexpr double kTitleTextSize = 6.0;
@@ -123,8 +123,8 @@ double PrintRowWidth(const Pattern& pattern) {
         tallest = std::max(tallest, box.height());
         total += box.width() + kPieceGap;
     }
-    const double rows = std::max(1.0, std::floor(BoxOf(pattern.cut).height() /
-                                                 (tallest + kPieceGap)));
+    const double rows =
+        std::max(1.0, std::floor(BoxOf(pattern.cut).height() / (tallest + kPieceGap)));
     return std::max(widest, total / rows + kPieceGap);
 }
 
@@ -161,8 +161,7 @@ PatternDrawing LayOutPattern(const Pattern& pattern, double rowWidth) {
         }
         AddStations(pattern, sewBox, dx, dy, out);
         if (!item.id.isEmpty()) AddPieceMarks(pattern, item, sewBox, dx, dy, out);
-        const Box placed{cutBox.minX + dx, cutBox.minY + dy, cutBox.maxX + dx,
-                         cutBox.maxY + dy};
+        const Box placed{cutBox.minX + dx, cutBox.minY + dy, cutBox.maxX + dx, cutBox.maxY + dy};
         if (first) {
             out.cutBox = placed;
             first = false;
@@ -179,8 +178,11 @@ std::vector<Label> TitleBlockLabels(const PatternDrawing& drawing, const QString
     std::vector<Label> labels;
     double y = drawing.cutBox.maxY - kTitleTextSize;
     for (const QString& line : lines) {
-        labels.push_back({Layer::Labels, {drawing.cutBox.maxX + kTitleGap, y}, kTitleTextSize,
-                          Anchor::Left, line});
+        labels.push_back({Layer::Labels,
+                          {drawing.cutBox.maxX + kTitleGap, y},
+                          kTitleTextSize,
+                          Anchor::Left,
+                          line});
         y -= kTitleLineStep;
     }
     return labels;

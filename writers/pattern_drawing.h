@@ -38,8 +38,8 @@ enum class Anchor { Left, Centre, Right };
 
 struct Label {
     Layer layer = Layer::Labels;
-    Point at;              // baseline point
-    double height = 5.0;   // cap height in mm
+    Point at;             // baseline point
+    double height = 5.0;  // cap height in mm
     Anchor anchor = Anchor::Left;
     QString text;
 };

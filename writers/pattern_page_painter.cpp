@@ -21,8 +21,7 @@ using core::pattern::PaperKind;
 // The page in millimetres from the top-left corner; device units are dots.
 class Canvas {
   public:
-    explicit Canvas(QPainter& painter)
-        : p_(painter), k_(painter.device()->logicalDpiX() / 25.4) {}
+    explicit Canvas(QPainter& painter) : p_(painter), k_(painter.device()->logicalDpiX() / 25.4) {}
 
     QPainter& painter() { return p_; }
     double k() const { return k_; }
@@ -95,8 +94,7 @@ QPageSize PageSizeOf(PaperKind kind, const PageSize& size) {
 }
 
 QPageLayout Unmargined(const QPageSize& size) {
-    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 std::vector<const std::vector<Point>*> Outlines(const PatternDrawing& drawing) {
@@ -114,8 +112,8 @@ QString PageText(int page, int count) {
 constexpr unsigned kCrossColour = 0xc800c8;
 constexpr unsigned kGuideColour = 0xb4b4b4;
 constexpr unsigned kTileFill = 0xdcdcdc;
-constexpr double kSquare = 100.0;          // the check square, mm
-constexpr double kSquareLine = 0.1;        // its line, mm (at most 0.2)
+constexpr double kSquare = 100.0;    // the check square, mm
+constexpr double kSquareLine = 0.1;  // its line, mm (at most 0.2)
 constexpr double kScaleBar = 50.0;
 constexpr double kOverviewTextSize = 3.2;  // title block on the overview
 constexpr double kOverviewLineGap = 1.4;
@@ -323,8 +321,7 @@ void PatternPagePainter::paintTile(QPainter& painter, std::size_t index) const {
     c.text(m, m - 2.0, QString::fromStdString(TileName(tile)));
     c.font(textSize);
     c.text(pageW / 2.0, m - 2.0, QStringLiteral("Schnittmuster 1:1"), Anchor::Centre);
-    c.text(pageW - m, m - 2.0, PageText(static_cast<int>(index) + 2, pageCount()),
-           Anchor::Right);
+    c.text(pageW - m, m - 2.0, PageText(static_cast<int>(index) + 2, pageCount()), Anchor::Right);
 
     // The 50 mm scale bar in the lower margin.
     const double barY = pageH - m * 0.6;

@@ -85,8 +85,7 @@ PaperProblem CheckPaper(const PaperSettings& paper) {
     if (!std::isfinite(paper.margin) || paper.margin < 5.0 || paper.margin > 50.0) {
         return {PaperSetting::Margin, "Der Rand muss zwischen 5 und 50 mm liegen."};
     }
-    if (!std::isfinite(paper.tileOverlap) || paper.tileOverlap < 5.0 ||
-        paper.tileOverlap > 50.0) {
+    if (!std::isfinite(paper.tileOverlap) || paper.tileOverlap < 5.0 || paper.tileOverlap > 50.0) {
         return {PaperSetting::TileOverlap,
                 "Die Überlappung der Seiten muss zwischen 5 und 50 mm liegen."};
     }
@@ -102,9 +101,8 @@ PaperProblem CheckPaper(const PaperSettings& paper) {
 Rect TileArea(const TileLayout& layout, int column, int row) {
     const double left = layout.grid.left + column * layout.stepX();
     const double top = layout.grid.top - row * layout.stepY();
-    return {left, top - (layout.page.height - 2.0 * layout.margin), left + layout.page.width -
-                                                                        2.0 * layout.margin,
-            top};
+    return {left, top - (layout.page.height - 2.0 * layout.margin),
+            left + layout.page.width - 2.0 * layout.margin, top};
 }
 
 TileLayout LayOutTiles(const Box& area, const std::vector<const std::vector<Point>*>& outlines,
@@ -126,9 +124,8 @@ TileLayout LayOutTiles(const Box& area, const std::vector<const std::vector<Poin
     for (int row = 0; row < layout.rows; ++row) {
         for (int column = 0; column < layout.columns; ++column) {
             const Rect tileArea = TileArea(layout, column, row);
-            const bool used = std::any_of(outlines.begin(), outlines.end(), [&](const auto* o) {
-                return Overlaps(*o, tileArea);
-            });
+            const bool used = std::any_of(outlines.begin(), outlines.end(),
+                                          [&](const auto* o) { return Overlaps(*o, tileArea); });
             if (used) layout.printed.push_back({column, row, tileArea});
         }
     }

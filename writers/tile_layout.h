@@ -20,7 +20,7 @@ struct PageSize {
     double height = 0.0;  // mm, the long side
 };
 
-inline constexpr double kRollPageLimit = 5000.0;  // below PDF's 200-inch page limit
+inline constexpr double kRollPageLimit = 5000.0;    // below PDF's 200-inch page limit
 inline constexpr double kMinimumRollWidth = 210.0;  // the overview needs an A4 width
 
 // The standard sizes as Qt's page sizes define them; a roll is its width by the pattern's
@@ -53,7 +53,7 @@ struct TileLayout {
     double overlap = 0.0;
     int columns = 0;
     int rows = 0;
-    Rect grid;                 // the whole grid in drawing coordinates
+    Rect grid;                  // the whole grid in drawing coordinates
     std::vector<Tile> printed;  // tiles that hold part of the pattern, row by row from the top
     double stepX() const { return page.width - 2.0 * margin - overlap; }
     double stepY() const { return page.height - 2.0 * margin - overlap; }

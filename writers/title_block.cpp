@@ -30,9 +30,8 @@ QString Mm(double value, const core::Locale& labels) {
 }
 
 QString ShapeText(const core::pattern::PatternSettings& settings) {
-    QString shape = settings.halfGore
-                        ? QStringLiteral("halbe Bahn, Mittellinie als Stoffbruch")
-                        : QStringLiteral("ganze Bahn");
+    QString shape = settings.halfGore ? QStringLiteral("halbe Bahn, Mittellinie als Stoffbruch")
+                                      : QStringLiteral("ganze Bahn");
     shape += settings.withTip ? QStringLiteral(", mit Spitze") : QStringLiteral(", ohne Spitze");
     return QStringLiteral("Form: ") + shape;
 }
@@ -61,8 +60,7 @@ QString MaterialText(const core::pattern::Material& m, const core::Locale& l) {
                      RoundedText(m.massPerSquareMetre, 1, l));
         case MaterialKind::Roll:
             return QStringLiteral("Material: Rolle %1 breit, Überlappung %2, %3 g/m²")
-                .arg(Mm(m.rollWidth, l), Mm(m.overlap, l),
-                     RoundedText(m.massPerSquareMetre, 1, l));
+                .arg(Mm(m.rollWidth, l), Mm(m.overlap, l), RoundedText(m.massPerSquareMetre, 1, l));
     }
     return {};
 }
@@ -70,9 +68,8 @@ QString MaterialText(const core::pattern::Material& m, const core::Locale& l) {
 QString CountText(const core::pattern::Pattern& p, const core::pattern::Material& m,
                   const core::Locale& l) {
     const auto& s = p.summary;
-    QString text = QStringLiteral("Stücke: %1 je Bahn, %2 insgesamt")
-                       .arg(s.piecesPerGore)
-                       .arg(s.piecesInAll);
+    QString text =
+        QStringLiteral("Stücke: %1 je Bahn, %2 insgesamt").arg(s.piecesPerGore).arg(s.piecesInAll);
     if (m.kind == core::pattern::MaterialKind::Sheet) {
         text += QStringLiteral("; Bogen: %1 je Bahn, %2 insgesamt")
                     .arg(s.sheetsPerGore)

@@ -20,16 +20,14 @@
 namespace {
 
 bool WriteAll(const QDir& dir, const QString& name, const core::pattern::Pattern& pattern) {
-    const writers::TitleInputs inputs{{"44", "623", "2300", "378", "12"},
-                                      writers::PointLocale(),
-                                      {}};
+    const writers::TitleInputs inputs{
+        {"44", "623", "2300", "378", "12"}, writers::PointLocale(), {}};
     const QStringList title = writers::TitleBlockLines(
         inputs, pattern, writers::SystemLabelLocale(), writers::PatternDate());
     const writers::PatternDrawing drawing = writers::LayOutPattern(pattern);
     const auto titleLabels = writers::TitleBlockLabels(drawing, title);
     QStringList problems{
-        writers::SaveBytes(dir.filePath(name + ".svg"),
-                           writers::SvgDocument(drawing, titleLabels)),
+        writers::SaveBytes(dir.filePath(name + ".svg"), writers::SvgDocument(drawing, titleLabels)),
         writers::WriteDxfFile(dir.filePath(name + ".dxf"), drawing, titleLabels)};
     const writers::PatternPagePainter pages(drawing, title, {});
     problems << writers::WritePdfFile(dir.filePath(name + ".pdf"), pages);

@@ -32,8 +32,10 @@ TEST(TileLayout, PageSizesAndGrid) {
     struct Case {
         PaperKind kind;
         double width, height;
-    } cases[] = {{PaperKind::A4, 210, 297},  {PaperKind::A3, 297, 420},
-                 {PaperKind::A0, 841, 1189}, {PaperKind::Letter, 215.9, 279.4}};
+    } cases[] = {{PaperKind::A4, 210, 297},
+                 {PaperKind::A3, 297, 420},
+                 {PaperKind::A0, 841, 1189},
+                 {PaperKind::Letter, 215.9, 279.4}};
     for (const auto& c : cases) {
         PaperSettings paper;
         paper.kind = c.kind;
