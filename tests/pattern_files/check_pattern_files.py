@@ -48,7 +48,9 @@ class Check:
 
     def run(self, options, lang="C", expect_ok=True):
         env = dict(os.environ)
-        for name in ("LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"):
+        # No display and no platform named: the program must choose offscreen by itself.
+        for name in ("LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE", "QT_QPA_PLATFORM",
+                     "DISPLAY", "WAYLAND_DISPLAY"):
             env.pop(name, None)
         env["LANG"] = lang
         done = subprocess.run([self.program] + options, cwd=self.work, env=env,
