@@ -14,8 +14,10 @@ grep -qx 'Exec=ballonschnitt' "$desktop"
 grep -qx 'Name=Ballonschnitt' "$desktop"
 grep -q '^Comment=.*Heißluftballone' "$desktop"
 test -s "$root/usr/share/icons/hicolor/scalable/apps/ballonschnitt.svg"
+test -x "$root/usr/bin/ballonschnitt-muster"
+test -s "$root/usr/share/man/man1/ballonschnitt-muster.1"
 depends=$(dpkg-deb -f "$deb" Depends)
-for pkg in libqt6widgets6 libqt6printsupport6 fonts-liberation; do
+for pkg in libqt6widgets6 libqt6printsupport6 fonts-liberation qt6-translations-l10n; do
     case "$depends" in *"$pkg"*) ;; *) echo "Abhängigkeit fehlt: $pkg" >&2; exit 1 ;; esac
 done
 echo "Paket in Ordnung: $(basename "$deb")"

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The command line of ballonschnitt-muster: what it asks for, read into one request. Numbers
+// are written with a decimal point whatever the locale.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/envelope.h"
+#include "core/pattern/paper_settings.h"
+#include "core/pattern/pattern_settings.h"
+
+namespace cli {
+
+enum class FileFormat { Pdf, Svg, Dxf };
+
+struct MusterRequest {
+    // The design; the gore window's defaults until options (or, later, a design file) say
+    // otherwise. Texts as given, read with the decimal point.
+    core::EnvelopeInputs design{"44", "623", "2300", "378", "12"};
+    core::pattern::PatternSettings settings;
+    core::pattern::PaperSettings paper;
+    std::optional<FileFormat> format;  // from --format or the output file's extension
+    QString output;                    // empty: no file
+    bool summary = false;
+};
+
+enum class ParseStatus { Run, Help, Version, Error };
+
+struct ParseOutcome {
+    ParseStatus status = ParseStatus::Run;
+    MusterRequest request;
+    QString error;     // German, names the option
+    QString helpText;  // for Help and Version
+};
+
+// `arguments` includes the program name first, like QCoreApplication::arguments().
+ParseOutcome ParseMusterArguments(const QStringList& arguments);
+
+// An option's name as the user writes it, for messages: "--seam-left".
+QString OptionName(const char* name);
+
+}  // namespace cli

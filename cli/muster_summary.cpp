@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/muster_summary.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+// Rounded to `decimals` places; dividing by the power of ten gives the double nearest to the
+// decimal value, so that JSON shows 1.7684 and not 1.7684000000000002.
+double Rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+}  // namespace
+
+QByteArray SummaryJson(const core::pattern::Pattern& pattern,
+                       const core::pattern::PatternSettings& settings) {
+    using core::pattern::MaterialKind;
+    const auto& s = pattern.summary;
+    QJsonArray pieces;
+    for (const auto& piece : pattern.pieces) {
+        pieces.append(QJsonObject{{QStringLiteral("id"), QString::fromStdString(piece.id)},
+                                  {QStringLiteral("length_mm"), Rounded(piece.length, 2)},
+                                  {QStringLiteral("width_mm"), Rounded(piece.width, 2)},
+                                  {QStringLiteral("turned"), piece.turned}});
+    }
+    QJsonObject perGore{{QStringLiteral("pieces"), s.piecesPerGore},
+                        {QStringLiteral("material_area_m2"), Rounded(s.areaPerGore, 4)},
+                        {QStringLiteral("mass_kg"), Rounded(s.massPerGore, 4)}};
+    QJsonObject root{{QStringLiteral("gore_length_mm"), Rounded(pattern.goreLength, 2)},
+                     {QStringLiteral("max_width_mm"), Rounded(pattern.maxWidth, 2)},
+                     {QStringLiteral("gores"), pattern.goreCount},
+                     {QStringLiteral("pieces"), pieces},
+                     {QStringLiteral("pieces_in_all"), s.piecesInAll},
+                     {QStringLiteral("material_area_m2"), Rounded(s.areaInAll, 4)},
+                     {QStringLiteral("mass_kg"), Rounded(s.massInAll, 4)}};
+    if (settings.material.kind == MaterialKind::Sheet) {
+        root.insert(QStringLiteral("sheets"), s.sheetsInAll);
+        perGore.insert(QStringLiteral("sheets"), s.sheetsPerGore);
+    } else if (settings.material.kind == MaterialKind::Roll) {
+        root.insert(QStringLiteral("roll_length_mm"), Rounded(s.rollLengthInAll, 2));
+        perGore.insert(QStringLiteral("roll_length_mm"), Rounded(s.rollLengthPerGore, 2));
+    }
+    root.insert(QStringLiteral("per_gore"), perGore);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace cli

@@ -1,0 +1,658 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the files of ballonschnitt-muster back with readers that are not ours and measures
+them: SVG with svgelements, DXF with ezdxf, PDF with poppler (pdfinfo, pdftoppm, pdftotext)
+and mutool. One check per call, named on the command line; CTest runs each as its own test.
+The default design is alpha 44, r 623, R 2300, E 378, N 12 with 20 steps."""
+
+import argparse
+import json
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+import ezdxf
+import svgelements
+from shapely.geometry import Polygon, box
+
+DESIGN = ["44", "623", "2300", "378", "12", "20"]
+INKSCAPE = "{http://www.inkscape.org/namespaces/inkscape}"
+SVG_NS = "{http://www.w3.org/2000/svg}"
+LAYERS_SVG = ["schnittlinie", "nahtlinie", "mittellinie", "stationen", "stuecke", "beschriftung"]
+LAYERS_DXF = ["SCHNITT", "NAHT", "MITTE", "STATIONEN", "STUECKE", "TEXT"]
+MM_PER_PT = 25.4 / 72.0
+SEW_COLOUR = "0 0 .78431376"  # the sewing line's blue in mutool's trace
+CROSS_COLOUR = ".78431376 0 .78431376"
+
+
+class Check:
+    def __init__(self, args):
+        self.program = args.program
+        self.table_tool = args.table
+        self.samples = args.samples
+        self.work = args.work
+        shutil.rmtree(self.work, ignore_errors=True)
+        os.makedirs(self.work)
+        self.failures = 0
+
+    def expect(self, condition, message):
+        if not condition:
+            self.failures += 1
+            print("FEHLER:", message)
+
+    def path(self, name):
+        return os.path.join(self.work, name)
+
+    def run(self, options, lang="C", expect_ok=True):
+        env = dict(os.environ)
+        # No display and no platform named: the program must choose offscreen by itself.
+        for name in ("LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE", "QT_QPA_PLATFORM",
+                     "DISPLAY", "WAYLAND_DISPLAY"):
+            env.pop(name, None)
+        env["LANG"] = lang
+        done = subprocess.run([self.program] + options, cwd=self.work, env=env,
+                              capture_output=True, text=True)
+        if expect_ok and done.returncode != 0:
+            raise SystemExit(f"ballonschnitt-muster {options} scheiterte: {done.stderr}")
+        return done
+
+    # The cutting table as the gore window lists it: {length: width} and MaxGoreLength.
+    def table(self):
+        out = subprocess.run([self.table_tool] + DESIGN, capture_output=True, text=True,
+                             check=True).stdout
+        rows = {}
+        top_edge = None
+        max_length = None
+        for line in out.splitlines():
+            if line.startswith("MaxGoreLength"):
+                max_length = float(line.split()[1])
+                continue
+            match = re.match(r"^(.{21})\s*(-?[\d.]+) mm\s+(-?[\d.]+) mm\s*$", line)
+            if not match:
+                continue
+            label, length, width = match.group(1), float(match.group(2)), float(match.group(3))
+            if "TopRand" in label:
+                top_edge = (length, width)
+            elif "Kronen" not in label:
+                rows[round(length)] = width
+        return rows, top_edge, max_length
+
+
+# ---- SVG -----------------------------------------------------------------------------------
+
+def svg_layer(svg, layer_id):
+    group = svg.get_element_by_id(layer_id)
+    return [] if group is None else list(group.select())
+
+
+def path_points(path):
+    """The vertices of a path of straight segments, in mm."""
+    points = []
+    for segment in path:
+        if isinstance(segment, (svgelements.Move, svgelements.Line)):
+            points.append((segment.end.x, segment.end.y))
+    return points
+
+
+def parse_svg(file):
+    # svgelements takes 1 mm as 0.0393701 in: with this ppi one unit is exactly one mm.
+    return svgelements.SVG.parse(file, ppi=1 / 0.0393701)
+
+
+def closed_outlines(svg, layer_id):
+    return [path_points(e) for e in svg_layer(svg, layer_id) if isinstance(e, svgelements.Path)]
+
+
+def width_at(points, y):
+    """Full width of a closed outline along the horizontal line y."""
+    xs = []
+    n = len(points)
+    for i in range(n):
+        (x1, y1), (x2, y2) = points[i], points[(i + 1) % n]
+        if y1 == y:
+            xs.append(x1)
+        if (y1 - y) * (y2 - y) < 0:
+            xs.append(x1 + (x2 - x1) * (y - y1) / (y2 - y1))
+    return max(xs) - min(xs) if xs else None
+
+
+def svg_stations(c):
+    c.run(["-o", "bahn.svg"])
+    svg = parse_svg(c.path("bahn.svg"))
+    sew = closed_outlines(svg, "nahtlinie")[0]
+    bottom = max(y for _, y in sew)
+    rows, top_edge, _ = c.table()
+    # Station marks: short horizontal lines, two per station; their labels sit just above.
+    marks = sorted({round(e.bbox()[1], 4) for e in svg_layer(svg, "stationen")
+                    if isinstance(e, svgelements.Path)})
+    labels = {}
+    for e in svg_layer(svg, "stationen"):
+        if isinstance(e, svgelements.Text):
+            labels[round(e.y, 1)] = int(e.text)
+    c.expect(len(marks) == len(rows), f"{len(marks)} Stationen, Tabelle hat {len(rows)} Zeilen")
+    worst = 0.0
+    for y in marks:
+        label = min(labels.items(), key=lambda item: abs(item[0] - y))
+        length = label[1]
+        c.expect(abs(label[0] - (y - 1.5)) < 0.1, f"Beschriftung {length} nicht an ihrer Marke")
+        c.expect(abs((bottom - y) - length) <= 0.5,
+                 f"Station {length}: liegt {bottom - y:.3f} mm über dem unteren Ende")
+        c.expect(length in rows, f"Station {length} fehlt in der Tabelle")
+        if length in rows:
+            width = width_at(sew, y)
+            worst = max(worst, abs(width - rows[length]))
+            c.expect(abs(width - rows[length]) <= 1.0,
+                     f"Station {length}: Breite {width:.3f} mm, Tabelle {rows[length]} mm")
+    # The top edge row: its length is the unrounded span, its width rounded.
+    width = width_at(sew, bottom - top_edge[0])
+    c.expect(abs(width - top_edge[1]) <= 1.0,
+             f"Toprand: Breite {width:.3f} mm, Tabelle {top_edge[1]} mm")
+    print(f"{len(marks)} Stationen, größte Abweichung zur Tabelle {worst:.3f} mm; "
+          f"Toprand {width:.3f} zu {top_edge[1]} mm")
+
+
+def svg_tip(c):
+    c.run(["-o", "bahn.svg"])
+    svg = parse_svg(c.path("bahn.svg"))
+    sew = closed_outlines(svg, "nahtlinie")[0]
+    length = max(y for _, y in sew) - min(y for _, y in sew)
+    _, _, max_length = c.table()
+    c.expect(abs(length - max_length) <= 0.5,
+             f"Länge bis zur Spitze {length:.3f} mm, MaxGoreLength {max_length:.3f} mm")
+    tip = min(sew, key=lambda p: p[1])
+    left, right = min(x for x, _ in sew), max(x for x, _ in sew)
+    c.expect(abs(tip[0] - (left + right) / 2) < 0.01, "Spitze nicht auf der Mittellinie")
+    print(f"Länge bis zur Spitze {length:.3f} mm, MaxGoreLength {max_length:.3f} mm")
+
+
+def svg_layers(c):
+    c.run(["-o", "bahn.svg"])
+    root = ET.parse(c.path("bahn.svg")).getroot()
+    width, height = root.get("width"), root.get("height")
+    c.expect(width.endswith("mm") and height.endswith("mm"), f"Größe {width} x {height}")
+    view = [float(v) for v in root.get("viewBox").split()]
+    c.expect(view[:2] == [0, 0] and abs(view[2] - float(width[:-2])) < 1e-6
+             and abs(view[3] - float(height[:-2])) < 1e-6, f"viewBox {view} zu {width} {height}")
+    groups = [g for g in root if g.tag == SVG_NS + "g"]
+    c.expect([g.get("id") for g in groups] == LAYERS_SVG,
+             f"Ebenen {[g.get('id') for g in groups]}")
+    for g in groups:
+        c.expect(g.get(INKSCAPE + "groupmode") == "layer", f"{g.get('id')} ist keine Ebene")
+        c.expect(all(child.tag in (SVG_NS + "path", SVG_NS + "text") for child in g),
+                 f"{g.get('id')}: Formen nicht direkt in der Ebene")
+    kinds = {g.get("id"): {child.tag.replace(SVG_NS, "") for child in g} for g in groups}
+    c.expect(kinds["schnittlinie"] == {"path"} and kinds["nahtlinie"] == {"path"},
+             "Schnitt- oder Nahtlinie fehlt")
+    c.expect(kinds["stationen"] == {"path", "text"}, "Stationen ohne Marken oder Zahlen")
+    c.expect("text" in kinds["beschriftung"], "kein Schriftfeld")
+    dash = [g for g in groups if g.get("id") == "nahtlinie"][0].get("style")
+    c.expect("stroke-dasharray" in dash, "Nahtlinie nicht gestrichelt")
+    print(f"SVG {width} x {height}, Ebenen {', '.join(LAYERS_SVG)}")
+
+
+# ---- DXF -----------------------------------------------------------------------------------
+
+def dxf_outline_points(entity):
+    if entity.dxftype() == "LWPOLYLINE":
+        return [(x, y) for x, y in entity.get_points("xy")], entity.closed
+    return [(v.dxf.location.x, v.dxf.location.y) for v in entity.vertices], entity.is_closed
+
+
+def extents(outlines):
+    xs = [x for outline in outlines for x, _ in outline]
+    ys = [y for outline in outlines for _, y in outline]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def dxf(c):
+    for name, options in (("bahn", []), ("bogen", ["--sheet", "500x750"])):
+        c.run(options + ["-o", name + ".dxf"])
+        c.run(options + ["-o", name + ".svg"])
+        doc = ezdxf.readfile(c.path(name + ".dxf"))
+        c.expect(doc.header.get("$INSUNITS") == 4, f"$INSUNITS {doc.header.get('$INSUNITS')}")
+        names = {layer.dxf.name for layer in doc.layers}
+        c.expect(set(LAYERS_DXF) <= names, f"Ebenen {sorted(names)}")
+        msp = doc.modelspace()
+        cuts = []
+        for entity in msp.query("LWPOLYLINE POLYLINE"):
+            points, closed = dxf_outline_points(entity)
+            if entity.dxf.layer in ("SCHNITT", "NAHT"):
+                c.expect(closed, f"{entity.dxf.layer}: Polylinie nicht geschlossen")
+            if entity.dxf.layer == "SCHNITT":
+                cuts.append(points)
+        svg_cuts = closed_outlines(parse_svg(c.path(name + ".svg")), "schnittlinie")
+        c.expect(len(cuts) == len(svg_cuts), f"{len(cuts)} Schnittlinien, SVG {len(svg_cuts)}")
+        dxf_box = extents(cuts)
+        svg_box = extents(svg_cuts)
+        sizes = [(dxf_box[2] - dxf_box[0], svg_box[2] - svg_box[0]),
+                 (dxf_box[3] - dxf_box[1], svg_box[3] - svg_box[1])]
+        for dxf_size, svg_size in sizes:
+            c.expect(abs(dxf_size - svg_size) <= 0.05,
+                     f"{name}: Ausdehnung DXF {dxf_size:.4f} mm, SVG {svg_size:.4f} mm")
+        texts = [e.dxf.text for e in msp.query("TEXT") if e.dxf.layer == "TEXT"]
+        c.expect(any("Öffnungsradius" in t for t in texts), "Umlaute im Schriftfeld verloren")
+        print(f"{name}: $INSUNITS 4, {len(cuts)} Schnittlinien, Ausdehnung DXF "
+              f"{sizes[0][0]:.4f} x {sizes[1][0]:.4f} mm, SVG {sizes[0][1]:.4f} x "
+              f"{sizes[1][1]:.4f} mm")
+
+
+# ---- PDF -----------------------------------------------------------------------------------
+
+def pdfinfo_pages(file):
+    out = subprocess.run(["pdfinfo", "-f", "1", "-l", "100000", file], capture_output=True,
+                         text=True, check=True).stdout
+    pages = int(re.search(r"^Pages:\s+(\d+)", out, re.M).group(1))
+    sizes = re.findall(r"^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts", out, re.M)
+    return pages, [(float(w), float(h)) for w, h in sizes]
+
+
+def page_texts(file):
+    out = subprocess.run(["pdftotext", "-layout", file, "-"], capture_output=True, text=True,
+                         check=True).stdout
+    return out.split("\f")
+
+
+def page_text(file, page):
+    return subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), "-layout", file, "-"],
+                          capture_output=True, text=True, check=True).stdout
+
+
+def expected_tiles(outlines, page_w=210.0, page_h=297.0, margin=10.0, overlap=10.0):
+    """The tiles that hold part of the cutting lines, by the tiling rule: printable areas
+    that overlap by `overlap`, the grid centred on the cutting lines' box."""
+    left, top, right, bottom = extents(outlines)  # SVG: y downwards
+    pw, ph = page_w - 2 * margin, page_h - 2 * margin
+    sx, sy = pw - overlap, ph - overlap
+
+    def count(length, printable, step):
+        return 1 if length <= printable else math.ceil((length - printable) / step - 1e-9) + 1
+
+    columns, rows = count(right - left, pw, sx), count(bottom - top, ph, sy)
+    x0 = left - ((columns - 1) * sx + pw - (right - left)) / 2
+    y0 = top - ((rows - 1) * sy + ph - (bottom - top)) / 2
+    shapes = [Polygon(o) for o in outlines]
+    used = []
+    for row in range(rows):
+        for column in range(columns):
+            tile = box(x0 + column * sx, y0 + row * sy, x0 + column * sx + pw, y0 + row * sy + ph)
+            if any(shape.intersects(tile) for shape in shapes):
+                used.append((column, row))
+    return columns, rows, used
+
+
+def column_name(column):
+    name = ""
+    n = column + 1
+    while n > 0:
+        name = chr(ord("A") + (n - 1) % 26) + name
+        n = (n - 1) // 26
+    return name
+
+
+def pdf_pages(c):
+    c.run(["--seam", "10", "-o", "bahn.pdf"])
+    c.run(["--seam", "10", "-o", "bahn.svg"])
+    pages, sizes = pdfinfo_pages(c.path("bahn.pdf"))
+    c.expect(all(size == (595.0, 842.0) for size in sizes), f"Seitengrößen {set(sizes)}")
+    columns, rows, used = expected_tiles(closed_outlines(parse_svg(c.path("bahn.svg")),
+                                                         "schnittlinie"))
+    c.expect(pages == len(used) + 1, f"{pages} Seiten, erwartet {len(used)} Kacheln + 1")
+    # Each tile page names its tile and counts every page; the tiles come row by row.
+    names = [column_name(col) + str(row + 1) for col, row in used]
+    for page in (2, pages // 2, pages):
+        text = page_text(c.path("bahn.pdf"), page)
+        c.expect(f"Seite {page} von {pages}" in text, f"Seite {page}: Seitenzahl fehlt")
+        c.expect(re.search(r"\b" + names[page - 2] + r"\b", text) is not None,
+                 f"Seite {page}: Kachel {names[page - 2]} nicht genannt")
+        c.expect("50 mm" in text, f"Seite {page}: Maßstab fehlt")
+    first = page_text(c.path("bahn.pdf"), 1)
+    c.expect("Beim Drucken „Tatsächliche Größe“ bzw. 100 % wählen" in first,
+             "Druckhinweis fehlt")
+    c.expect("100 mm – nachmessen!" in first, "Prüfquadrat ohne Beschriftung")
+    c.expect(f"Seite 1 von {pages}" in first, "Übersicht ohne Seitenzahl")
+    print(f"A4 595 x 842 pt, Raster {columns} x {rows} = {columns * rows}, gedruckt {len(used)}, "
+          f"{pages} Seiten, {os.path.getsize(c.path('bahn.pdf'))} Bytes")
+
+
+def dark_runs(rows_bytes, minimum):
+    """(row, start, end) of dark runs at least `minimum` pixels long."""
+    pattern = re.compile(b"\x01{%d,}" % minimum)
+    table = bytes(1 if value < 128 else 0 for value in range(256))
+    found = []
+    for index, row in enumerate(rows_bytes):
+        for match in pattern.finditer(row.translate(table)):
+            found.append((index, match.start(), match.end()))
+    return found
+
+
+def read_pgm(file):
+    with open(file, "rb") as handle:
+        data = handle.read()
+    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    width, height = int(header.group(1)), int(header.group(2))
+    pixels = data[header.end():]
+    return width, height, [pixels[i * width:(i + 1) * width] for i in range(height)]
+
+
+def line_centres(runs):
+    """Centres of groups of neighbouring rows (one group per drawn line)."""
+    groups = []
+    for row, _, _ in sorted(runs):
+        if groups and row - groups[-1][-1] <= 1:
+            groups[-1].append(row)
+        else:
+            groups.append([row])
+    return [sum(g) / len(g) for g in groups]
+
+
+def pdf_square(c):
+    c.run(["-o", "bahn.pdf"])
+    base = c.path("seite1")
+    subprocess.run(["pdftoppm", "-r", "300", "-gray", "-f", "1", "-l", "1", c.path("bahn.pdf"),
+                    base], check=True)
+    width, height, rows = read_pgm(base + "-001.pgm" if os.path.exists(base + "-001.pgm")
+                                   else base + "-1.pgm")
+    horizontal = line_centres(dark_runs(rows, 1000))
+    columns = [bytes(row[x] for row in rows) for x in range(width)]
+    vertical = line_centres(dark_runs(columns, 1000))
+    c.expect(len(horizontal) == 2 and len(vertical) == 2,
+             f"Quadrat nicht gefunden: Zeilen {horizontal}, Spalten {vertical}")
+    if len(horizontal) == 2 and len(vertical) == 2:
+        side_y = horizontal[1] - horizontal[0]
+        side_x = vertical[1] - vertical[0]
+        for side in (side_x, side_y):
+            c.expect(abs(side - 1181.1) <= 2.0, f"Quadrat {side:.2f} px statt 1181 ± 2")
+        print(f"300 dpi: Quadrat {side_x:.2f} x {side_y:.2f} px (100 mm = 1181,1 px)")
+    # The same square in the page's drawing commands, in points.
+    trace = subprocess.run(["mutool", "draw", "-F", "trace", "-o", "-", c.path("bahn.pdf"), "1"],
+                           capture_output=True, text=True, check=True).stdout
+    found = []
+    for path in trace_paths(trace):
+        if path["closed"] and len(path["points"]) in (4, 5):
+            xs = [x for x, _ in path["points"]]
+            ys = [y for _, y in path["points"]]
+            if abs(max(xs) - min(xs) - 283.46) < 2 and abs(max(ys) - min(ys) - 283.46) < 2:
+                found.append((max(xs) - min(xs), max(ys) - min(ys), path["linewidth"]))
+    c.expect(len(found) == 1, f"Quadrat im Pfad: {found}")
+    for w, h, line in found:
+        c.expect(abs(w - 283.46) <= 0.3 and abs(h - 283.46) <= 0.3, f"Quadrat {w} x {h} pt")
+        c.expect(line * MM_PER_PT <= 0.2, f"Linie {line * MM_PER_PT:.3f} mm")
+        print(f"mutool: Quadrat {w:.3f} x {h:.3f} pt, Linie {line * MM_PER_PT:.3f} mm")
+
+
+def trace_paths(trace):
+    """Stroked paths of a mutool trace, in points (y downwards)."""
+    paths = []
+    for match in re.finditer(r"<stroke_path ([^>]*)>(.*?)</stroke_path>", trace, re.S):
+        attributes = dict(re.findall(r'(\w+)="([^"]*)"', match.group(1)))
+        a, b, cc, d, e, f = [float(v) for v in attributes["transform"].split()]
+        points = []
+        for x, y in re.findall(r'<(?:moveto|lineto) x="([-\d.e]+)" y="([-\d.e]+)"/>',
+                               match.group(2)):
+            x, y = float(x), float(y)
+            points.append((a * x + cc * y + e, b * x + d * y + f))
+        paths.append({"colour": attributes.get("color"), "points": points,
+                      "closed": "<closepath/>" in match.group(2),
+                      "linewidth": float(attributes["linewidth"]) * abs(a)})
+    return paths
+
+
+def distance_to_polyline(point, polyline):
+    best = float("inf")
+    px, py = point
+    for (x1, y1), (x2, y2) in zip(polyline, polyline[1:]):
+        dx, dy = x2 - x1, y2 - y1
+        length = dx * dx + dy * dy
+        t = 0 if length == 0 else max(0, min(1, ((px - x1) * dx + (py - y1) * dy) / length))
+        best = min(best, math.hypot(px - x1 - t * dx, py - y1 - t * dy))
+    return best
+
+
+def tile_content(file, page):
+    trace = subprocess.run(["mutool", "draw", "-F", "trace", "-o", "-", file, str(page)],
+                           capture_output=True, text=True, check=True).stdout
+    paths = trace_paths(trace)
+    sew = [p["points"] for p in paths if p["colour"] == SEW_COLOUR]
+    arms = [p["points"] for p in paths if p["colour"] == CROSS_COLOUR]
+    # A cross is two arms crossing at their midpoints.
+    centres = sorted({(round((a[0][0] + a[-1][0]) / 2, 3), round((a[0][1] + a[-1][1]) / 2, 3))
+                      for a in arms})
+    return sew, centres
+
+
+def pdf_tiles(c):
+    c.run(["--seam", "10", "-o", "bahn.pdf"])
+    pages, _ = pdfinfo_pages(c.path("bahn.pdf"))
+    names = {}
+    texts = page_texts(c.path("bahn.pdf"))
+    for page in range(2, pages + 1):
+        match = re.search(r"^\s*([A-Z]+)(\d+)\s", texts[page - 1], re.M)
+        names[(match.group(1), int(match.group(2)))] = page
+    checked = 0
+    for (column, row), page in sorted(names.items(), key=lambda item: item[1]):
+        for neighbour, side in (((chr(ord(column) + 1), row), "x"), ((column, row + 1), "y")):
+            if neighbour not in names or checked >= 4:
+                continue
+            sew_a, crosses_a = tile_content(c.path("bahn.pdf"), page)
+            sew_b, crosses_b = tile_content(c.path("bahn.pdf"), names[neighbour])
+            if not sew_a or not sew_b:
+                continue
+            # Tile A's crosses on the shared side lie on tile B's crosses on its other side.
+            axis = 0 if side == "x" else 1
+            shared_a = [p for p in crosses_a if p[axis] == max(q[axis] for q in crosses_a)]
+            shared_b = [p for p in crosses_b if p[axis] == min(q[axis] for q in crosses_b)]
+            shift = ((sum(p[0] for p in shared_a) - sum(p[0] for p in shared_b)) / 2,
+                     (sum(p[1] for p in shared_a) - sum(p[1] for p in shared_b)) / 2)
+            band = (min(p[axis] for p in shared_a) - 14, max(p[axis] for p in shared_a) + 14)
+            moved = [[(x + shift[0], y + shift[1]) for x, y in line] for line in sew_b]
+            # Points of B's sewing line inside the shared strip, and A's line there.
+            near = [p for line in moved for p in densify(line) if band[0] <= p[axis] <= band[1]]
+            if len(near) < 2:
+                continue
+            worst = max(min(distance_to_polyline(p, line) for line in sew_a) for p in near)
+            c.expect(worst * MM_PER_PT <= 0.5,
+                     f"Seiten {page} und {names[neighbour]}: Nahtlinie um "
+                     f"{worst * MM_PER_PT:.3f} mm versetzt")
+            print(f"{column}{row} und {neighbour[0]}{neighbour[1]} (Seiten {page}, "
+                  f"{names[neighbour]}): nach den Kreuzen ausgerichtet, Nahtlinie weicht "
+                  f"höchstens {worst * MM_PER_PT:.4f} mm ab ({len(near)} Punkte)")
+            checked += 1
+    c.expect(checked >= 2, f"nur {checked} Nachbarpaare mit Nahtlinie gefunden")
+
+
+def densify(line, step=2.0):
+    points = []
+    for (x1, y1), (x2, y2) in zip(line, line[1:]):
+        count = max(1, int(math.hypot(x2 - x1, y2 - y1) / step))
+        points += [(x1 + (x2 - x1) * i / count, y1 + (y2 - y1) * i / count) for i in range(count)]
+    return points + line[-1:]
+
+
+def pdf_printer(c):
+    """The page painter on QPrinter and on QPdfWriter: the same pages."""
+    subprocess.run([c.samples, c.work], check=True, capture_output=True)
+    for name in ("drachen", "drachen_zwei"):
+        file_pages, file_sizes = pdfinfo_pages(c.path(name + ".pdf"))
+        print_pages, print_sizes = pdfinfo_pages(c.path(name + "_drucker.pdf"))
+        c.expect(file_pages == print_pages and file_sizes == print_sizes,
+                 f"{name}: Datei {file_pages} Seiten, Drucker {print_pages}")
+        for page in (1, 2, file_pages):
+            images = []
+            for suffix in ("", "_drucker"):
+                base = c.path(f"{name}{suffix}-{page}")
+                subprocess.run(["pdftoppm", "-r", "100", "-gray", "-singlefile", "-f", str(page),
+                                "-l", str(page), c.path(name + suffix + ".pdf"), base],
+                               check=True)
+                images.append(read_pgm(base + ".pgm")[2])
+            differing = sum(1 for ra, rb in zip(*images) for a, b in zip(ra, rb)
+                            if abs(a - b) > 64)
+            c.expect(differing == 0, f"{name} Seite {page}: {differing} Pixel verschieden")
+        print(f"{name}: {file_pages} Seiten, Datei und Drucker gleich")
+
+
+# ---- labels and the command line -----------------------------------------------------------
+
+def labels(c, lang, separator):
+    options = ["--alpha", "44.5", "--top-radius", "378.5", "--seam", "12.5"]
+    c.run(options + ["-o", "bahn.svg"], lang=lang)
+    c.run(options + ["-o", "bahn.pdf"], lang=lang)
+    root = ET.parse(c.path("bahn.svg")).getroot()
+    layer = [g for g in root if g.get("id") == "beschriftung"][0]
+    svg_text = "\n".join(t.text for t in layer)
+    pdf_text = page_text(c.path("bahn.pdf"), 1)
+    expected = [f"Alpha 44{separator}5°", f"Topradius 378{separator}5 mm",
+                f"links 12{separator}5 mm", "Datum: Di,14.Nov.2023"]
+    for text in expected:
+        c.expect(text in svg_text, f"SVG ({lang}): „{text}“ fehlt")
+        c.expect(text in pdf_text, f"PDF ({lang}): „{text}“ fehlt")
+    other = "." if separator == "," else ","
+    c.expect(f"Alpha 44{other}5" not in svg_text, f"SVG ({lang}): falsches Trennzeichen")
+    print(f"{lang}: {', '.join(expected)}")
+
+
+def labels_comma(c):
+    labels(c, "de_DE.UTF-8", ",")
+
+
+def labels_point(c):
+    labels(c, "C", ".")
+
+
+GERMAN = re.compile(r"[äöüßÄÖÜ]|\b(die|der|das|ist|keine|nicht|fehlt|erwartet|Option|Wert)\b",
+                    re.I)
+
+
+def expect_refusal(c, options, option_name, output, lang="C"):
+    done = c.run(options, lang=lang, expect_ok=False)
+    message = done.stderr.strip()
+    c.expect(done.returncode == 2, f"{options}: Status {done.returncode}")
+    c.expect(option_name in message, f"{options}: Meldung nennt {option_name} nicht: {message}")
+    c.expect(GERMAN.search(message) is not None, f"{options}: Meldung nicht deutsch: {message}")
+    c.expect(done.stdout == "", f"{options}: Ausgabe trotz Fehler")
+    if output:
+        c.expect(not os.path.exists(c.path(output)), f"{options}: {output} trotzdem geschrieben")
+    print(f"{' '.join(options)} -> 2: {message}")
+
+
+def bad_options(c):
+    cases = [
+        (["--alpha", "4x4", "-o", "a.svg"], "--alpha", "a.svg"),
+        (["--opening-radius", "", "-o", "a.svg"], "--opening-radius", "a.svg"),
+        (["--bogus", "-o", "a.svg"], "bogus", "a.svg"),
+        (["--seam", "-1", "-o", "a.svg"], "--seam", "a.svg"),
+        (["--seam-left", "zehn", "-o", "a.dxf"], "--seam-left", "a.dxf"),
+        (["--sheet", "500", "-o", "a.svg"], "--sheet", "a.svg"),
+        (["--sheet", "500x750", "--roll", "1500", "-o", "a.svg"], "--roll", "a.svg"),
+        (["--paper", "B5", "-o", "a.pdf"], "--paper", "a.pdf"),
+        (["--paper", "roll:100", "-o", "a.pdf"], "--paper", "a.pdf"),
+        (["--margin", "1", "-o", "a.pdf"], "--margin", "a.pdf"),
+        (["--tile-overlap", "0", "-o", "a.pdf"], "--tile-overlap", "a.pdf"),
+        (["--format", "png", "-o", "a.svg"], "--format", "a.svg"),
+        (["-o", "a.txt"], "-o", "a.txt"),
+        ([], "-o", None),
+        (["--steps"], "--steps", None),
+    ]
+    for options, name, output in cases:
+        expect_refusal(c, options, name, output)
+    # A comma is no decimal point, not even on a German desktop.
+    expect_refusal(c, ["--alpha", "44,5", "-o", "a.svg"], "--alpha", "a.svg", "de_DE.UTF-8")
+
+
+def bad_design(c):
+    cases = [
+        (["--gores", "0", "-o", "a.svg"], "--gores", "a.svg"),
+        (["--steps", "0", "-o", "a.pdf"], "--steps", "a.pdf"),
+        (["--sheet", "40x40", "-o", "a.dxf"], "--sheet", "a.dxf"),
+        (["--roll", "30", "-o", "a.svg"], "--roll", "a.svg"),
+        (["--sphere-radius", "0", "-o", "a.svg"], "--", "a.svg"),
+    ]
+    for options, name, output in cases:
+        expect_refusal(c, options, name, output)
+
+
+def keeps_old_file(c):
+    for name in ("alt.svg", "alt.dxf", "alt.pdf"):
+        with open(c.path(name), "w") as handle:
+            handle.write("alter Inhalt")
+        for options in (["--gores", "0"], ["--margin", "1"], ["--sheet", "40x40"]):
+            done = c.run(options + ["-o", name], expect_ok=False)
+            c.expect(done.returncode == 2, f"{options} {name}: Status {done.returncode}")
+            with open(c.path(name), encoding="latin-1") as handle:
+                c.expect(handle.read() == "alter Inhalt", f"{options}: {name} verändert")
+        leftovers = [f for f in os.listdir(c.work) if f.startswith(".")]
+        c.expect(not leftovers, f"Reste: {leftovers}")
+    # A folder that does not exist: a message naming -o, nothing written.
+    expect_refusal(c, ["-o", "fehlt/bahn.dxf"], "-o", "fehlt/bahn.dxf")
+    expect_refusal(c, ["-o", "fehlt/bahn.pdf"], "-o", "fehlt/bahn.pdf")
+    print("bestehende Dateien unverändert")
+
+
+def summary_json(c):
+    _, _, max_length = c.table()
+    for options, key in (([], None), (["--sheet", "500x750"], "sheets"),
+                         (["--roll", "1500"], "roll_length_mm")):
+        data = json.loads(c.run(options + ["--summary"]).stdout)
+        for name in ("gore_length_mm", "max_width_mm", "pieces", "material_area_m2", "mass_kg"):
+            c.expect(name in data, f"{options}: Schlüssel {name} fehlt")
+        c.expect(abs(data["gore_length_mm"] - max_length) <= 0.5,
+                 f"Bahnlänge {data['gore_length_mm']}")
+        for piece in data["pieces"]:
+            c.expect({"id", "length_mm", "width_mm"} <= set(piece), f"Stück {piece}")
+        if key:
+            c.expect(key in data, f"{options}: Schlüssel {key} fehlt")
+        print(f"{options or 'ohne Material'}: {len(data['pieces'])} Stücke je Bahn, "
+              f"{data.get(key, '-') if key else '-'} {key or ''}, "
+              f"{data['material_area_m2']} m², {data['mass_kg']} kg")
+    # With a file too, the summary still goes to standard output alone.
+    done = c.run(["--summary", "-o", "bahn.svg"])
+    json.loads(done.stdout)
+    c.expect(os.path.exists(c.path("bahn.svg")), "Datei fehlt neben --summary")
+
+
+def panels_svg(c):
+    options = ["--sheet", "500x750", "--overlap", "15"]
+    data = json.loads(c.run(options + ["--summary", "-o", "bogen.svg"]).stdout)
+    svg = parse_svg(c.path("bogen.svg"))
+    cuts = closed_outlines(svg, "schnittlinie")
+    c.expect(len(cuts) == len(data["pieces"]), f"{len(cuts)} Stücke, Liste {len(data['pieces'])}")
+    boxes = sorted(extents([cut]) for cut in cuts)
+    for left, top, right, bottom in boxes:
+        w, h = right - left, bottom - top
+        c.expect((w <= 500.05 and h <= 750.05) or (w <= 750.05 and h <= 500.05),
+                 f"Stück {w:.2f} x {h:.2f} mm passt nicht auf den Bogen")
+    gaps = [b[0] - a[2] for a, b in zip(boxes, boxes[1:])]
+    c.expect(all(abs(g - 10) < 0.01 for g in gaps), f"Abstände {set(round(g, 3) for g in gaps)}")
+    lowest = {round(b[3], 3) for b in boxes}
+    c.expect(len(lowest) == 1, "Stücke stehen nicht auf einer Linie")
+    ids = [e.text for e in svg_layer(svg, "stuecke") if isinstance(e, svgelements.Text)]
+    c.expect(ids == [p["id"] for p in data["pieces"]], f"Stücknummern {ids}")
+    print(f"{len(cuts)} Stücke nebeneinander, 10 mm Abstand, größtes "
+          f"{max(b[2] - b[0] for b in boxes):.2f} x {max(b[3] - b[1] for b in boxes):.2f} mm")
+
+
+CHECKS = {name: function for name, function in globals().items()
+          if callable(function) and name in (
+              "svg_stations", "svg_tip", "svg_layers", "dxf", "pdf_pages", "pdf_square",
+              "pdf_tiles", "pdf_printer", "labels_comma", "labels_point", "bad_options",
+              "bad_design", "keeps_old_file", "summary_json", "panels_svg")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--samples", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("check", choices=sorted(CHECKS))
+    args = parser.parse_args()
+    check = Check(args)
+    CHECKS[args.check](check)
+    print(f"{args.check}: {check.failures} Fehler")
+    return 1 if check.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pattern as DXF (AutoCAD 2000) at 1:1 in millimetres ($INSUNITS 4), one layer per kind
+// of line, closed polylines for the outlines.
+
+#include <QString>
+#include <vector>
+
+#include "writers/pattern_drawing.h"
+
+namespace writers {
+
+// dxflib writes only to a file name: the file goes to a temporary name beside `path` and
+// replaces `path` once complete. Empty on success, a German message otherwise; on failure
+// an existing file at `path` is left as it was.
+QString WriteDxfFile(const QString& path, const PatternDrawing& drawing,
+                     const std::vector<Label>& titleBlock);
+
+}  // namespace writers

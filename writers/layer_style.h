@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How each layer looks and what it is called in each file format, in one table.
+
+#include <array>
+
+#include "writers/pattern_drawing.h"
+
+namespace writers {
+
+enum class Stroke { Solid, Dashed, DashDot };
+
+struct LayerStyle {
+    const char* svgId;     // group id and Inkscape layer name
+    const char* svgLabel;  // the name a person reads in the layer list
+    const char* dxfName;
+    int dxfColor;      // AutoCAD colour index
+    unsigned rgb;      // 0xRRGGBB for SVG and PDF
+    double lineWidth;  // mm
+    Stroke stroke;
+};
+
+inline constexpr std::array<LayerStyle, kLayerCount> kLayerStyles{{
+    {"schnittlinie", "Schnittlinie", "SCHNITT", 7, 0x000000, 0.35, Stroke::Solid},
+    {"nahtlinie", "Nahtlinie", "NAHT", 5, 0x0000c8, 0.3, Stroke::Dashed},
+    {"mittellinie", "Mittellinie", "MITTE", 8, 0x808080, 0.25, Stroke::DashDot},
+    {"stationen", "Stationen", "STATIONEN", 1, 0xc80000, 0.3, Stroke::Solid},
+    {"stuecke", "Stücke", "STUECKE", 3, 0x008c00, 0.3, Stroke::Solid},
+    {"beschriftung", "Beschriftung", "TEXT", 7, 0x000000, 0.25, Stroke::Solid},
+}};
+
+// Dash lengths in mm.
+inline constexpr double kDash = 6.0;
+inline constexpr double kDashGap = 3.0;
+inline constexpr double kDotLength = 1.0;
+
+inline const LayerStyle& StyleOf(Layer layer) { return kLayerStyles[static_cast<int>(layer)]; }
+
+}  // namespace writers

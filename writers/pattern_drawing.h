@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pattern as lines and labels on layers, laid out once for every writer so that SVG, DXF,
+// PDF and printer show the same drawing. Millimetres, y upwards, the lower end at the bottom;
+// the cutting line's box starts at (0, 0). With panels the pieces stand side by side, 10 mm
+// apart, each with its lower edge on y = 0.
+
+#include <QString>
+#include <QStringList>
+#include <limits>
+#include <vector>
+
+#include "core/pattern/pattern.h"
+
+namespace writers {
+
+using core::pattern::Point;
+
+enum class Layer { Cut, Sew, Centre, Stations, Pieces, Labels };
+inline constexpr int kLayerCount = 6;
+
+struct Box {
+    double minX = 0.0;
+    double minY = 0.0;
+    double maxX = 0.0;
+    double maxY = 0.0;
+    double width() const { return maxX - minX; }
+    double height() const { return maxY - minY; }
+};
+
+struct Polyline {
+    Layer layer = Layer::Cut;
+    std::vector<Point> points;
+    bool closed = false;
+};
+
+enum class Anchor { Left, Centre, Right };
+
+struct Label {
+    Layer layer = Layer::Labels;
+    Point at;             // baseline point
+    double height = 5.0;  // cap height in mm
+    Anchor anchor = Anchor::Left;
+    QString text;
+};
+
+struct PatternDrawing {
+    std::vector<Polyline> lines;
+    std::vector<Label> labels;
+    Box cutBox;  // the cutting lines' box: what the tiles of a print must cover
+};
+
+inline constexpr double kPieceGap = 10.0;  // between pieces laid side by side
+
+PatternDrawing LayOutPattern(const core::pattern::Pattern& pattern,
+                             double rowWidth = std::numeric_limits<double>::infinity());
+
+// For a print: pieces in rows about as wide as the whole gore, so that the tiles stay
+// close to the gore's own shape instead of one long strip.
+double PrintRowWidth(const core::pattern::Pattern& pattern);
+
+// The title block as labels, to the right of the drawing, its first line level with the top.
+std::vector<Label> TitleBlockLabels(const PatternDrawing& drawing, const QStringList& lines);
+
+// A box around every line and label (labels estimated from their text length).
+Box DrawingExtent(const PatternDrawing& drawing, const std::vector<Label>& extra);
+
+Box BoxOf(const std::vector<Point>& points);
+
+}  // namespace writers

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "writers/title_block.h"
+
+#include <QDate>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "core/errors.h"
+
+namespace writers {
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// An input text shown with the label separator; kept as it is where it is no number (the
+// envelope calculation has read it already, so this is a fallback, not a check).
+QString InputText(const std::string& text, const core::Locale& from, const core::Locale& to) {
+    auto value = core::Capture([&] { return core::NumberFromText(text, from); });
+    return value ? Text(core::DisplayText(value.value(), to)) : Text(text).trimmed();
+}
+
+QString Mm(double value, const core::Locale& labels) {
+    return RoundedText(value, 1, labels) + QStringLiteral(" mm");
+}
+
+QString ShapeText(const core::pattern::PatternSettings& settings) {
+    QString shape = settings.halfGore ? QStringLiteral("halbe Bahn, Mittellinie als Stoffbruch")
+                                      : QStringLiteral("ganze Bahn");
+    shape += settings.withTip ? QStringLiteral(", mit Spitze") : QStringLiteral(", ohne Spitze");
+    return QStringLiteral("Form: ") + shape;
+}
+
+QString AllowanceText(const core::pattern::PatternSettings& settings, const core::Locale& l) {
+    const auto& a = settings.allowances;
+    QString text = QStringLiteral("Nahtzugabe: links %1, rechts %2, unten %3")
+                       .arg(Mm(a.left, l), Mm(a.right, l), Mm(a.bottom, l));
+    if (settings.halfGore) {
+        text = QStringLiteral("Nahtzugabe: außen %1, Stoffbruch ohne, unten %2")
+                   .arg(Mm(a.right, l), Mm(a.bottom, l));
+    }
+    text += settings.withTip ? QStringLiteral(", Spitze ohne")
+                             : QStringLiteral(", oben %1").arg(Mm(a.top, l));
+    return text;
+}
+
+QString MaterialText(const core::pattern::Material& m, const core::Locale& l) {
+    using core::pattern::MaterialKind;
+    switch (m.kind) {
+        case MaterialKind::None:
+            return QStringLiteral("Material: nicht gewählt, die Bahn ist ein Stück");
+        case MaterialKind::Sheet:
+            return QStringLiteral("Material: Bogen %1 × %2, Überlappung %3, %4 g/m²")
+                .arg(RoundedText(m.sheetWidth, 1, l), Mm(m.sheetHeight, l), Mm(m.overlap, l),
+                     RoundedText(m.massPerSquareMetre, 1, l));
+        case MaterialKind::Roll:
+            return QStringLiteral("Material: Rolle %1 breit, Überlappung %2, %3 g/m²")
+                .arg(Mm(m.rollWidth, l), Mm(m.overlap, l), RoundedText(m.massPerSquareMetre, 1, l));
+    }
+    return {};
+}
+
+QString CountText(const core::pattern::Pattern& p, const core::pattern::Material& m,
+                  const core::Locale& l) {
+    const auto& s = p.summary;
+    QString text =
+        QStringLiteral("Stücke: %1 je Bahn, %2 insgesamt").arg(s.piecesPerGore).arg(s.piecesInAll);
+    if (m.kind == core::pattern::MaterialKind::Sheet) {
+        text += QStringLiteral("; Bogen: %1 je Bahn, %2 insgesamt")
+                    .arg(s.sheetsPerGore)
+                    .arg(s.sheetsInAll);
+    } else if (m.kind == core::pattern::MaterialKind::Roll) {
+        text += QStringLiteral("; Rollenlänge: %1 m je Bahn, %2 m insgesamt")
+                    .arg(RoundedText(s.rollLengthPerGore / 1000.0, 2, l),
+                         RoundedText(s.rollLengthInAll / 1000.0, 2, l));
+    }
+    return text;
+}
+
+}  // namespace
+
+QString RoundedText(double value, int decimals, const core::Locale& labels) {
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0.0) rounded = 0.0;  // no "-0"
+    return Text(core::DisplayText(rounded, labels));
+}
+
+QStringList TitleBlockLines(const TitleInputs& inputs, const core::pattern::Pattern& pattern,
+                            const core::Locale& labels, const core::Date& date) {
+    const auto& d = inputs.design;
+    const auto& from = inputs.designLocale;
+    const auto& s = pattern.summary;
+    const auto& m = inputs.settings.material;
+    return {
+        QStringLiteral("Schnittmuster einer Ballonbahn, Maßstab 1:1, Maße in mm"),
+        QStringLiteral("Winkel Alpha %1°, Öffnungsradius %2 mm, Kugelradius %3 mm, "
+                       "Topradius %4 mm, %5 Bahnen")
+            .arg(InputText(d.alpha, from, labels), InputText(d.openingRadius, from, labels),
+                 InputText(d.sphereRadius, from, labels), InputText(d.topRadius, from, labels),
+                 InputText(d.goreCount, from, labels)),
+        QStringLiteral("Berechnungsschritte: %1, Bahnlänge %2, größte Breite %3")
+            .arg(Text(core::DisplayText(inputs.settings.steps, labels)),
+                 Mm(pattern.goreLength, labels), Mm(pattern.maxWidth, labels)),
+        AllowanceText(inputs.settings, labels),
+        ShapeText(inputs.settings),
+        MaterialText(m, labels),
+        CountText(pattern, m, labels),
+        QStringLiteral("Stofffläche mit Zugaben: %1 m² je Bahn, %2 m² insgesamt; "
+                       "Masse: %3 kg je Bahn, %4 kg insgesamt")
+            .arg(RoundedText(s.areaPerGore, 3, labels), RoundedText(s.areaInAll, 2, labels),
+                 RoundedText(s.massPerGore, 3, labels), RoundedText(s.massInAll, 3, labels)),
+        QStringLiteral("Datum: ") + Text(core::FormatDate(date, labels)),
+    };
+}
+
+core::Date PatternDate() {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        const std::string_view text(epoch);
+        long long seconds = -1;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        if (ec == std::errc() && end == text.data() + text.size() && seconds >= 0) {
+            using namespace std::chrono;
+            const year_month_day ymd{floor<days>(sys_seconds{seconds * 1s})};
+            return {static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
+                    static_cast<int>(unsigned(ymd.day()))};
+        }
+    }
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+}  // namespace writers
