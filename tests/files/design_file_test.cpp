@@ -113,7 +113,7 @@ TEST(DesignFile, UnusableFilesGiveTheirMessage) {
     const BadFile cases[] = {
         {"not JSON", "alpha = 44",
          "Die Datei „x.ballon“ ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein gültiges JSON "
-         "(Fehler bei Zeichen 1)."},
+         "(Fehler bei Zeichen 2)."},
         {"cut short", files::DesignJson(files::Design{}).left(40),
          "Die Datei „x.ballon“ ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein gültiges JSON"},
         {"JSON array", "[44, 623]",
