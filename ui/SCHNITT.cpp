@@ -288,8 +288,7 @@ void SCHNITT::BuildMenus() {
 void SCHNITT::FillRecentMenu() {
     const QList<QAction*> actions = fileMenu_->actions();
     for (qsizetype i = actions.indexOf(recentSeparator_) + 1; i < actions.size(); ++i) {
-        fileMenu_->removeAction(actions[i]);
-        actions[i]->deleteLater();
+        delete actions[i];
     }
     const QStringList recent = ui::RecentDesigns();
     recentSeparator_->setVisible(!recent.isEmpty());
