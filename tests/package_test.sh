@@ -10,7 +10,17 @@ deb=$(ls -t "$build_dir"/package/ballonschnitt_*.deb | head -n 1)
 dpkg -x "$deb" "$root"
 test -x "$root/usr/bin/ballonschnitt"
 desktop="$root/usr/share/applications/ballonschnitt.desktop"
-grep -qx 'Exec=ballonschnitt' "$desktop"
+grep -qx 'Exec=ballonschnitt %f' "$desktop"
+grep -qx 'MimeType=application/x-ballonschnitt;' "$desktop"
+# The design file type: shared-mime-info reads the package's XML and maps *.ballon to it.
+mime_xml="$root/usr/share/mime/packages/io.github.ballonschnitt.Ballonschnitt-mime.xml"
+test -s "$mime_xml"
+if command -v update-mime-database >/dev/null; then
+    mkdir -p "$root/mime/packages"
+    cp "$mime_xml" "$root/mime/packages/"
+    update-mime-database "$root/mime"
+    grep -q ':application/x-ballonschnitt:\*\.ballon' "$root/mime/globs2"
+fi
 grep -qx 'Name=Ballonschnitt' "$desktop"
 grep -q '^Comment=.*Heißluftballone' "$desktop"
 test -s "$root/usr/share/icons/hicolor/scalable/apps/ballonschnitt.svg"

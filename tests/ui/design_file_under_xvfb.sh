@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the real program with a design file on a virtual X display, as a file manager does,
+# and expects the geometry window at once, titled with the file's name.
+#   design_file_under_xvfb.sh PATH/TO/ballonschnitt
+set -euo pipefail
+
+if [ "${1:-}" != "--inside" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$1"
+fi
+program=$2
+export QT_QPA_PLATFORM=xcb
+work=$(mktemp -d)
+# The program keeps its recent files in the settings; those of this run stay in the folder.
+export XDG_CONFIG_HOME=$work/config
+design=$work/Seidenpapier.ballon
+cat >"$design" <<'JSON'
+{"format": "ballonschnitt-entwurf", "version": 1, "alpha": 40, "opening_radius": 150,
+ "sphere_radius": 550, "top_radius": 80, "gores": 8, "steps": 20}
+JSON
+
+"$program" "$design" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+window=''
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name 'Seidenpapier\.ballon' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+if [ -z "$window" ]; then
+    echo "Kein Fenster mit dem Dateinamen erschienen" >&2
+    exit 1
+fi
+name=$(xdotool getwindowname "$window")
+expected='Seidenpapier.ballon - Schnitt - Berechnung'
+if [ "$name" != "$expected" ]; then
+    echo "Fenstertitel »$name« statt »$expected«" >&2
+    exit 1
+fi
+# The start window lies under it, as after "OK".
+if ! xdotool search --onlyvisible --name 'Modell Ballone' >/dev/null 2>&1; then
+    echo "Startfenster fehlt" >&2
+    exit 1
+fi
+echo "Fenster »$name« gefunden"
