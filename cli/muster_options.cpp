@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "files/design_file.h"
 #include "writers/label_locale.h"
 #include "writers/tile_layout.h"
 
@@ -25,6 +26,8 @@ struct OptionSpec {
 
 // The options in the order --help lists them.
 constexpr OptionSpec kOptions[] = {
+    {"design", "DATEI",
+     "Entwurfsdatei (.ballon) mit Entwurf und Einstellungen; weitere Optionen gehen ihr vor."},
     {"alpha", "GRAD", "Kegelwinkel Alpha in Grad (Vorgabe 44)."},
     {"opening-radius", "MM", "Öffnungsradius r in mm (Vorgabe 623)."},
     {"sphere-radius", "MM", "Kugelradius R in mm (Vorgabe 2300)."},
@@ -121,6 +124,23 @@ bool ReadDesign(const QCommandLineParser& parser, MusterRequest& request, QStrin
         }
         request.design.*entry.field = text.toStdString();
     }
+    return true;
+}
+
+// A design file gives the starting values; the options read after it override them.
+bool ReadDesignFile(const QString& path, MusterRequest& request, QString& error) {
+    const files::DesignRead read = files::ReadDesignFile(path);
+    if (!read.design) {
+        error = QStringLiteral("--design: ") + read.message;
+        return false;
+    }
+    const files::Design& design = *read.design;
+    request.design = core::EnvelopeInputs{
+        core::NumberText(design.alpha), core::NumberText(design.openingRadius),
+        core::NumberText(design.sphereRadius), core::NumberText(design.topRadius),
+        core::NumberText(design.gores)};
+    request.settings = design.pattern;
+    request.paper = design.paper;
     return true;
 }
 
@@ -282,7 +302,6 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
                                         QStringLiteral("Die Datei, die geschrieben wird."),
                                         QStringLiteral("DATEI")));
-    // A later --design DATEI reads the design before the options above override it.
 
     auto fail = [&](const QString& message) {
         outcome.status = ParseStatus::Error;
@@ -307,6 +326,7 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
     MusterRequest& request = outcome.request;
     Reader r(parser);
     QString error;
+    if (r.set("design") && !ReadDesignFile(r.value("design"), request, error)) return fail(error);
     if (!ReadDesign(parser, request, error)) return fail(error);
     if (r.set("steps")) {
         const auto steps = ReadNumber(r.value("steps"));
@@ -322,8 +342,8 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
         !r.length("seam-top", a.top, 0.0, false)) {
         return fail(r.error);
     }
-    request.settings.withTip = !r.set("no-tip");
-    request.settings.halfGore = r.set("half");
+    if (r.set("no-tip")) request.settings.withTip = false;
+    if (r.set("half")) request.settings.halfGore = true;
     if (!ReadMaterial(r, request, error)) return fail(error.isEmpty() ? r.error : error);
     if (!ReadPaper(r, request, error)) return fail(error.isEmpty() ? r.error : error);
     if (!ReadOutput(r, request, error)) return fail(error);

@@ -633,11 +633,42 @@ def panels_svg(c):
           f"{max(b[2] - b[0] for b in boxes):.2f} x {max(b[3] - b[1] for b in boxes):.2f} mm")
 
 
+def design_file(c):
+    """A design file gives the same file as the same values given as options; options given
+    beside it win; a file that cannot be read is refused with status 2, naming --design."""
+    design = {"format": "ballonschnitt-entwurf", "version": 1, "alpha": 40, "opening_radius": 150,
+              "sphere_radius": 550, "top_radius": 80.5, "gores": 8, "steps": 12,
+              "pattern": {"allowances": {"left": 0, "right": 12.5, "bottom": 8, "top": 6},
+                          "with_tip": False, "half_gore": False,
+                          "material": {"kind": "sheet", "sheet_width": 500, "sheet_height": 750,
+                                       "roll_width": 1500, "overlap": 15,
+                                       "mass_per_square_metre": 20}}}
+    with open(c.path("ballon.ballon"), "w") as handle:
+        json.dump(design, handle)
+    options = ["--alpha", "40", "--opening-radius", "150", "--sphere-radius", "550",
+               "--top-radius", "80.5", "--gores", "8", "--steps", "12", "--seam-left", "0",
+               "--seam-right", "12.5", "--seam-bottom", "8", "--seam-top", "6", "--no-tip",
+               "--sheet", "500x750", "--overlap", "15"]
+    for lang in ("C", "de_DE.UTF-8"):
+        c.run(["--design", "ballon.ballon", "-o", "aus_datei.svg"], lang=lang)
+        c.run(options + ["-o", "aus_optionen.svg"], lang=lang)
+        with open(c.path("aus_datei.svg"), "rb") as a, open(c.path("aus_optionen.svg"), "rb") as b:
+            c.expect(a.read() == b.read(), f"{lang}: SVG aus der Datei weicht ab")
+    override = json.loads(c.run(["--design", "ballon.ballon", "--roll", "1500",
+                                 "--summary"]).stdout)
+    c.expect("roll_length_mm" in override, "--roll neben --design gilt nicht")
+    with open(c.path("kaputt.ballon"), "w") as handle:
+        handle.write("{kein json")
+    expect_refusal(c, ["--design", "kaputt.ballon", "-o", "k.svg"], "--design", "k.svg")
+    expect_refusal(c, ["--design", "fehlt.ballon", "-o", "k.svg"], "--design", "k.svg")
+    print("Entwurfsdatei und Optionen geben dieselbe SVG-Datei")
+
+
 CHECKS = {name: function for name, function in globals().items()
           if callable(function) and name in (
               "svg_stations", "svg_tip", "svg_layers", "dxf", "pdf_pages", "pdf_square",
               "pdf_tiles", "pdf_printer", "labels_comma", "labels_point", "bad_options",
-              "bad_design", "keeps_old_file", "summary_json", "panels_svg")}
+              "bad_design", "keeps_old_file", "summary_json", "panels_svg", "design_file")}
 
 
 def main():
