@@ -184,6 +184,9 @@ void SCHNITT::CMD_Berchnen_Click() {
 
 void SCHNITT::CMD_SCHNITT_Click() {
     SchnittBahn window(state_, locale_, this);
+    window.setDesignTexts({TXT_Alpha->text().toStdString(), TXT_KR->text().toStdString(),
+                           TXT_GR->text().toStdString(), TXT_E->text().toStdString(),
+                           TXT_N->text().toStdString()});
     window.exec();
 }
 
