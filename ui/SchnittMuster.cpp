@@ -2,6 +2,7 @@
 #include "ui/SchnittMuster.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -126,9 +127,16 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
         formLayout->addWidget(box);
         return layout;
     };
+    // One caption width for all groups, so that the fields stand in one column.
+    int captionWidth = 0;
+    for (const FieldDesign& d : kFields) {
+        captionWidth = std::max(captionWidth,
+                                fontMetrics().horizontalAdvance(QString::fromUtf8(d.caption)));
+    }
     auto addRow = [&](QFormLayout* layout, PatternField field) {
         auto* caption = new QLabel(QString::fromUtf8(DesignOf(field).caption));
         Caption(caption);
+        caption->setMinimumWidth(captionWidth + 4);
         layout->addRow(caption, fieldRow(field));
     };
 
@@ -151,6 +159,7 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     CBO_Material = new QComboBox;
     CBO_Material->setObjectName("CBO_Material");
     for (const MaterialChoice& m : kMaterials) CBO_Material->addItem(QString::fromUtf8(m.caption));
+    ui::SetColors(CBO_Material, ui::kButtonColor, ui::kBlack);
     material->addRow(CBO_Material);
     for (PatternField f : {PatternField::SheetWidth, PatternField::SheetHeight,
                            PatternField::RollWidth, PatternField::Overlap,
@@ -162,6 +171,7 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     CBO_Papier = new QComboBox;
     CBO_Papier->setObjectName("CBO_Papier");
     for (const char* p : kPapers) CBO_Papier->addItem(QString::fromUtf8(p));
+    ui::SetColors(CBO_Papier, ui::kButtonColor, ui::kBlack);
     paper->addRow(CBO_Papier);
     for (PatternField f :
          {PatternField::PaperRollWidth, PatternField::Margin, PatternField::TileOverlap}) {

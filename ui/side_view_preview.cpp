@@ -27,10 +27,13 @@ void Arrow(QPainter& painter, QPointF tip, QPointF from) {
     }
 }
 
+enum class LabelAt { AboveMiddle, BeyondEnd };
+
 // Dimension line with arrows at both ends and extension lines from the measured points; the
-// label stands beside the line's middle, turned along a vertical line.
+// label stands above the line's middle (turned along a vertical line), or beyond its end
+// where the middle is crowded, as at the mouth between cone wall and ropes.
 void Dimension(QPainter& painter, const QTransform& t, const core::SideDimension& d,
-               bool labelAbove) {
+               LabelAt where) {
     const QPointF from = t.map(QPointF(d.from.x, d.from.y));
     const QPointF to = t.map(QPointF(d.to.x, d.to.y));
     const QPointF anchorFrom = t.map(QPointF(d.anchorFrom.x, d.anchorFrom.y));
@@ -47,11 +50,15 @@ void Dimension(QPainter& painter, const QTransform& t, const core::SideDimension
     const QFontMetricsF metrics(painter.font());
     const QPointF middle = (from + to) / 2;
     const bool vertical = std::abs(to.x() - from.x()) < std::abs(to.y() - from.y());
-    painter.save();
-    painter.translate(middle);
-    if (vertical) painter.rotate(-90);
     const double width = metrics.horizontalAdvance(text);
-    const double y = labelAbove ? -metrics.descent() - 3 : metrics.ascent() + 3;
+    painter.save();
+    if (where == LabelAt::BeyondEnd) {
+        painter.translate(to + QPointF(width / 2 + 10, metrics.ascent() / 2 + metrics.descent()));
+    } else {
+        painter.translate(middle);
+        if (vertical) painter.rotate(-90);
+    }
+    const double y = -metrics.descent() - 3;
     // A white band keeps the label readable over seams and outline.
     const QRectF band(-width / 2 - 2, y - metrics.ascent(), width + 4, metrics.height());
     painter.fillRect(band, Qt::white);
@@ -96,9 +103,9 @@ void SideViewPreview::paintContent(QPainter& painter) {
     painter.setPen(QPen(Qt::black, 1.0));
     painter.drawPolyline(t.map(ToPolygon(v.mouth)));
 
-    Dimension(painter, t, v.height, true);
-    Dimension(painter, t, v.greatestRadius, true);
-    Dimension(painter, t, v.mouthRadius, true);
+    Dimension(painter, t, v.height, LabelAt::AboveMiddle);
+    Dimension(painter, t, v.greatestRadius, LabelAt::AboveMiddle);
+    Dimension(painter, t, v.mouthRadius, LabelAt::BeyondEnd);
 }
 
 }  // namespace ui
