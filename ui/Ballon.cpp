@@ -1,6 +1,8 @@
 #include "ui/Ballon.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <array>
@@ -11,6 +13,7 @@
 #include "ui/app_icon.h"
 #include "ui/caption_text.h"
 #include "ui/controls.h"
+#include "ui/design_dialogs.h"
 #include "ui/fonts.h"
 #include "ui/start_window_placement.h"
 #include "ui/window_hints.h"
@@ -153,12 +156,29 @@ void Ballon::CMD_PARAMETER_Click() {
     Label1->setText(ui::CaptionText(Joined(kParameterLines, state_.LineBreak)));
 }
 
-void Ballon::CMD_BERECHNUNG_Click() {
-    SCHNITT window(state_, locale_, this);
+void Ballon::CMD_BERECHNUNG_Click() { ShowGeometryWindow(QString()); }
+
+void Ballon::OpenDesignAtStart(const QString& path) { ShowGeometryWindow(path); }
+
+void Ballon::ShowGeometryWindow(const QString& designPath) {
+    SCHNITT window(state_, locale_, this, &document_);
+    // Opened once the window shows, so that any message lies over it.
+    if (!designPath.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, designPath] { window.OpenDesign(designPath); });
+    }
     window.exec();
 }
 
 void Ballon::CMD_ENDE_Click() {
+    if (!ui::MayEndWithDesign(this, document_, locale_)) return;
     Label1->hide();
     QCoreApplication::exit(0);
+}
+
+void Ballon::closeEvent(QCloseEvent* event) {
+    if (!ui::MayEndWithDesign(this, document_, locale_)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

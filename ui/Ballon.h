@@ -1,11 +1,13 @@
 #pragma once
 // The start window: introduces the program, lays the recommended balloon parameters over the
-// info panel on request, opens the geometry window and ends the program.
+// info panel on request, opens the geometry window and ends the program. It keeps the design
+// file of the run, so that ending the program can ask about unsaved changes.
 
 #include <QWidget>
 
 #include "core/design_state.h"
 #include "core/locale.h"
+#include "ui/design_document.h"
 
 class QLabel;
 
@@ -19,6 +21,13 @@ class Ballon : public QWidget {
   public:
     Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* parent = nullptr);
 
+    // Opens the geometry window over the start window, as "OK" does, with the design of
+    // `path` filled in and calculated; returns when the geometry window closes.
+    void OpenDesignAtStart(const QString& path);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private slots:
     void CMD_PARAMETER_Click();
     void CMD_BERECHNUNG_Click();
@@ -26,9 +35,11 @@ class Ballon : public QWidget {
 
   private:
     void Form_Load();
+    void ShowGeometryWindow(const QString& designPath);
 
     core::OrvoPara& state_;
     const core::Locale& locale_;
+    ui::DesignDocument document_;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

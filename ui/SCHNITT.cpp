@@ -1,17 +1,26 @@
 #include "ui/SCHNITT.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "core/envelope.h"
+#include "files/design_file.h"
+#include "files/design_texts.h"
 #include "ui/Auftrieb.h"
 #include "ui/SchnittBahn.h"
+#include "ui/SchnittMuster.h"
 #include "ui/calc_error_message.h"
 #include "ui/caption_text.h"
 #include "ui/click_line_edit.h"
 #include "ui/controls.h"
+#include "ui/design_dialogs.h"
 #include "ui/design_frame.h"
 #include "ui/fonts.h"
+#include "ui/recent_designs.h"
 
 namespace {
 
@@ -59,6 +68,8 @@ const ResultRow kResultRows[5] = {
     {"Label10", "Max. Bahnlänge [mm]", "LBL_MAXLAENGE"},
 };
 
+const char* const kDesignFilter = "Ballonschnitt-Entwurf (*.ballon)";
+
 QFont FrameFont() { return ui::DesignFont("MS Sans Serif", 9.75, true); }
 QFont FieldFont() { return ui::DesignFont("MS Sans Serif", 12, true); }
 QFont ButtonFont() { return ui::DesignFont("MS Sans Serif", 13.5, true); }
@@ -75,17 +86,34 @@ ui::DesignFrame* MakeFrame(QWidget* parent, const char* name, const char* captio
 
 }  // namespace
 
-SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* owner)
+SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* owner,
+                 ui::DesignDocument* document)
     : ui::FixedDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
-      locale_(locale) {
+      locale_(locale),
+      ownDocument_(document ? nullptr : std::make_unique<ui::DesignDocument>()),
+      document_(document ? *document : *ownDocument_) {
     setObjectName("SCHNITT");
     setWindowTitle(kCaption);
-    ui::SetClientSize(this, kClientWidth, kClientHeight);
     ui::SetColors(this, ui::kWindowColor);
 
-    ui::DesignFrame* frame1 = MakeFrame(this, "Frame1", kFrame1Caption, kFrame1);
+    // The designed window is the client area below the menu bar; the window grows by the
+    // menu bar's height and keeps the client area exactly as designed.
+    client_ = new QWidget(this);
+    client_->setObjectName("Client");
+    ui::SetClientSize(client_, kClientWidth, kClientHeight);
+    ui::SetColors(client_, ui::kWindowColor);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName("MenuBar");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_);
+
+    ui::DesignFrame* frame1 = MakeFrame(client_, "Frame1", kFrame1Caption, kFrame1);
     const ui::LabelStyle captionStyle{FieldFont(), ui::kCaptionLabelColor, ui::kBlack, true};
     ui::ClickLineEdit* boxes[5] = {};
     for (int row = 0; row < 5; ++row) {
@@ -105,7 +133,7 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     TXT_E = boxes[3];
     TXT_N = boxes[4];
 
-    ui::DesignFrame* frame2 = MakeFrame(this, "Frame2", kFrame2Caption, kFrame2);
+    ui::DesignFrame* frame2 = MakeFrame(client_, "Frame2", kFrame2Caption, kFrame2);
     const ui::LabelStyle resultStyle{FieldFont(), ui::kWhite, ui::kBlack, true};
     QLabel* results[5] = {};
     for (int row = 0; row < 5; ++row) {
@@ -123,11 +151,11 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     LBL_SEIL = results[3];
     LBL_MAXLAENGE = results[4];
 
-    CMD_berchnen = ui::MakeButton(this, "CMD_berchnen", "&Berechnen", kCmdBerchnen, ButtonFont());
+    CMD_berchnen = ui::MakeButton(client_, "CMD_berchnen", "&Berechnen", kCmdBerchnen, ButtonFont());
     CMD_SCHNITT =
-        ui::MakeButton(this, "CMD_SCHNITT", "Bahnen berechnen", kCmdSchnitt, ButtonFont());
-    CMDAuftrieb = ui::MakeButton(this, "CMDAuftrieb", "Auftrieb", kCmdAuftrieb, ButtonFont());
-    CMD_ENDE = ui::MakeButton(this, "CMD_ENDE", "&Zurück", kCmdEnde, ButtonFont());
+        ui::MakeButton(client_, "CMD_SCHNITT", "Bahnen berechnen", kCmdSchnitt, ButtonFont());
+    CMDAuftrieb = ui::MakeButton(client_, "CMDAuftrieb", "Auftrieb", kCmdAuftrieb, ButtonFont());
+    CMD_ENDE = ui::MakeButton(client_, "CMD_ENDE", "&Zurück", kCmdEnde, ButtonFont());
     CMD_SCHNITT->setEnabled(false);
     CMDAuftrieb->setEnabled(false);
 
@@ -144,10 +172,16 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     connect(TXT_GR, &ui::ClickLineEdit::clicked, this, &SCHNITT::TXT_GR_click);
     connect(TXT_E, &ui::ClickLineEdit::clicked, this, &SCHNITT::TXT_E_click);
     connect(TXT_N, &ui::ClickLineEdit::clicked, this, &SCHNITT::TXT_N_click);
+    for (ui::ClickLineEdit* box : boxes) {
+        connect(box, &QLineEdit::textChanged, this, &SCHNITT::BoxEdited);
+    }
+    BuildMenus();
+    connect(this, &SCHNITT::patternWindowRequested, this, &SCHNITT::ShowPatternWindow);
 
     // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
     const QScreen* screen =
         owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    layout->activate();
     winId();
     QRect placed(QPoint(), frameGeometry().size());
     placed.moveCenter(screen->geometry().center());
@@ -157,13 +191,24 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     Form_Load();
 }
 
+SCHNITT::~SCHNITT() = default;
+
 void SCHNITT::Form_Load() {
+    const files::BoxTexts left = document_.boxes;  // the defaults below overwrite them
     TXT_Alpha->setText("44");
     TXT_KR->setText("623");
     TXT_GR->setText("2300");
     TXT_E->setText("378");
     TXT_N->setText("12");
     LBL_Volumen->setText("0");
+    // With a design file open, the window comes back with the boxes as they were left.
+    if (document_.HasFile()) {
+        ui::ClickLineEdit* boxes[] = {TXT_Alpha, TXT_KR, TXT_GR, TXT_E, TXT_N};
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            boxes[i]->setText(QString::fromStdString(left[i]));
+        }
+    }
+    UpdateTitle();
 }
 
 void SCHNITT::CMD_Berchnen_Click() {
@@ -178,15 +223,26 @@ void SCHNITT::CMD_Berchnen_Click() {
     const core::EnvelopeTexts& texts = result.value();
     QLabel* labels[] = {LBL_Volumen, LBL_RADIUSB, LBL_HOEHE, LBL_SEIL, LBL_MAXLAENGE};
     for (std::size_t i = 0; i < texts.size(); ++i) labels[i]->setText(ui::CaptionText(texts[i]));
-    CMD_SCHNITT->setEnabled(true);
-    CMDAuftrieb->setEnabled(true);
+    SetFollowOnEnabled(true);
+}
+
+core::EnvelopeInputs SCHNITT::BoxTexts() const {
+    return {TXT_Alpha->text().toStdString(), TXT_KR->text().toStdString(),
+            TXT_GR->text().toStdString(), TXT_E->text().toStdString(),
+            TXT_N->text().toStdString()};
 }
 
 void SCHNITT::CMD_SCHNITT_Click() {
     SchnittBahn window(state_, locale_, this);
-    window.setDesignTexts({TXT_Alpha->text().toStdString(), TXT_KR->text().toStdString(),
-                           TXT_GR->text().toStdString(), TXT_E->text().toStdString(),
-                           TXT_N->text().toStdString()});
+    window.setDesignTexts(BoxTexts());
+    window.exec();
+}
+
+// Starts from the settings of the design's file (the defaults without one).
+void SCHNITT::ShowPatternWindow() {
+    const files::Design& design = document_.saved;
+    SchnittMuster window(state_, BoxTexts(), locale_, this, design.pattern.steps);
+    window.setSettings({design.pattern, design.paper, {design.lift.outside, design.lift.inside}});
     window.exec();
 }
 
@@ -203,7 +259,139 @@ void SCHNITT::TXT_GR_click() { DisableFollowOnButtons(); }
 void SCHNITT::TXT_E_click() { DisableFollowOnButtons(); }
 void SCHNITT::TXT_N_click() { DisableFollowOnButtons(); }
 
-void SCHNITT::DisableFollowOnButtons() {
-    CMD_SCHNITT->setEnabled(false);
-    CMDAuftrieb->setEnabled(false);
+void SCHNITT::DisableFollowOnButtons() { SetFollowOnEnabled(false); }
+
+// The pattern menu entry leads on from the calculation like "Bahnen berechnen".
+void SCHNITT::SetFollowOnEnabled(bool enabled) {
+    CMD_SCHNITT->setEnabled(enabled);
+    CMDAuftrieb->setEnabled(enabled);
+    patternAction_->setEnabled(enabled);
+}
+
+void SCHNITT::BuildMenus() {
+    fileMenu_ = menuBar_->addMenu("&Datei");
+    fileMenu_->setObjectName("MNU_Datei");
+    QAction* open = fileMenu_->addAction("Entwurf &öffnen…", this, &SCHNITT::AskOpen);
+    open->setObjectName("ACT_Oeffnen");
+    open->setShortcut(QKeySequence::Open);
+    QAction* save = fileMenu_->addAction("Entwurf &speichern", this, [this] { SaveDesign(); });
+    save->setObjectName("ACT_Speichern");
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* saveAs = fileMenu_->addAction("Entwurf speichern &unter…", this, &SCHNITT::AskSaveAs);
+    saveAs->setObjectName("ACT_SpeichernUnter");
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    recentSeparator_ = fileMenu_->addSeparator();
+    connect(fileMenu_, &QMenu::aboutToShow, this, &SCHNITT::FillRecentMenu);
+    FillRecentMenu();
+
+    QMenu* patternMenu = menuBar_->addMenu("&Schnittmuster");
+    patternMenu->setObjectName("MNU_Schnittmuster");
+    patternAction_ = patternMenu->addAction("Schnittmuster &anzeigen…", this,
+                                            &SCHNITT::patternWindowRequested);
+    patternAction_->setObjectName("ACT_Schnittmuster");
+    patternAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    patternAction_->setEnabled(false);
+
+    QMenu* helpMenu = menuBar_->addMenu("&Hilfe");
+    helpMenu->setObjectName("MNU_Hilfe");
+    helpMenu->addAction("Über Ballonschnitt", this, [this] { ui::ShowAboutBox(this); })
+        ->setObjectName("ACT_Ueber");
+
+    // The shortcuts work while the menus are closed.
+    addActions({open, save, saveAs, patternAction_});
+}
+
+// The last files below the separator, "&1 name" to "&5 name", the full path as a hint.
+void SCHNITT::FillRecentMenu() {
+    const QList<QAction*> actions = fileMenu_->actions();
+    for (qsizetype i = actions.indexOf(recentSeparator_) + 1; i < actions.size(); ++i) {
+        delete actions[i];
+    }
+    const QStringList recent = ui::RecentDesigns();
+    recentSeparator_->setVisible(!recent.isEmpty());
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* entry = fileMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
+            [this, path] { OpenDesign(path); });
+        entry->setObjectName(QStringLiteral("ACT_Zuletzt%1").arg(i + 1));
+        entry->setStatusTip(path);
+        entry->setToolTip(path);
+    }
+}
+
+void SCHNITT::BoxEdited() {
+    ui::ClickLineEdit* boxes[] = {TXT_Alpha, TXT_KR, TXT_GR, TXT_E, TXT_N};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        if (boxes[i]) document_.boxes[i] = ui::Utf8(boxes[i]->text());
+    }
+    UpdateTitle();
+}
+
+// "Entwurf.ballon - Schnitt - Berechnung", with "*" after the name while the boxes differ
+// from the file; the designed caption alone while no file is open.
+void SCHNITT::UpdateTitle() {
+    if (!document_.HasFile()) {
+        setWindowTitle(kCaption);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(document_.FileName(), kCaption));
+    setWindowModified(document_.Modified(locale_));
+}
+
+bool SCHNITT::OpenDesign(const QString& path) {
+    const files::DesignRead read = files::ReadDesignFile(path);
+    if (!read.design) {
+        ui::ShowDesignFileMessage(this, QStringLiteral("Entwurf nicht geöffnet"), read.message);
+        return false;
+    }
+    document_.path = QFileInfo(path).absoluteFilePath();
+    document_.saved = *read.design;
+    const files::BoxTexts texts = files::DesignBoxTexts(*read.design, locale_);
+    ui::ClickLineEdit* boxes[] = {TXT_Alpha, TXT_KR, TXT_GR, TXT_E, TXT_N};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        boxes[i]->setText(QString::fromStdString(texts[i]));
+    }
+    ui::RememberDesign(document_.path);
+    UpdateTitle();
+    // New values in the boxes: until they are calculated nothing leads on from them.
+    DisableFollowOnButtons();
+    CMD_Berchnen_Click();
+    return true;
+}
+
+bool SCHNITT::SaveDesign() {
+    if (!document_.HasFile()) {
+        AskSaveAs();
+        return document_.HasFile() && !document_.Modified(locale_);
+    }
+    return SaveDesignAs(document_.path);
+}
+
+bool SCHNITT::SaveDesignAs(const QString& path) {
+    const QString message = document_.Save(path, locale_);
+    if (!message.isEmpty()) {
+        ui::ShowDesignFileMessage(this, QStringLiteral("Entwurf nicht gespeichert"), message);
+        return false;
+    }
+    ui::RememberDesign(document_.path);
+    UpdateTitle();
+    return true;
+}
+
+void SCHNITT::AskOpen() {
+    const QString start = document_.HasFile() ? QFileInfo(document_.path).absolutePath() : QString();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Entwurf öffnen"), start,
+                                                      kDesignFilter);
+    if (!path.isEmpty()) OpenDesign(path);
+}
+
+void SCHNITT::AskSaveAs() {
+    const QString start = document_.HasFile() ? document_.path : QStringLiteral("Entwurf.ballon");
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Entwurf speichern unter"),
+                                                start, kDesignFilter);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ballon");
+    SaveDesignAs(path);
 }

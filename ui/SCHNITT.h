@@ -1,13 +1,21 @@
 #pragma once
 // The geometry window: the five design inputs, the envelope calculation and its five results.
 // "Bahnen berechnen" and "Auftrieb" are enabled by a completed calculation and disabled again
-// by any mouse click into an input box.
+// by any mouse click into an input box. A menu bar above the designed client area opens and
+// saves design files and leads to the pattern window.
+
+#include <memory>
 
 #include "core/design_state.h"
+#include "core/envelope.h"
 #include "core/locale.h"
+#include "ui/design_document.h"
 #include "ui/fixed_dialog.h"
 
+class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
 
 namespace ui {
 class CaptionButton;
@@ -18,11 +26,26 @@ class SCHNITT : public ui::FixedDialog {
     Q_OBJECT
 
   public:
-    SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* owner);
+    // Without a document the window keeps one of its own for as long as it lives.
+    SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* owner,
+            ui::DesignDocument* document = nullptr);
+    ~SCHNITT() override;
+
+    // Fills the boxes from the file and calculates as "&Berechnen" would. A file that cannot
+    // be read leaves everything as it was and shows why; false then.
+    bool OpenDesign(const QString& path);
+    // Saves the boxes to the document's file, or to `path`; false with a message on failure.
+    bool SaveDesign();
+    bool SaveDesignAs(const QString& path);
+
+  signals:
+    // "Schnittmuster anzeigen…": enabled exactly while "Bahnen berechnen" is.
+    void patternWindowRequested();
 
   private slots:
     void CMD_Berchnen_Click();
     void CMD_SCHNITT_Click();
+    void ShowPatternWindow();
     void CMDAuftrieb_Click();
     void CMD_ENDE_Click();
     void TXT_Alpha_click();
@@ -34,9 +57,25 @@ class SCHNITT : public ui::FixedDialog {
   private:
     void Form_Load();
     void DisableFollowOnButtons();
+    core::EnvelopeInputs BoxTexts() const;
+    void SetFollowOnEnabled(bool enabled);
+    void BuildMenus();
+    void FillRecentMenu();
+    void BoxEdited();
+    void UpdateTitle();
+    void AskOpen();
+    void AskSaveAs();
 
     core::OrvoPara& state_;
     const core::Locale& locale_;
+    std::unique_ptr<ui::DesignDocument> ownDocument_;
+    ui::DesignDocument& document_;
+
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* patternAction_ = nullptr;
+    QAction* recentSeparator_ = nullptr;
 
     ui::ClickLineEdit* TXT_Alpha = nullptr;
     ui::ClickLineEdit* TXT_KR = nullptr;

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include "core/design_state.h"
@@ -20,10 +22,21 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtGerman);
     }
 
+    // "ballonschnitt DATEI.ballon", as a file manager calls it for a design file.
+    QCommandLineParser arguments;
+    arguments.addPositionalArgument(QStringLiteral("DATEI.ballon"),
+                                    QStringLiteral("Entwurf, der gleich geöffnet wird"));
+    arguments.process(app);
+    const QStringList files = arguments.positionalArguments();
+
     core::OrvoPara state;
     const core::Locale locale = ui::SystemLocale();
 
     Ballon start(state, locale);
     start.show();
+    if (!files.isEmpty()) {
+        const QString design = files.front();
+        QTimer::singleShot(0, &start, [&start, design] { start.OpenDesignAtStart(design); });
+    }
     return app.exec();
 }

@@ -72,7 +72,11 @@ class SchnittTest : public QObject {
     void opensWithDefaults() {
         open(',');
         QCOMPARE(window_->windowTitle(), QString("Schnitt - Berechnung"));
-        QCOMPARE(window_->size(), ui::TwipsSize(8640, 4290));
+        // The designed client area lies below the menu bar, which adds its height only.
+        QWidget* client = control<QWidget>("Client");
+        QCOMPARE(client->size(), ui::TwipsSize(8640, 4290));
+        QCOMPARE(client->pos(), QPoint(0, control<QWidget>("MenuBar")->height()));
+        QCOMPARE(window_->size(), client->size() + QSize(0, client->y()));
         QVERIFY(window_->isModal());
         QCOMPARE(window_->frameGeometry().center(), window_->screen()->geometry().center());
         QVERIFY(!(window_->windowFlags() &

@@ -24,6 +24,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
+#include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
 #include "ui/SchnittMuster.h"
 #include "ui/gore_picture.h"
@@ -306,6 +307,31 @@ class SchnittMusterTest : public QObject {
         QCOMPARE(driver.seen(), 1);
         QCOMPARE(steps, QStringLiteral("35"));
         QVERIFY(modal);
+    }
+
+    // The geometry window's menu entry opens the window modal over it, for the computed
+    // design.
+    void opensFromTheGeometryWindowsMenu() {
+        locale_ = LocaleWith(',');
+        SCHNITT geometry(state_, locale_, nullptr);
+        geometry.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&geometry));
+        FindControl<QPushButton>(&geometry, "CMD_berchnen")->click();
+        auto* action = FindControl<QAction>(&geometry, "ACT_Schnittmuster");
+        QVERIFY(action->isEnabled());
+
+        bool modal = false;
+        int height = 0;
+        ModalDriver driver("SchnittMuster", [&](QWidget* w) {
+            modal = w->isModal() && w->parentWidget() == &geometry;
+            const auto& view = FindControl<ui::SideViewPreview>(w, "PIC_Ballon")->view();
+            height = view ? static_cast<int>(std::lround(view->top)) : 0;
+            FindControl<QPushButton>(w, "CMD_Schliessen")->click();
+        });
+        action->trigger();
+        QCOMPARE(driver.seen(), 1);
+        QVERIFY(modal);
+        QCOMPARE(height, 6002);
     }
 };
 

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Design files (".ballon"): a small JSON object
+//   {"format": "ballonschnitt-entwurf", "version": 1, "alpha": 44, "opening_radius": 623,
+//    "sphere_radius": 2300, "top_radius": 378, "gores": 12, "steps": 20,
+//    "lift": {…}, "pattern": {…}, "paper": {…}}
+// Numbers are JSON numbers, so they carry a decimal point whatever the user's locale. The
+// six design numbers are required; "lift", "pattern" and "paper" and each of their values
+// may be left out and then take their defaults, but what is there must have the right type.
+// Reading never throws: it gives a design or one German sentence that names the file.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "files/design.h"
+
+class QSaveFile;
+
+namespace files {
+
+inline constexpr const char* kDesignFormat = "ballonschnitt-entwurf";
+inline constexpr int kDesignVersion = 1;
+inline constexpr const char* kDesignSuffix = "ballon";
+
+// Exactly one of the two is set.
+struct DesignRead {
+    std::optional<Design> design;
+    QString message;
+};
+
+// `fileName` only names the file in the message.
+DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName);
+DesignRead ReadDesignFile(const QString& path);
+
+QByteArray DesignJson(const Design& design);
+
+// Writes through QSaveFile: the old file stays as it was unless the new one is complete.
+// Returns an empty text on success, otherwise the German message. `beforeCommit` runs on
+// the finished but not yet committed file; tests use it to make the commit fail.
+QString WriteDesignFile(const QString& path, const Design& design,
+                        const std::function<void(QSaveFile&)>& beforeCommit = {});
+
+}  // namespace files

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/design_texts.h"
+
+#include "core/number_format.h"
+
+namespace files {
+namespace {
+
+constexpr core::InputField kBoxFields[5] = {
+    core::InputField::Alpha, core::InputField::OpeningRadius, core::InputField::SphereRadius,
+    core::InputField::TopRadius, core::InputField::GoreCount};
+
+}  // namespace
+
+BoxTexts DesignBoxTexts(const Design& d, const core::Locale& locale) {
+    return {core::DisplayText(d.alpha, locale), core::DisplayText(d.openingRadius, locale),
+            core::DisplayText(d.sphereRadius, locale), core::DisplayText(d.topRadius, locale),
+            core::DisplayText(d.gores, locale)};
+}
+
+core::Result<BoxNumbers> DesignBoxNumbers(const BoxTexts& texts, const core::Locale& locale) {
+    return core::Capture([&] {
+        BoxNumbers numbers{};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            numbers[i] = core::NumberFromText(texts[i], locale, kBoxFields[i]);
+        }
+        return numbers;
+    });
+}
+
+Design WithBoxNumbers(Design design, const BoxNumbers& numbers) {
+    design.alpha = numbers[0];
+    design.openingRadius = numbers[1];
+    design.sphereRadius = numbers[2];
+    design.topRadius = numbers[3];
+    design.gores = numbers[4];
+    return design;
+}
+
+}  // namespace files

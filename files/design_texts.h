@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The five design numbers as the geometry window's boxes show them, in the user's locale
+// ("378,5" where the separator is a comma), and back. Both ways go through the core's one
+// formatter, so a box filled from a file reads back as the number in the file.
+
+#include <array>
+#include <string>
+
+#include "core/errors.h"
+#include "core/locale.h"
+#include "files/design.h"
+
+namespace files {
+
+// Alpha, opening radius, sphere radius, top radius, gores: the order of the boxes.
+using BoxTexts = std::array<std::string, 5>;
+using BoxNumbers = std::array<double, 5>;
+
+BoxTexts DesignBoxTexts(const Design& design, const core::Locale& locale);
+
+// A Conversion error naming the box where a text is no number.
+core::Result<BoxNumbers> DesignBoxNumbers(const BoxTexts& texts, const core::Locale& locale);
+
+// `design` with its five inputs replaced by `numbers`; every other setting kept.
+Design WithBoxNumbers(Design design, const BoxNumbers& numbers);
+
+}  // namespace files

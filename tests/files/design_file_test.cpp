@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Design files: round trip, the messages of files that cannot be used, a save that fails,
+// and the box texts in both decimal separators.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "files/design_file.h"
+#include "files/design_texts.h"
+#include "tests/core/test_locales.h"
+
+namespace {
+
+using core::pattern::MaterialKind;
+using core::pattern::PaperKind;
+
+// Differs from the defaults in every value, with fractions where a value can have them.
+files::Design Unusual() {
+    files::Design d;
+    d.alpha = 40.25;
+    d.openingRadius = 150.5;
+    d.sphereRadius = 550;
+    d.topRadius = 378.5;
+    d.gores = 8;
+    d.pattern.steps = 35;
+    d.pattern.allowances = {7.5, 8, 9, 0};
+    d.pattern.withTip = false;
+    d.pattern.halfGore = true;
+    d.pattern.material = {MaterialKind::Sheet, 510, 760.5, 1200, 12.5, 22.5};
+    d.paper = {PaperKind::A3, 600, 7.5, 12};
+    d.lift = {-5.5, 95};
+    return d;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+QString Message(const files::DesignRead& read) {
+    EXPECT_FALSE(read.design.has_value());
+    return read.message;
+}
+
+TEST(DesignFile, RoundTripKeepsEveryValue) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Entwurf.ballon");
+    for (const files::Design& design : {files::Design{}, Unusual()}) {
+        ASSERT_EQ(files::WriteDesignFile(path, design), QString());
+        const files::DesignRead read = files::ReadDesignFile(path);
+        ASSERT_TRUE(read.design.has_value()) << read.message.toStdString();
+        EXPECT_TRUE(*read.design == design);
+        EXPECT_TRUE(read.message.isEmpty());
+    }
+}
+
+TEST(DesignFile, KeysAndNumbersWithDecimalPoint) {
+    const QByteArray json = files::DesignJson(Unusual());
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    EXPECT_EQ(root["format"].toString(), "ballonschnitt-entwurf");
+    EXPECT_EQ(root["version"].toInt(), 1);
+    EXPECT_EQ(root["alpha"].toDouble(), 40.25);
+    EXPECT_EQ(root["opening_radius"].toDouble(), 150.5);
+    EXPECT_EQ(root["sphere_radius"].toDouble(), 550);
+    EXPECT_EQ(root["top_radius"].toDouble(), 378.5);
+    EXPECT_EQ(root["gores"].toDouble(), 8);
+    EXPECT_EQ(root["steps"].toDouble(), 35);
+    EXPECT_EQ(root["lift"]["outside_temperature"].toDouble(), -5.5);
+    EXPECT_EQ(root["pattern"]["material"]["kind"].toString(), "sheet");
+    EXPECT_EQ(root["paper"]["kind"].toString(), "A3");
+    // The text itself: a point, never a comma, whatever the locale.
+    EXPECT_TRUE(json.contains("\"top_radius\": 378.5"));
+    EXPECT_TRUE(json.contains("\"sheet_height\": 760.5"));
+}
+
+// A hand-written file with the design numbers alone takes the defaults for the rest.
+TEST(DesignFile, SettingsLeftOutTakeTheirDefaults) {
+    const files::DesignRead read = files::ReadDesign(
+        R"({"format": "ballonschnitt-entwurf", "version": 1, "alpha": 40, "opening_radius": 150,
+            "sphere_radius": 550, "top_radius": 80, "gores": 8, "steps": 20,
+            "pattern": {"material": {"kind": "roll"}}})",
+        "klein.ballon");
+    ASSERT_TRUE(read.design.has_value()) << read.message.toStdString();
+    files::Design expected;
+    expected.alpha = 40;
+    expected.openingRadius = 150;
+    expected.sphereRadius = 550;
+    expected.topRadius = 80;
+    expected.gores = 8;
+    expected.pattern.material.kind = MaterialKind::Roll;
+    EXPECT_TRUE(*read.design == expected);
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;
+    QString message;
+};
+
+QByteArray Valid(const std::function<void(QJsonObject&)>& change) {
+    QJsonObject root = QJsonDocument::fromJson(files::DesignJson(files::Design{})).object();
+    change(root);
+    return QJsonDocument(root).toJson();
+}
+
+TEST(DesignFile, UnusableFilesGiveTheirMessage) {
+    const BadFile cases[] = {
+        {"not JSON", "alpha = 44",
+         "Die Datei „x.ballon“ ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein gültiges JSON "
+         "(Fehler bei Zeichen 2)."},
+        {"cut short", files::DesignJson(files::Design{}).left(40),
+         "Die Datei „x.ballon“ ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein gültiges JSON"},
+        {"JSON array", "[44, 623]",
+         "Die Datei „x.ballon“ ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein JSON-Objekt."},
+        {"another format", Valid([](QJsonObject& o) { o["format"] = "svg"; }),
+         "Die Datei „x.ballon“ ist kein Ballonschnitt-Entwurf: Die Angabe „format“ fehlt oder "
+         "lautet nicht „ballonschnitt-entwurf“."},
+        {"format missing", Valid([](QJsonObject& o) { o.remove("format"); }),
+         "ist kein Ballonschnitt-Entwurf: Die Angabe „format“ fehlt"},
+        {"version 2", Valid([](QJsonObject& o) { o["version"] = 2; }),
+         "Die Datei „x.ballon“ ist ein Entwurf der Version 2; dieses Programm liest nur Version "
+         "1. Bitte eine neuere Ausgabe von Ballonschnitt verwenden."},
+        {"version as text", Valid([](QJsonObject& o) { o["version"] = "1"; }),
+         "Die Datei „x.ballon“ gibt keine gültige Entwurfsversion an (erwartet: 1)."},
+        {"version missing", Valid([](QJsonObject& o) { o.remove("version"); }),
+         "In der Datei „x.ballon“ fehlt der Wert „version“."},
+        {"alpha abc", Valid([](QJsonObject& o) { o["alpha"] = "abc"; }),
+         "In der Datei „x.ballon“ ist der Wert „alpha“ keine Zahl, sondern der Text „abc“."},
+        {"gores null", Valid([](QJsonObject& o) { o["gores"] = QJsonValue::Null; }),
+         "In der Datei „x.ballon“ ist der Wert „gores“ keine Zahl."},
+        {"sphere radius missing", Valid([](QJsonObject& o) { o.remove("sphere_radius"); }),
+         "In der Datei „x.ballon“ fehlt der Wert „sphere_radius“."},
+        {"steps missing", Valid([](QJsonObject& o) { o.remove("steps"); }),
+         "In der Datei „x.ballon“ fehlt der Wert „steps“."},
+        // Qt's parser refuses a number beyond any double, so no infinity reaches a box.
+        {"number too large for a double", "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1,"
+                                          " \"alpha\": 1e999}",
+         "Ihr Inhalt ist kein gültiges JSON (Fehler bei Zeichen"},
+        {"temperature as text",
+         Valid([](QJsonObject& o) { o["lift"] = QJsonObject{{"inside_temperature", "80,5"}}; }),
+         "In der Datei „x.ballon“ ist der Wert „lift.inside_temperature“ keine Zahl, sondern der "
+         "Text „80,5“."},
+        {"flag as text",
+         Valid([](QJsonObject& o) { o["pattern"] = QJsonObject{{"with_tip", "ja"}}; }),
+         "In der Datei „x.ballon“ ist der Wert „pattern.with_tip“ weder true noch false, sondern "
+         "der Text „ja“."},
+        {"unknown material",
+         Valid([](QJsonObject& o) {
+             o["pattern"] = QJsonObject{{"material", QJsonObject{{"kind", "Filz"}}}};
+         }),
+         "In der Datei „x.ballon“ hat der Wert „pattern.material.kind“ keine der Angaben „none“, "
+         "„sheet“, „roll“, sondern der Text „Filz“."},
+        {"paper not a group", Valid([](QJsonObject& o) { o["paper"] = 4; }),
+         "In der Datei „x.ballon“ ist der Wert „paper“ keine Gruppe von Werten in geschweiften "
+         "Klammern."},
+    };
+    for (const BadFile& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const QString message = Message(files::ReadDesign(bad.bytes, "x.ballon"));
+        EXPECT_TRUE(message.contains(bad.message)) << message.toStdString();
+    }
+}
+
+TEST(DesignFile, FileThatCannotBeReadIsNamed) {
+    QTemporaryDir dir;
+    EXPECT_EQ(Message(files::ReadDesignFile(dir.filePath("fehlt.ballon"))),
+              "Die Datei „fehlt.ballon“ lässt sich nicht öffnen: Sie fehlt, ist ein Ordner oder "
+              "darf nicht gelesen werden.");
+    EXPECT_TRUE(Message(files::ReadDesignFile(dir.path())).contains("ist ein Ordner"));
+
+    const QString big = dir.filePath("gross.ballon");
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2 << 20, ' '));
+    file.close();
+    EXPECT_TRUE(Message(files::ReadDesignFile(big)).contains("viel zu groß"));
+}
+
+// The machines run as root, so the failure is injected: the commit is made to fail after the
+// new contents were written, and a target lies in a folder that does not exist.
+TEST(DesignFile, FailedSaveLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Entwurf.ballon");
+    ASSERT_EQ(files::WriteDesignFile(path, files::Design{}), QString());
+    const QByteArray before = FileBytes(path);
+
+    const QString message = files::WriteDesignFile(path, Unusual(), [](QSaveFile& file) {
+        file.write("{\"halb\": ");  // what a crash might have left behind
+        file.cancelWriting();
+    });
+    EXPECT_EQ(message,
+              "Der Entwurf ließ sich nicht als „Entwurf.ballon“ speichern: Die neue Datei ließ "
+              "sich nicht fertigstellen. Eine Datei, die dort schon lag, bleibt unverändert.");
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Entwurf.ballon"});
+    EXPECT_TRUE(*files::ReadDesignFile(path).design == files::Design{});
+
+    const QString missing = dir.filePath("fehlt/Entwurf.ballon");
+    EXPECT_TRUE(files::WriteDesignFile(missing, Unusual())
+                    .startsWith("Der Entwurf ließ sich nicht als „Entwurf.ballon“ speichern: Die "
+                                "Datei lässt sich nicht anlegen"));
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(DesignTexts, BoxTextsInBothSeparators) {
+    struct Row {
+        core::Locale locale;
+        files::BoxTexts texts;
+    };
+    const files::Design design = Unusual();
+    for (const Row& row :
+         {Row{testing_locales::GermanComma(), {"40,25", "150,5", "550", "378,5", "8"}},
+          Row{testing_locales::GermanPoint(), {"40.25", "150.5", "550", "378.5", "8"}}}) {
+        EXPECT_EQ(files::DesignBoxTexts(design, row.locale), row.texts);
+        const auto numbers = files::DesignBoxNumbers(row.texts, row.locale);
+        ASSERT_TRUE(numbers.ok());
+        // The numbers replace the five inputs; every other setting is kept.
+        files::Design settingsOnly = design;
+        settingsOnly.alpha = settingsOnly.openingRadius = settingsOnly.sphereRadius = 1;
+        settingsOnly.topRadius = settingsOnly.gores = 1;
+        const files::Design back = files::WithBoxNumbers(settingsOnly, numbers.value());
+        EXPECT_TRUE(back == design);
+    }
+}
+
+TEST(DesignTexts, TextThatIsNoNumberNamesItsBox) {
+    const core::Locale comma = testing_locales::GermanComma();
+    const auto result = files::DesignBoxNumbers({"44", "623", "2300", "378.5", "12"}, comma);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, core::ErrorKind::Conversion);
+    EXPECT_EQ(result.error().field, core::InputField::TopRadius);
+    EXPECT_EQ(result.error().text, "378.5");
+}
+
+}  // namespace

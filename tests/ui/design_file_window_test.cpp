@@ -1,0 +1,529 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Design files in the windows: saving and opening from the geometry window in both decimal
+// separators, files that cannot be used, designs the calculation refuses, a failed save,
+// the menu bar, the title, the question before the program ends and starting with a file.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "core/design_state.h"
+#include "core/envelope.h"
+#include "core/locale.h"
+#include "files/design_file.h"
+#include "tests/core/test_locales.h"
+#include "tests/ui/find_control.h"
+#include "tests/ui/modal_driver.h"
+#include "ui/Ballon.h"
+#include "ui/SCHNITT.h"
+#include "ui/calc_error_message.h"
+#include "ui/twips.h"
+
+namespace {
+
+const char* const kBoxes[] = {"TXT_Alpha", "TXT_KR", "TXT_GR", "TXT_E", "TXT_N"};
+const char* const kResults[] = {"LBL_Volumen", "LBL_RADIUSB", "LBL_HOEHE", "LBL_SEIL",
+                                "LBL_MAXLAENGE"};
+
+QStringList Texts(const QWidget* window, const char* const (&names)[5]) {
+    QStringList result;
+    for (const char* name : names) {
+        QWidget* widget = FindControl<QWidget>(window, name);
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) result << box->text();
+        if (auto* label = qobject_cast<QLabel*>(widget)) result << label->text();
+    }
+    return result;
+}
+
+void SetBoxes(const QWidget* window, const QStringList& texts) {
+    for (int i = 0; i < 5; ++i) FindControl<QLineEdit>(window, kBoxes[i])->setText(texts[i]);
+}
+
+// What the title bar shows, "*" resolved.
+QString ShownTitle(const QWidget* window) { return window->windowHandle()->title(); }
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+QByteArray DesignBytes(const char* alpha) {
+    return QByteArray("{\"format\": \"ballonschnitt-entwurf\", \"version\": 1, \"alpha\": ") +
+           alpha +
+           ", \"opening_radius\": 150, \"sphere_radius\": 550, \"top_radius\": 80,"
+           " \"gores\": 8, \"steps\": 20}";
+}
+
+// Keeps the text of every design-file message box and closes it.
+class FileMessageCatcher {
+  public:
+    FileMessageCatcher()
+        : driver_("DesignFileBox", [this](QWidget* box) {
+              auto* message = static_cast<QMessageBox*>(box);
+              texts_ << message->text();
+              message->done(QMessageBox::Ok);
+          }) {}
+    const QStringList& texts() const { return texts_; }
+
+  private:
+    QStringList texts_;
+    ModalDriver driver_;
+};
+
+}  // namespace
+
+class DesignFileWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    SCHNITT* open(char separator) {
+        locale_ = separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
+        state_ = core::OrvoPara{};
+        window_ = std::make_unique<SCHNITT>(state_, locale_, nullptr);
+        window_->show();
+        if (!QTest::qWaitForWindowActive(window_.get())) qFatal("window not active");
+        return window_.get();
+    }
+
+    template <class T>
+    T* control(const char* name) {
+        return FindControl<T>(window_.get(), name);
+    }
+
+    bool followOnEnabled() {
+        const bool gores = control<QPushButton>("CMD_SCHNITT")->isEnabled();
+        if (control<QPushButton>("CMDAuftrieb")->isEnabled() != gores ||
+            control<QAction>("ACT_Schnittmuster")->isEnabled() != gores) {
+            qFatal("follow-on controls disagree");
+        }
+        return gores;
+    }
+
+    void calculate() { QTest::mouseClick(control<QPushButton>("CMD_berchnen"), Qt::LeftButton); }
+
+    QString path(const char* name) { return dir_.filePath(name); }
+
+    core::OrvoPara state_;
+    core::Locale locale_;
+    std::unique_ptr<SCHNITT> window_;
+    QTemporaryDir dir_;
+
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);  // recent files go to a test folder
+        QApplication::setCursorFlashTime(0);        // grabs do not catch a blinking cursor
+        QVERIFY(dir_.isValid());
+    }
+
+    void cleanup() { window_.reset(); }
+
+    // Saved with one separator, opened with either: the same boxes and the same results as
+    // pressing "&Berechnen" on the values typed.
+    void saveAndOpenInBothSeparators_data() {
+        QTest::addColumn<char>("savedWith");
+        QTest::addColumn<char>("openedWith");
+        QTest::newRow("comma to point") << ',' << '.';
+        QTest::newRow("comma to comma") << ',' << ',';
+        QTest::newRow("point to comma") << '.' << ',';
+    }
+
+    void saveAndOpenInBothSeparators() {
+        QFETCH(char, savedWith);
+        QFETCH(char, openedWith);
+        const auto local = [](QString text, char separator) {
+            return text.replace(',', QChar(separator));
+        };
+        const QStringList typed = {"40,5", "150,25", "550", "80,5", "8"};
+        const QString file = path("Rundreise.ballon");
+        QFile::remove(file);
+
+        open(savedWith);
+        QStringList savedBoxes;
+        for (const QString& text : typed) savedBoxes << local(text, savedWith);
+        SetBoxes(window_.get(), savedBoxes);
+        calculate();
+        const QStringList results = Texts(window_.get(), kResults);
+        const double volume = state_.Volume;
+        QVERIFY(window_->SaveDesignAs(file));
+        QCOMPARE(ShownTitle(window_.get()), QString("Rundreise.ballon - Schnitt - Berechnung"));
+        QVERIFY(FileBytes(file).contains("\"alpha\": 40.5"));
+        QVERIFY(FileBytes(file).contains("\"opening_radius\": 150.25"));
+
+        open(openedWith);
+        QVERIFY(window_->OpenDesign(file));
+        QStringList openedBoxes;
+        for (const QString& text : typed) openedBoxes << local(text, openedWith);
+        QCOMPARE(Texts(window_.get(), kBoxes), openedBoxes);
+        QStringList expected;
+        for (const QString& text : results) expected << QString(text).replace(savedWith, openedWith);
+        QCOMPARE(Texts(window_.get(), kResults), expected);
+        QCOMPARE(state_.Volume, volume);
+        QVERIFY(followOnEnabled());
+        QCOMPARE(ShownTitle(window_.get()), QString("Rundreise.ballon - Schnitt - Berechnung"));
+    }
+
+    // A file that cannot be used: its message names the file, and nothing on screen changes.
+    void unusableFileChangesNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not JSON") << QByteArray("alpha=40") << "ist kein Ballonschnitt-Entwurf: Ihr "
+                                                              "Inhalt ist kein gültiges JSON";
+        QTest::newRow("another format")
+            << QByteArray(R"({"format": "tabelle", "version": 1, "alpha": 40})")
+            << "ist kein Ballonschnitt-Entwurf: Die Angabe „format“ fehlt";
+        QTest::newRow("version 2") << QByteArray(DesignBytes("40")).replace("\"version\": 1",
+                                                                            "\"version\": 2")
+                                   << "ist ein Entwurf der Version 2";
+        QTest::newRow("alpha abc") << DesignBytes("\"abc\"")
+                                   << "ist der Wert „alpha“ keine Zahl, sondern der Text „abc“.";
+    }
+
+    void unusableFileChangesNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString good = path("Gut.ballon");
+        WriteFile(good, DesignBytes("42"));
+        const QString bad = path("Kaputt.ballon");
+        WriteFile(bad, bytes);
+
+        open(',');
+        QVERIFY(window_->OpenDesign(good));
+        SetBoxes(window_.get(), {"43", "150", "550", "80", "8"});  // unsaved change
+        calculate();
+        const QStringList boxes = Texts(window_.get(), kBoxes);
+        const QStringList results = Texts(window_.get(), kResults);
+        const QString title = ShownTitle(window_.get());
+        QCOMPARE(title, QString("Gut.ballon* - Schnitt - Berechnung"));
+        const double volume = state_.Volume;
+
+        FileMessageCatcher files;
+        MessageCatcher calculations;
+        QVERIFY(!window_->OpenDesign(bad));
+        QCOMPARE(files.texts().size(), 1);
+        QVERIFY2(files.texts().front().contains("„Kaputt.ballon“"), qPrintable(files.texts().front()));
+        QVERIFY2(files.texts().front().contains(message), qPrintable(files.texts().front()));
+        QVERIFY(calculations.texts().isEmpty());
+        QCOMPARE(Texts(window_.get(), kBoxes), boxes);
+        QCOMPARE(Texts(window_.get(), kResults), results);
+        QCOMPARE(ShownTitle(window_.get()), title);
+        QCOMPARE(state_.Volume, volume);
+        QVERIFY(followOnEnabled());
+    }
+
+    // A file that reads but that the calculation refuses: the boxes are filled and the message
+    // is the one "&Berechnen" gives on those values; nothing leads on from them.
+    void refusedDesignShowsTheCalculationsMessage_data() {
+        QTest::addColumn<QByteArray>("alpha");
+        QTest::newRow("alpha -5") << QByteArray("-5");
+        QTest::newRow("alpha 0") << QByteArray("0");
+    }
+
+    void refusedDesignShowsTheCalculationsMessage() {
+        QFETCH(QByteArray, alpha);
+        const QString file = path("Abgelehnt.ballon");
+        WriteFile(file, DesignBytes(alpha.constData()));
+        open(',');
+        calculate();
+        QVERIFY(followOnEnabled());
+
+        // What the calculation itself says about these values.
+        core::OrvoPara scratch;
+        const core::Result<core::EnvelopeTexts> direct = core::ComputeEnvelope(
+            {alpha.toStdString(), "150", "550", "80", "8"}, scratch, locale_);
+
+        MessageCatcher calculations;
+        QVERIFY(window_->OpenDesign(file));
+        QCOMPARE(Texts(window_.get(), kBoxes), QStringList({QString(alpha), "150", "550", "80", "8"}));
+        QCOMPARE(ShownTitle(window_.get()), QString("Abgelehnt.ballon - Schnitt - Berechnung"));
+        if (direct.ok()) {
+            // The calculation accepts this design: opening computes it like "&Berechnen".
+            QVERIFY(calculations.texts().isEmpty());
+            QCOMPARE(control<QLabel>("LBL_Volumen")->text(), QString::fromStdString(direct.value()[0]));
+            QVERIFY(followOnEnabled());
+        } else {
+            QCOMPARE(calculations.texts(), QStringList{ui::CalcErrorMessage(direct.error())});
+            QVERIFY(!followOnEnabled());
+        }
+    }
+
+    // The numbers that cannot be written and the file that cannot be written: a message, and
+    // the file on disk stays as it was.
+    void failedSaveKeepsTheOldFile() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("Alt.ballon");
+        WriteFile(file, DesignBytes("42"));
+        const QByteArray before = FileBytes(file);
+        open(',');
+        QVERIFY(window_->OpenDesign(file));
+
+        FileMessageCatcher messages;
+        control<QLineEdit>("TXT_Alpha")->setText("4x");
+        QVERIFY(!window_->SaveDesign());
+        QCOMPARE(messages.texts().value(0),
+                 QString("Der Entwurf wurde nicht gespeichert: Der Text „4x“ im Feld „Winkel  "
+                         "Alpha Grad“ ist keine Zahl. Bitte eine Zahl eingeben und erneut "
+                         "speichern."));
+        QCOMPARE(FileBytes(file), before);
+
+        control<QLineEdit>("TXT_Alpha")->setText("41");
+        QVERIFY(!window_->SaveDesignAs(folder.filePath("fehlt/Neu.ballon")));
+        QVERIFY(messages.texts().value(1).startsWith(
+            "Der Entwurf ließ sich nicht als „Neu.ballon“ speichern"));
+        QCOMPARE(ShownTitle(window_.get()), QString("Alt.ballon* - Schnitt - Berechnung"));
+        QCOMPARE(FileBytes(file), before);
+
+        QVERIFY(window_->SaveDesign());
+        QVERIFY(FileBytes(file).contains("\"alpha\": 41"));
+        QCOMPARE(messages.texts().size(), 2);
+    }
+
+    // "Schnittmuster anzeigen…" follows "Bahnen berechnen" and asks for the pattern window.
+    void patternEntryFollowsTheGoreButton() {
+        open(',');
+        auto* entry = control<QAction>("ACT_Schnittmuster");
+        QCOMPARE(entry->text(), QString("Schnittmuster &anzeigen…"));
+        QCOMPARE(entry->shortcut(), QKeySequence("Ctrl+M"));
+        QSignalSpy requested(window_.get(), &SCHNITT::patternWindowRequested);
+        QTest::keyClick(window_.get(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(requested.count(), 0);
+        QVERIFY(!followOnEnabled());
+
+        calculate();
+        QVERIFY(followOnEnabled());
+        QTest::keyClick(window_.get(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(requested.count(), 1);
+        entry->trigger();
+        QCOMPARE(requested.count(), 2);
+
+        QTest::mouseClick(control<QLineEdit>("TXT_GR"), Qt::LeftButton);
+        QVERIFY(!followOnEnabled());
+        calculate();
+        QVERIFY(followOnEnabled());
+    }
+
+    void menusAsDesigned() {
+        open(',');
+        QStringList menus;
+        for (QAction* action : control<QMenuBar>("MenuBar")->actions()) menus << action->text();
+        QCOMPARE(menus, QStringList({"&Datei", "&Schnittmuster", "&Hilfe"}));
+        const QPair<const char*, const char*> entries[] = {
+            {"ACT_Oeffnen", "Ctrl+O"}, {"ACT_Speichern", "Ctrl+S"},
+            {"ACT_SpeichernUnter", "Ctrl+Shift+S"}};
+        for (const auto& [name, keys] : entries) {
+            QCOMPARE(control<QAction>(name)->shortcut(), QKeySequence(keys));
+        }
+        QCOMPARE(control<QAction>("ACT_Oeffnen")->text(), QString("Entwurf &öffnen…"));
+        QCOMPARE(control<QAction>("ACT_Speichern")->text(), QString("Entwurf &speichern"));
+        QCOMPARE(control<QAction>("ACT_SpeichernUnter")->text(), QString("Entwurf speichern &unter…"));
+
+        // The files opened last, newest first, in the file menu.
+        const QString first = path("Erster.ballon");
+        const QString second = path("Zweiter.ballon");
+        WriteFile(first, DesignBytes("40"));
+        WriteFile(second, DesignBytes("41"));
+        QVERIFY(window_->OpenDesign(first));
+        QVERIFY(window_->OpenDesign(second));
+        auto* fileMenu = control<QMenu>("MNU_Datei");
+        emit fileMenu->aboutToShow();
+        QCOMPARE(control<QAction>("ACT_Zuletzt1")->text(), QString("&1 Zweiter.ballon"));
+        QCOMPARE(control<QAction>("ACT_Zuletzt2")->text(), QString("&2 Erster.ballon"));
+        control<QAction>("ACT_Zuletzt2")->trigger();
+        QCOMPARE(control<QLineEdit>("TXT_Alpha")->text(), QString("40"));
+
+        ModalDriver about("AboutBox", [](QWidget* box) {
+            auto* message = static_cast<QMessageBox*>(box);
+            QVERIFY(message->text().startsWith("Ballonschnitt 1."));
+            QVERIFY(message->informativeText().contains("GPL-3.0-or-later"));
+            message->done(QMessageBox::Ok);
+        });
+        control<QAction>("ACT_Ueber")->trigger();
+        QCOMPARE(about.seen(), 1);
+    }
+
+    // The designed client area looks the same with and without the menu bar above it.
+    void clientAreaUnchangedByTheMenuBar() {
+        open(',');
+        calculate();
+        QWidget* client = control<QWidget>("Client");
+        const int menuHeight = control<QMenuBar>("MenuBar")->height();
+        QVERIFY(menuHeight > 0);
+        const QImage withMenu =
+            window_->grab(QRect(QPoint(0, menuHeight), ui::TwipsSize(8640, 4290))).toImage();
+
+        control<QMenuBar>("MenuBar")->hide();
+        window_->layout()->setMenuBar(nullptr);
+        window_->layout()->activate();
+        QTRY_COMPARE(client->pos(), QPoint(0, 0));
+        QCOMPARE(window_->size(), ui::TwipsSize(8640, 4290));
+        const QImage without = window_->grab(QRect(QPoint(0, 0), ui::TwipsSize(8640, 4290))).toImage();
+        QCOMPARE(withMenu.size(), without.size());
+        QVERIFY(withMenu == without);
+        // And it is the designed window: the frames and buttons where the design puts them.
+        QCOMPARE(control<QWidget>("Frame1")->geometry(), ui::TwipsRect(120, 240, 4215, 2895));
+        QCOMPARE(control<QWidget>("CMD_ENDE")->geometry(), ui::TwipsRect(6360, 3240, 2175, 855));
+    }
+
+    // "*" after the name exactly while the boxes hold other numbers than the file.
+    void titleMarksChanges() {
+        const QString file = path("Titel.ballon");
+        WriteFile(file, DesignBytes("40.5"));
+        open(',');
+        QCOMPARE(ShownTitle(window_.get()), QString("Schnitt - Berechnung"));
+        QVERIFY(window_->OpenDesign(file));
+        const QString clean = "Titel.ballon - Schnitt - Berechnung";
+        const QString changed = "Titel.ballon* - Schnitt - Berechnung";
+        QCOMPARE(ShownTitle(window_.get()), clean);
+        auto* alpha = control<QLineEdit>("TXT_Alpha");
+        QCOMPARE(alpha->text(), QString("40,5"));
+        const QPair<const char*, QString> steps[] = {
+            {"40,6", changed}, {"40,50", clean}, {"abc", changed}, {"", changed}, {"40,5", clean}};
+        for (const auto& [text, title] : steps) {
+            alpha->setText(text);
+            QCOMPARE(ShownTitle(window_.get()), title);
+        }
+        alpha->setText("39");
+        QVERIFY(window_->SaveDesign());
+        QCOMPARE(ShownTitle(window_.get()), clean);
+    }
+
+    // Ending the program with changes to a design file asks first; without a file it does not.
+    void endingAsksAboutChanges_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QByteArray>("alphaInFile");
+        QTest::newRow("Speichern") << "Speichern" << true << QByteArray("\"alpha\": 45");
+        QTest::newRow("Verwerfen") << "Verwerfen" << true << QByteArray("\"alpha\": 42");
+        QTest::newRow("Abbrechen") << "Abbrechen" << false << QByteArray("\"alpha\": 42");
+    }
+
+    void endingAsksAboutChanges() {
+        QFETCH(QString, answer);
+        QFETCH(bool, ends);
+        QFETCH(QByteArray, alphaInFile);
+        const QString file = path("Ende.ballon");
+        WriteFile(file, DesignBytes("42"));
+        core::OrvoPara state;
+        const core::Locale locale = testing_locales::GermanComma();
+        Ballon start(state, locale);
+        start.show();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+
+        ModalDriver geometry("SCHNITT", [](QWidget* window) {
+            auto* alpha = window->findChild<QLineEdit*>("TXT_Alpha");
+            QTRY_COMPARE(alpha->text(), QString("42"));
+            alpha->setText("45");
+            QTest::mouseClick(window->findChild<QPushButton*>("CMD_ENDE"), Qt::LeftButton);
+        });
+        start.OpenDesignAtStart(file);
+        QCOMPARE(geometry.seen(), 1);
+
+        QStringList asked;
+        ModalDriver question("SaveChangesBox", [&](QWidget* box) {
+            auto* message = static_cast<QMessageBox*>(box);
+            asked << message->text() + " | " + message->informativeText();
+            for (QAbstractButton* button : message->buttons()) {
+                if (button->text() == answer) button->click();
+            }
+        });
+        // The title bar's close button: refused only by "Abbrechen".
+        QCOMPARE(start.close(), ends);
+        QCOMPARE(asked, QStringList{"Änderungen am Entwurf speichern? | Der Entwurf „Ende.ballon“ "
+                                    "wurde seit dem letzten Speichern geändert."});
+        QVERIFY2(FileBytes(file).contains(alphaInFile), FileBytes(file).constData());
+        if (ends) return;
+
+        // "ENDE" asks the same; after "Abbrechen" the program goes on.
+        QTest::mouseClick(start.findChild<QPushButton*>("CMD_ENDE"), Qt::LeftButton);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(start.isVisible());
+    }
+
+    void endingWithoutFileOrChangesDoesNotAsk() {
+        core::OrvoPara state;
+        const core::Locale locale = testing_locales::GermanComma();
+        ModalDriver question("SaveChangesBox", [](QWidget* box) { box->close(); });
+        {
+            Ballon start(state, locale);
+            start.show();
+            ModalDriver geometry("SCHNITT", [](QWidget* window) {
+                window->findChild<QLineEdit*>("TXT_Alpha")->setText("45");
+                QTest::mouseClick(window->findChild<QPushButton*>("CMD_ENDE"), Qt::LeftButton);
+            });
+            QTest::mouseClick(start.findChild<QPushButton*>("CMD_BERECHNUNG"), Qt::LeftButton);
+            QCOMPARE(geometry.seen(), 1);
+            QVERIFY(start.close());
+        }
+        {
+            const QString file = path("Unveraendert.ballon");
+            WriteFile(file, DesignBytes("42"));
+            Ballon start(state, locale);
+            start.show();
+            ModalDriver geometry("SCHNITT", [](QWidget* window) {
+                QTest::mouseClick(window->findChild<QPushButton*>("CMD_ENDE"), Qt::LeftButton);
+            });
+            start.OpenDesignAtStart(file);
+            QCOMPARE(geometry.seen(), 1);
+            QVERIFY(start.close());
+        }
+        QCOMPARE(question.seen(), 0);
+    }
+
+    // Started with a file: the geometry window over the start window, titled with the file's
+    // name, the design calculated; reopened with "OK" it shows the boxes as they were left.
+    void startingWithAFileShowsItsVolume() {
+        const QString file = path("Seidenpapier.ballon");
+        WriteFile(file, DesignBytes("40"));
+        core::OrvoPara state;
+        const core::Locale locale = testing_locales::GermanComma();
+        core::OrvoPara scratch;
+        const auto expected = core::ComputeEnvelope({"40", "150", "550", "80", "8"}, scratch, locale);
+        QVERIFY(expected.ok());
+        Ballon start(state, locale);
+        start.show();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+
+        QStringList seen;
+        ModalDriver geometry("SCHNITT", [&](QWidget* window) {
+            if (seen.isEmpty()) {  // the file is opened once the window shows
+                QTest::qWaitFor([&] {
+                    return window->findChild<QLabel*>("LBL_Volumen")->text() != "0";
+                });
+            }
+            seen << (window->parentWidget() == &start ? "" : "not over the start window ") + ShownTitle(window) + " | " + Texts(window, kResults).join(' ') + " | " +
+                        Texts(window, kBoxes).join(' ');
+            QTest::mouseClick(window->findChild<QPushButton*>("CMD_ENDE"), Qt::LeftButton);
+        });
+        start.OpenDesignAtStart(file);
+        QTest::mouseClick(start.findChild<QPushButton*>("CMD_BERECHNUNG"), Qt::LeftButton);
+        QCOMPARE(geometry.seen(), 2);
+        QCOMPARE(seen.value(0), QString("Seidenpapier.ballon - Schnitt - Berechnung | 1 630 1501 "
+                                        "233 1874 | 40 150 550 80 8"));
+        QCOMPARE(seen.value(0).section(" | ", 1, 1).section(' ', 0, 0),
+                 QString::fromStdString(expected.value()[0]));
+        QCOMPARE(state.Volume, 1.0);
+        QCOMPARE(seen.value(1), QString("Seidenpapier.ballon - Schnitt - Berechnung | 0     | "
+                                        "40 150 550 80 8"));
+    }
+};
+
+QTEST_MAIN(DesignFileWindowTest)
+#include "design_file_window_test.moc"

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/design_dialogs.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/design_document.h"
+
+namespace ui {
+
+void ShowDesignFileMessage(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("DesignFileBox"));
+    box.exec();
+}
+
+bool MayEndWithDesign(QWidget* parent, DesignDocument& document, const core::Locale& locale) {
+    if (!document.HasFile() || !document.Modified(locale)) return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Ballonschnitt"),
+                    QStringLiteral("Änderungen am Entwurf speichern?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    box.setInformativeText(QStringLiteral("Der Entwurf „%1“ wurde seit dem letzten Speichern "
+                                          "geändert.")
+                               .arg(document.FileName()));
+    // German whatever Qt's translations say.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Speichern"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Verwerfen"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save: {
+            const QString message = document.Save(document.path, locale);
+            if (message.isEmpty()) return true;
+            ShowDesignFileMessage(parent, QStringLiteral("Entwurf nicht gespeichert"), message);
+            return false;
+        }
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ShowAboutBox(QWidget* parent) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Über Ballonschnitt"),
+                    QStringLiteral("Ballonschnitt %1").arg(QStringLiteral(BALLON_VERSION)),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.setInformativeText(QStringLiteral(
+        "Berechnet die Hülle eines Modell-Heißluftballons nach den Formeln von Telm: "
+        "Schnitttabelle, Zeichnung, Fläche, Bericht und Auftrieb.\n\n"
+        "Freie Software unter der GNU General Public License, Version 3 oder später "
+        "(GPL-3.0-or-later). Ohne jede Gewährleistung."));
+    box.exec();
+}
+
+}  // namespace ui

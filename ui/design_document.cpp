@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/design_document.h"
+
+#include <QFileInfo>
+
+#include "files/design_file.h"
+#include "ui/calc_error_message.h"
+#include "ui/caption_text.h"
+
+namespace ui {
+
+QString DesignDocument::FileName() const { return QFileInfo(path).fileName(); }
+
+bool DesignDocument::Modified(const core::Locale& locale) const {
+    const core::Result<files::BoxNumbers> numbers = files::DesignBoxNumbers(boxes, locale);
+    return !numbers.ok() || !(files::WithBoxNumbers(saved, numbers.value()) == saved);
+}
+
+QString DesignDocument::Save(const QString& target, const core::Locale& locale) {
+    const core::Result<files::BoxNumbers> numbers = files::DesignBoxNumbers(boxes, locale);
+    if (!numbers.ok()) {
+        const core::CalcError& error = numbers.error();
+        const QString text = CaptionText(error.text);
+        const QString cause =
+            text.trimmed().isEmpty()
+                ? QStringLiteral("Das Feld „%1“ ist leer.").arg(FieldCaption(error.field))
+                : QStringLiteral("Der Text „%1“ im Feld „%2“ ist keine Zahl.")
+                      .arg(text, FieldCaption(error.field));
+        return QStringLiteral("Der Entwurf wurde nicht gespeichert: %1 Bitte eine Zahl "
+                              "eingeben und erneut speichern.")
+            .arg(cause);
+    }
+    const files::Design design = files::WithBoxNumbers(saved, numbers.value());
+    const QString message = files::WriteDesignFile(target, design);
+    if (!message.isEmpty()) return message;
+    path = QFileInfo(target).absoluteFilePath();
+    saved = design;
+    return {};
+}
+
+}  // namespace ui
