@@ -138,6 +138,19 @@ std::string FormatOneDecimal(double value, const Locale& locale) {
     return (r.negative ? "-" : "") + whole + locale.decimalSeparator + r.fraction;
 }
 
+std::string FixedText(double value, int decimals, const Locale& locale) {
+    if (decimals < 0) decimals = 0;
+    if (decimals > 6) decimals = 6;
+    if (decimals == 0) {
+        const Rounded r = RoundHalfAway(value, 0);
+        return r.whole.empty() ? "0" : (r.negative ? "-" : "") + r.whole;
+    }
+    const Rounded r = RoundHalfAway(value, decimals);
+    const bool zero = r.whole.empty() && r.fraction.find_first_not_of('0') == std::string::npos;
+    const std::string whole = r.whole.empty() ? "0" : r.whole;
+    return (r.negative && !zero ? "-" : "") + whole + locale.decimalSeparator + r.fraction;
+}
+
 std::string FormatDate(const Date& date, const Locale& locale) {
     using namespace std::chrono;
     const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},

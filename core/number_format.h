@@ -38,6 +38,9 @@ int CharCount(std::string_view text);
 // Both round halves away from zero and use the user's separator.
 std::string FormatTwoDecimals(double value, const Locale& locale);  // "###.00"
 std::string FormatOneDecimal(double value, const Locale& locale);   // "00.0"
+// `decimals` places (0 … 6), halves away from zero, the user's separator, at least one digit
+// before it; a value that rounds to zero has no sign: -0.004 at 2 places is "0,00".
+std::string FixedText(double value, int decimals, const Locale& locale);
 
 struct Date {
     int year = 0;

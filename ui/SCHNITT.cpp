@@ -12,6 +12,7 @@
 #include "files/design_texts.h"
 #include "ui/Auftrieb.h"
 #include "ui/SchnittBahn.h"
+#include "ui/SchnittMuster.h"
 #include "ui/calc_error_message.h"
 #include "ui/caption_text.h"
 #include "ui/click_line_edit.h"
@@ -176,6 +177,7 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
         connect(box, &QLineEdit::textChanged, this, &SCHNITT::BoxEdited);
     }
     BuildMenus();
+    connect(this, &SCHNITT::patternWindowRequested, this, &SCHNITT::ShowPatternWindow);
 
     // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
     const QScreen* screen =
@@ -226,8 +228,23 @@ void SCHNITT::CMD_Berchnen_Click() {
     SetFollowOnEnabled(true);
 }
 
+core::EnvelopeInputs SCHNITT::BoxTexts() const {
+    return {TXT_Alpha->text().toStdString(), TXT_KR->text().toStdString(),
+            TXT_GR->text().toStdString(), TXT_E->text().toStdString(),
+            TXT_N->text().toStdString()};
+}
+
 void SCHNITT::CMD_SCHNITT_Click() {
     SchnittBahn window(state_, locale_, this);
+    window.setDesignTexts(BoxTexts());
+    window.exec();
+}
+
+// Starts from the settings of the design's file (the defaults without one).
+void SCHNITT::ShowPatternWindow() {
+    const files::Design& design = document_.saved;
+    SchnittMuster window(state_, BoxTexts(), locale_, this, design.pattern.steps);
+    window.setSettings({design.pattern, design.paper, {design.lift.outside, design.lift.inside}});
     window.exec();
 }
 

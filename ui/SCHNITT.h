@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/design_state.h"
+#include "core/envelope.h"
 #include "core/locale.h"
 #include "ui/design_document.h"
 #include "ui/fixed_dialog.h"
@@ -44,6 +45,7 @@ class SCHNITT : public ui::FixedDialog {
   private slots:
     void CMD_Berchnen_Click();
     void CMD_SCHNITT_Click();
+    void ShowPatternWindow();
     void CMDAuftrieb_Click();
     void CMD_ENDE_Click();
     void TXT_Alpha_click();
@@ -55,6 +57,7 @@ class SCHNITT : public ui::FixedDialog {
   private:
     void Form_Load();
     void DisableFollowOnButtons();
+    core::EnvelopeInputs BoxTexts() const;
     void SetFollowOnEnabled(bool enabled);
     void BuildMenus();
     void FillRecentMenu();

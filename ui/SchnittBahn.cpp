@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -27,6 +28,7 @@
 #include "ui/gore_picture.h"
 #include "ui/outer_placement.h"
 #include "ui/report_printer.h"
+#include "ui/SchnittMuster.h"
 #include "ui/window_hints.h"
 
 namespace {
@@ -173,6 +175,14 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(Cmd_Liste, &QPushButton::clicked, this, &SchnittBahn::Cmd_Liste_Click);
+    picbahn->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picbahn, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.setObjectName("MNU_Zeichnung");
+        connect(menu.addAction(QStringLiteral("Schnittmuster anzeigen…")), &QAction::triggered,
+                this, &SchnittBahn::showPatternWindow);
+        menu.exec(picbahn->mapToGlobal(at));
+    });
     connect(Cmdloesch, &QPushButton::clicked, this, &SchnittBahn::Cmdloesch_Click);
     connect(CmdDRUCK, &QPushButton::clicked, this, &SchnittBahn::CmdDRUCK_Click);
     connect(cmdzurueck, &QPushButton::clicked, this, &SchnittBahn::cmdzurueck_Click);
@@ -298,4 +308,14 @@ void SchnittBahn::SaveReportAsPdf(const core::ReportPages& pages) {
                     QString("Der Bericht konnte nicht in der Datei „%1“ gespeichert werden.")
                         .arg(QDir::toNativeSeparators(path)));
     }
+}
+
+double SchnittBahn::patternSteps() const {
+    const double steps = core::LeadingNumber(TXTschritte->text().toStdString());
+    return steps >= 1 && steps <= 999 && steps == static_cast<int>(steps) ? steps : 20.0;
+}
+
+void SchnittBahn::showPatternWindow() {
+    SchnittMuster window(state_, design_, locale_, this, patternSteps());
+    window.exec();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/design_state.h"
+#include "core/envelope.h"
 #include "core/gore_report.h"
 #include "core/locale.h"
 #include "ui/fixed_dialog.h"
@@ -31,11 +32,18 @@ class SchnittBahn : public ui::FixedDialog {
     using PrinterLookup = std::function<QString()>;
     void setPrinterLookup(PrinterLookup lookup) { printerLookup_ = std::move(lookup); }
 
+    // The input texts the design was computed from, for the pattern files' title block.
+    void setDesignTexts(core::EnvelopeInputs design) { design_ = std::move(design); }
+    // The step count the pattern window starts with: the step box where it holds a whole
+    // count from 1 to 999, else 20.
+    double patternSteps() const;
+
   private slots:
     void Cmd_Liste_Click();
     void Cmdloesch_Click();
     void CmdDRUCK_Click();
     void cmdzurueck_Click();
+    void showPatternWindow();
 
   private:
     void PrintGoreReport();
@@ -44,6 +52,7 @@ class SchnittBahn : public ui::FixedDialog {
     core::OrvoPara& state_;
     const core::Locale& locale_;
     PrinterLookup printerLookup_;
+    core::EnvelopeInputs design_;
 
     ui::GorePicture* picbahn = nullptr;
     QListWidget* Liste = nullptr;

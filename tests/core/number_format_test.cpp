@@ -134,6 +134,25 @@ TEST(FormatPattern, TwoAndOneDecimalsHalvesAwayFromZero) {
     EXPECT_EQ(FormatOneDecimal(15.152, GermanPoint()), "15.2");
 }
 
+// Fixed places with a leading zero; halves away from zero on the exact binary value; a value
+// that rounds to zero has no sign.
+TEST(FixedText, PlacesLeadingZeroAndSign) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.0824, 3, "0,082"}, {14.16251, 3, "14,163"}, {-0.0092, 3, "-0,009"},
+        {-0.0004, 3, "0,000"}, {8.356, 2, "8,36"},    {1.005, 2, "1,00"},  // 1.00499…
+        {0.125, 2, "0,13"},    {2.5, 0, "3"},         {-0.4, 0, "0"},      {-2.5, 0, "-3"},
+        {100.26, 2, "100,26"}, {7, 1, "7,0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FixedText(c.value, c.decimals, GermanComma()), c.text) << c.value;
+    }
+    EXPECT_EQ(FixedText(0.0824, 3, GermanPoint()), "0.082");
+}
+
 TEST(FormatPattern, DateWithAbbreviatedNames) {
     EXPECT_EQ(FormatDate({2023, 12, 11}, GermanComma()), "Mo,11.Dez.2023");
     EXPECT_EQ(FormatDate({2024, 3, 3}, GermanComma()), "So,03.Mär.2024");

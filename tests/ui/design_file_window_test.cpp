@@ -303,6 +303,10 @@ class DesignFileWindowTest : public QObject {
         QCOMPARE(entry->text(), QString("Schnittmuster &anzeigen…"));
         QCOMPARE(entry->shortcut(), QKeySequence("Ctrl+M"));
         QSignalSpy requested(window_.get(), &SCHNITT::patternWindowRequested);
+        // Each request opens the pattern window modal; close it at once.
+        ModalDriver closePattern("SchnittMuster", [](QWidget* w) {
+            w->findChild<QPushButton*>("CMD_Schliessen")->click();
+        });
         QTest::keyClick(window_.get(), Qt::Key_M, Qt::ControlModifier);
         QCOMPARE(requested.count(), 0);
         QVERIFY(!followOnEnabled());
@@ -313,6 +317,7 @@ class DesignFileWindowTest : public QObject {
         QCOMPARE(requested.count(), 1);
         entry->trigger();
         QCOMPARE(requested.count(), 2);
+        QCOMPARE(closePattern.seen(), 2);
 
         QTest::mouseClick(control<QLineEdit>("TXT_GR"), Qt::LeftButton);
         QVERIFY(!followOnEnabled());

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pattern window: one setting changed (the pattern rebuilt, summary and preview redrawn)
+// at 999 steps, and opening the window, both with the default design.
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include "core/envelope.h"
+#include "tests/core/test_locales.h"
+#include "ui/SchnittMuster.h"
+#include "ui/pattern_preview.h"
+
+class PatternWindowBench : public QObject {
+    Q_OBJECT
+
+    core::Locale locale_ = testing_locales::GermanComma();
+    core::OrvoPara state_;
+    const core::EnvelopeInputs design_{"44", "623", "2300", "378", "12"};
+
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(core::ComputeEnvelope(design_, state_, locale_).ok());
+    }
+
+    void settingChangeAt999Steps() {
+        SchnittMuster window(state_, design_, locale_, nullptr, 999);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* allowance = window.findChild<QLineEdit*>("TXT_ZugabeLinks");
+        auto* preview = window.findChild<ui::PatternPreview*>("PIC_Muster");
+        QVERIFY(allowance && preview);
+        QCOMPARE(window.pattern()->stations.size(), std::size_t(999));
+        bool wide = false;
+        QBENCHMARK {
+            wide = !wide;
+            allowance->setText(wide ? "11" : "10");
+            preview->repaint();  // paints now, not at the next event loop turn
+        }
+        QVERIFY(window.settingsUsable());
+    }
+
+    void openWindow() {
+        QBENCHMARK {
+            SchnittMuster window(state_, design_, locale_, nullptr);
+            window.show();
+            window.repaint();
+        }
+    }
+};
+
+QTEST_MAIN(PatternWindowBench)
+#include "pattern_window_bench.moc"

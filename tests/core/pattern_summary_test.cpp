@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/pattern_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "core/lift.h"
+#include "tests/core/test_locales.h"
+
+using namespace core;
+using testing_locales::GermanComma;
+using testing_locales::GermanPoint;
+
+namespace {
+
+// What BuildPattern reports for a gore on 500 × 750 sheets; the figures are chosen so that
+// every rounding shows.
+pattern::Pattern SheetPattern() {
+    pattern::Pattern p;
+    p.goreCount = 12;
+    p.summary.piecesPerGore = 11;
+    p.summary.piecesInAll = 132;
+    p.summary.sheetsPerGore = 11;
+    p.summary.sheetsInAll = 132;
+    p.summary.areaPerGore = 4.12345;
+    p.summary.areaInAll = 49.4814;
+    p.summary.massPerGore = 0.0824690;
+    p.summary.massInAll = 0.9896280;
+    return p;
+}
+
+pattern::PatternSettings Sheets() {
+    pattern::PatternSettings s;
+    s.material.kind = pattern::MaterialKind::Sheet;
+    return s;
+}
+
+// The decimal commas (between digits) of `text` replaced by `separator`.
+std::string Separated(std::string text, char separator) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == ',' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            text[i] = separator;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(PatternSummary, SheetLinesInBothSeparators) {
+    const std::vector<std::string> expected = {
+        "Stücke: 11 je Bahn, 132 in allen 12 Bahnen",
+        "Bögen 500 × 750 mm: 11 je Bahn, 132 in allen",
+        "Materialfläche mit Zugaben: 4,12 m² je Bahn, 49,48 m² in allen",
+        "Hüllengewicht: 0,990 kg bei 20 g/m²",
+        "Auftrieb bei 20 °C außen und 80 °C innen: 15,152 kg (76,2 m³)",
+    };
+    for (const Locale& locale : {GermanComma(), GermanPoint()}) {
+        const auto summary =
+            BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {20, 80}, locale);
+        ASSERT_TRUE(summary.ok());
+        ASSERT_EQ(summary.value().lines.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(summary.value().lines[i], Separated(expected[i], locale.decimalSeparator));
+        }
+        EXPECT_EQ(summary.value().payloadLine,
+                  Separated("Nutzlast: 14,163 kg", locale.decimalSeparator));
+        EXPECT_FALSE(summary.value().payloadNegative);
+    }
+}
+
+// Lift from the core's lift per cubic metre and the volume; the payload is lift minus the
+// envelope mass from the pattern, and is flagged below 0.
+TEST(PatternSummary, PayloadIsLiftMinusEnvelopeMass) {
+    const double perCubicMetre = LiftPerCubicMetre(15, 95).value();
+    pattern::Pattern heavy = SheetPattern();
+    heavy.summary.massInAll = 0.27;
+    const auto summary = BuildPatternSummary(heavy, Sheets(), 1.0, {15, 95}, GermanComma());
+    ASSERT_TRUE(summary.ok());
+    EXPECT_DOUBLE_EQ(summary.value().lift, perCubicMetre * 1.0);
+    EXPECT_DOUBLE_EQ(summary.value().payload, perCubicMetre - 0.27);
+    EXPECT_TRUE(summary.value().payloadNegative);
+    EXPECT_EQ(summary.value().payloadLine, "Nutzlast: -0,009 kg");
+    EXPECT_EQ(summary.value().lines[4], "Auftrieb bei 15 °C außen und 95 °C innen: 0,261 kg (1 m³)");
+}
+
+TEST(PatternSummary, RollAndNoMaterial) {
+    pattern::Pattern roll = SheetPattern();
+    roll.summary.rollLengthPerGore = 8356.0;
+    roll.summary.rollLengthInAll = 100260.0;
+    pattern::PatternSettings settings;
+    settings.material.kind = pattern::MaterialKind::Roll;
+    settings.material.rollWidth = 1500;
+    const auto onRoll = BuildPatternSummary(roll, settings, 76.2, {20, 80}, GermanComma());
+    ASSERT_TRUE(onRoll.ok());
+    EXPECT_EQ(onRoll.value().lines[1], "Rolle 1500 mm breit: 8,36 m je Bahn, 100,26 m in allen");
+
+    settings.material.kind = pattern::MaterialKind::None;
+    settings.material.massPerSquareMetre = 40.5;
+    const auto whole = BuildPatternSummary(roll, settings, 76.2, {20, 80}, GermanPoint());
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(whole.value().lines[1], "Kein Material gewählt: jede Bahn ist ein Stück");
+    EXPECT_EQ(whole.value().lines[3], "Hüllengewicht: 0.990 kg bei 40.5 g/m²");
+}
+
+TEST(PatternSummary, OutsideAtAbsoluteZeroIsAnError) {
+    const auto summary = BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {-273, 80},
+                                             GermanComma());
+    ASSERT_FALSE(summary.ok());
+    EXPECT_EQ(summary.error().kind, ErrorKind::DivisionByZero);
+}

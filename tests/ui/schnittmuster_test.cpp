@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pattern window: summary and preview follow every change, unusable values are marked
+// without a message and without losing the preview, the payload warning, the files of an
+// export read back by other programs, the side view to scale, the settings a design file
+// keeps, zoom and pointer, the remembered size and the opening from the gore window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
+#include <memory>
+
+#include "tests/core/test_locales.h"
+#include "tests/ui/find_control.h"
+#include "tests/ui/gore_window_support.h"
+#include "tests/ui/modal_driver.h"
+#include "ui/SCHNITT.h"
+#include "ui/SchnittBahn.h"
+#include "ui/SchnittMuster.h"
+#include "ui/gore_picture.h"
+#include "ui/pattern_preview.h"
+#include "ui/side_view_preview.h"
+
+using gore_window::DesignInputs;
+using gore_window::kDefaultDesign;
+
+namespace {
+
+const DesignInputs kTissueBalloon = {"40", "150", "550", "80", "8"};
+
+core::Locale LocaleWith(char separator) {
+    return separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
+}
+
+// The second number of the summary's area line ("… m² in allen"), read with `separator`.
+double AreaInAll(const QString& summary, char separator) {
+    for (QString line : summary.split('\n')) {
+        if (!line.startsWith(QStringLiteral("Materialfläche"))) continue;
+        const QString inAll = line.section(QStringLiteral(", "), 1).section(' ', 0, 0);
+        return QString(inAll).replace(separator, '.').toDouble();
+    }
+    return -1;
+}
+
+QString Python(const QString& script) {
+    QProcess process;
+    process.start("/usr/bin/python3", {"-c", script});  // where the Debian readers live
+    if (!process.waitForFinished(60000)) return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace
+
+class SchnittMusterTest : public QObject {
+    Q_OBJECT
+
+  private:
+    void open(const DesignInputs& design = kDefaultDesign, char separator = ',') {
+        window_.reset();
+        locale_ = LocaleWith(separator);
+        QVERIFY(gore_window::ComputeDesign(design, locale_, state_));
+        window_ = std::make_unique<SchnittMuster>(
+            state_, core::EnvelopeInputs{design[0], design[1], design[2], design[3], design[4]},
+            locale_, nullptr);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    template <class T>
+    T* control(const char* name) {
+        return FindControl<T>(window_.get(), name);
+    }
+
+    void type(const char* field, const QString& text) {
+        auto* edit = control<QLineEdit>(field);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+
+    bool marked(const char* field) {
+        return control<QLineEdit>(field)->palette().color(QPalette::Base) != QColor(Qt::white);
+    }
+
+    core::Locale locale_;
+    core::OrvoPara state_;
+    std::unique_ptr<SchnittMuster> window_;
+
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { window_.reset(); }
+
+    void opensWithTheDesignsPattern() {
+        open();
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Schnittmuster"));
+        QVERIFY(window_->minimumSize() != window_->maximumSize());  // resizable
+        QVERIFY(window_->settingsUsable());
+        QVERIFY(window_->pattern().has_value());
+        QCOMPARE(window_->pattern()->stations.size(), std::size_t(20));
+        QCOMPARE(control<QLineEdit>("TXT_Schritte")->text(), QStringLiteral("20"));
+        QVERIFY(control<QLabel>("LBL_Zusammenfassung")->text().contains("Stücke: 1 je Bahn"));
+        QVERIFY(control<QLabel>("LBL_Nutzlast")->text().startsWith("Nutzlast: "));
+    }
+
+    // Typing an allowance, in either separator, updates the summary at once.
+    void allowanceChangeUpdatesTheSummary_data() {
+        QTest::addColumn<char>("separator");
+        QTest::newRow("Komma") << ',';
+        QTest::newRow("Punkt") << '.';
+    }
+    void allowanceChangeUpdatesTheSummary() {
+        QFETCH(char, separator);
+        open(kDefaultDesign, separator);
+        auto* summary = control<QLabel>("LBL_Zusammenfassung");
+        const double before = AreaInAll(summary->text(), separator);
+        QVERIFY(before > 80);
+        type("TXT_ZugabeLinks", QStringLiteral("35") + separator + "5");
+        const double after = AreaInAll(summary->text(), separator);
+        // 25.5 mm more on one edge of a 7.8 m gore, twelve times: about 2.4 m² more.
+        QVERIFY2(after > before + 2.0 && after < before + 3.0,
+                 qPrintable(QString("%1 -> %2").arg(before).arg(after)));
+        QCOMPARE(window_->settings().pattern.allowances.left, 35.5);
+    }
+
+    // A negative allowance marks its field with the reason, keeps preview and summary and
+    // opens no message; a good value clears the mark.
+    void negativeAllowanceMarksTheFieldAndKeepsThePreview() {
+        open();
+        const auto before = *window_->pattern();
+        const QString summary = control<QLabel>("LBL_Zusammenfassung")->text();
+        type("TXT_ZugabeRechts", "-5");
+        QVERIFY(marked("TXT_ZugabeRechts"));
+        QCOMPARE(control<QLabel>("TXT_ZugabeRechts_Grund")->text(),
+                 QStringLiteral("darf nicht negativ sein"));
+        QVERIFY(!marked("TXT_ZugabeLinks"));
+        QVERIFY(!window_->settingsUsable());
+        QCOMPARE(QApplication::activeModalWidget(), window_.get());  // no message over it
+        const auto& shown = *control<ui::PatternPreview>("PIC_Muster")->pattern();
+        QCOMPARE(shown.cut.size(), before.cut.size());
+        QCOMPARE(shown.cut.front().x, before.cut.front().x);
+        QCOMPARE(control<QLabel>("LBL_Zusammenfassung")->text(), summary);
+        QCOMPARE(window_->settings().pattern.allowances.right, 10.0);
+
+        type("TXT_ZugabeRechts", "0");
+        QVERIFY(!marked("TXT_ZugabeRechts"));
+        QVERIFY(control<QLabel>("TXT_ZugabeRechts_Grund")->text().isEmpty());
+        QVERIFY(window_->settingsUsable());
+        QCOMPARE(window_->settings().pattern.allowances.right, 0.0);
+    }
+
+    // The 1.5 m tissue balloon carries a little on tissue paper; in coated nylon its own
+    // mass is more than it lifts, and the payload turns red.
+    void payloadGoesRedForAHeavyMaterial() {
+        open(kTissueBalloon);
+        auto* material = control<QComboBox>("CBO_Material");
+        auto* payload = control<QLabel>("LBL_Nutzlast");
+        material->setCurrentIndex(1);  // tissue paper, 500 × 750, 20 g/m²
+        QVERIFY(window_->settingsUsable());
+        QVERIFY2(!payload->text().contains('-'), qPrintable(payload->text()));
+        QCOMPARE(payload->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(control<QLabel>("LBL_Zusammenfassung")->text().contains("Bögen 500 × 750 mm"));
+
+        material->setCurrentIndex(3);  // coated nylon, 60 g/m²
+        QVERIFY(payload->text().startsWith("Nutzlast: -"));
+        QCOMPARE(payload->palette().color(QPalette::WindowText), QColor(0xD00000));
+        QCOMPARE(window_->settings().pattern.material.massPerSquareMetre, 60.0);
+    }
+
+    // PDF, SVG and DXF through the writers, checked with readers that are not ours; the
+    // button goes through the same path.
+    void exportWritesTheFiles() {
+        open();
+        control<QComboBox>("CBO_Material")->setCurrentIndex(1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("muster.pdf");
+        const QString svg = dir.filePath("muster.svg");
+        const QString dxf = dir.filePath("muster.dxf");
+        QCOMPARE(window_->exportTo(pdf), QString());
+        QCOMPARE(window_->exportTo(svg), QString());
+        QCOMPARE(window_->exportTo(dxf), QString());
+        QVERIFY(gore_window::PdfPageCount(pdf) > 10);
+        QCOMPARE(Python(QString("import svgelements as s; d = s.SVG.parse('%1'); "
+                                "print(round(d.width, 1) > 1000, "
+                                "any(getattr(e, 'id', None) == 'schnittlinie' "
+                                "for e in d.elements()))")
+                            .arg(svg)),
+                 QStringLiteral("True True"));
+        QCOMPARE(Python(QString("import ezdxf; d = ezdxf.readfile('%1'); "
+                                "print(d.header['$INSUNITS'], 'SCHNITT' in d.layers)")
+                            .arg(dxf)),
+                 QStringLiteral("4 True"));
+
+        const QString viaButton = dir.filePath("knopf.svg");
+        window_->setSavePathLookup([&](const QString&) { return viaButton; });
+        control<QPushButton>("CMD_Exportieren")->click();
+        QVERIFY(QFile::exists(viaButton));
+        QVERIFY(window_->exportTo(dir.filePath("muster.txt")).contains("Endung"));
+    }
+
+    // The "Ballon" tab shows the envelope to scale: its height and greatest radius are the
+    // computed ones.
+    void balloonTabIsToScale_data() {
+        QTest::addColumn<DesignInputs>("design");
+        QTest::newRow("Vorgabe") << kDefaultDesign;
+        QTest::newRow("1,5 m Seidenpapier") << kTissueBalloon;
+    }
+    void balloonTabIsToScale() {
+        QFETCH(DesignInputs, design);
+        open(design);
+        control<QTabWidget>("TAB_Vorschau")->setCurrentIndex(1);
+        const auto& view = control<ui::SideViewPreview>("PIC_Ballon")->view();
+        QVERIFY(view.has_value());
+        QCOMPARE(static_cast<int>(std::lround(view->top)), static_cast<int>(state_.Height));
+        QCOMPARE(static_cast<int>(std::lround(view->widest)),
+                 static_cast<int>(state_.BalloonRadius));
+    }
+
+    // What a design file keeps goes out and comes back in, in the user's separator.
+    void settingsGoOutAndComeBack() {
+        open(kDefaultDesign, ',');
+        type("TXT_ZugabeUnten", "12,5");
+        control<QCheckBox>("CHK_Spitze")->setChecked(false);
+        control<QComboBox>("CBO_Material")->setCurrentIndex(5);  // own roll
+        type("TXT_RollenBreite", "1200");
+        type("TXT_Innen", "95");
+        control<QComboBox>("CBO_Papier")->setCurrentIndex(2);  // A2
+        const core::PatternFormValues kept = window_->settings();
+        QCOMPARE(kept.pattern.material.kind, core::pattern::MaterialKind::Roll);
+
+        open(kDefaultDesign, ',');
+        window_->setSettings(kept);
+        QCOMPARE(control<QLineEdit>("TXT_ZugabeUnten")->text(), QStringLiteral("12,5"));
+        QCOMPARE(control<QLineEdit>("TXT_RollenBreite")->text(), QStringLiteral("1200"));
+        QCOMPARE(control<QComboBox>("CBO_Material")->currentIndex(), 5);
+        QCOMPARE(control<QComboBox>("CBO_Papier")->currentIndex(), 2);
+        QVERIFY(!control<QCheckBox>("CHK_Spitze")->isChecked());
+        QCOMPARE(window_->settings().temperatures.inside, 95.0);
+        QCOMPARE(window_->settings().pattern.allowances.bottom, 12.5);
+        QVERIFY(control<QLabel>("LBL_Zusammenfassung")->text().contains("95 °C innen"));
+    }
+
+    // Wheel zooms about the pointer, "Einpassen" fits again, the pointer's position in mm
+    // stands in the status line.
+    void zoomFitAndPointer() {
+        open();
+        auto* preview = control<ui::PatternPreview>("PIC_Muster");
+        const double fitted = preview->pixelsPerMillimetre();
+        const QPointF centre(preview->width() / 2.0, preview->height() / 2.0);
+        QWheelEvent wheel(centre, preview->mapToGlobal(centre), {}, {0, 240}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(preview, &wheel);
+        QVERIFY(preview->pixelsPerMillimetre() > fitted * 1.5);
+        control<QPushButton>("CMD_Einpassen")->click();
+        QCOMPARE(preview->pixelsPerMillimetre(), fitted);
+
+        // The gore's lower end on the centre line is (0, 0) mm.
+        const QPointF lowerEnd = preview->millimetresToPixels().map(QPointF(0, 0));
+        QTest::mouseMove(preview, lowerEnd.toPoint());
+        QTRY_VERIFY(control<QLabel>("LBL_Zeiger")->text().startsWith("Zeiger: x "));
+        const QStringList parts = control<QLabel>("LBL_Zeiger")->text().split(' ');
+        QVERIFY(std::abs(parts.value(2).toInt()) <= 2 / fitted + 1);
+        QVERIFY(std::abs(parts.value(5).toInt()) <= 2 / fitted + 1);
+    }
+
+    void sizeIsRemembered() {
+        open();
+        window_->resize(900, 650);
+        control<QPushButton>("CMD_Schliessen")->click();
+        open();
+        QCOMPARE(window_->size(), QSize(900, 650));
+    }
+
+    // Right click on the gore window's drawing: "Schnittmuster anzeigen…" opens the window
+    // modal over it, with the gore window's step count.
+    void opensFromTheGoreWindowsDrawing() {
+        locale_ = LocaleWith(',');
+        QVERIFY(gore_window::ComputeDesign(kDefaultDesign, locale_, state_));
+        SchnittBahn gore(state_, locale_, nullptr);
+        gore.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gore));
+        FindControl<QLineEdit>(&gore, "TXTschritte")->setText("35");
+
+        QString steps;
+        bool modal = false;
+        ModalDriver driver("SchnittMuster", [&](QWidget* w) {
+            steps = FindControl<QLineEdit>(w, "TXT_Schritte")->text();
+            modal = w->isModal() && w->parentWidget() == &gore;
+            FindControl<QPushButton>(w, "CMD_Schliessen")->click();
+        });
+        QTimer::singleShot(50, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu && !menu->actions().isEmpty()) menu->actions().front()->trigger();
+            if (menu) menu->close();
+        });
+        auto* picture = FindControl<ui::GorePicture>(&gore, "picbahn");
+        emit picture->customContextMenuRequested(QPoint(20, 20));
+        QCOMPARE(driver.seen(), 1);
+        QCOMPARE(steps, QStringLiteral("35"));
+        QVERIFY(modal);
+    }
+
+    // The geometry window's menu entry opens the window modal over it, for the computed
+    // design.
+    void opensFromTheGeometryWindowsMenu() {
+        locale_ = LocaleWith(',');
+        SCHNITT geometry(state_, locale_, nullptr);
+        geometry.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&geometry));
+        FindControl<QPushButton>(&geometry, "CMD_berchnen")->click();
+        auto* action = FindControl<QAction>(&geometry, "ACT_Schnittmuster");
+        QVERIFY(action->isEnabled());
+
+        bool modal = false;
+        int height = 0;
+        ModalDriver driver("SchnittMuster", [&](QWidget* w) {
+            modal = w->isModal() && w->parentWidget() == &geometry;
+            const auto& view = FindControl<ui::SideViewPreview>(w, "PIC_Ballon")->view();
+            height = view ? static_cast<int>(std::lround(view->top)) : 0;
+            FindControl<QPushButton>(w, "CMD_Schliessen")->click();
+        });
+        action->trigger();
+        QCOMPARE(driver.seen(), 1);
+        QVERIFY(modal);
+        QCOMPARE(height, 6002);
+    }
+};
+
+QTEST_MAIN(SchnittMusterTest)
+#include "schnittmuster_test.moc"

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pattern window "Schnittmuster": settings of the full-size pattern on the left, the
+// gore and the envelope to scale on the right, the German summary under them. Every change
+// recomputes at once; a field that cannot be used is marked and the preview keeps its last
+// good state. Unlike the designed windows it is laid out with Qt layouts and resizable.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "core/design_state.h"
+#include "core/envelope.h"
+#include "core/locale.h"
+#include "core/pattern/pattern.h"
+#include "core/pattern_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QTabWidget;
+
+namespace ui {
+class PatternPreview;
+class SideViewPreview;
+}  // namespace ui
+
+class SchnittMuster : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `state` holds a completed envelope calculation of the design whose input texts are
+    // `design` (written in `locale`); `steps` is the gore window's step count, where known.
+    SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs design,
+                  const core::Locale& locale, QWidget* owner, double steps = 20);
+    ~SchnittMuster() override;
+
+    // The settings a design file keeps: the last complete and usable ones.
+    const core::PatternFormValues& settings() const { return good_; }
+    // Fills the form from a design file and recomputes.
+    void setSettings(const core::PatternFormValues& values);
+    // Whether every field reads and the pattern could be built from them.
+    bool settingsUsable() const { return usable_; }
+    const std::optional<core::pattern::Pattern>& pattern() const { return pattern_; }
+
+    // The file dialog's part of "Exportieren…", replaceable in tests: the chosen path (empty
+    // when cancelled); the format follows the extension.
+    using SavePathLookup = std::function<QString(const QString& suggested)>;
+    void setSavePathLookup(SavePathLookup lookup) { savePathLookup_ = std::move(lookup); }
+    // Writes the current pattern as PDF (tiled on the window's paper), SVG or DXF, by the
+    // path's extension. Empty on success, the German message otherwise.
+    QString exportTo(const QString& path) const;
+    // The tiled pages on a printer whose paper comes from the print dialog. Empty on success.
+    QString printOn(QPrinter& printer) const;
+    // Pages a print on this printer would have.
+    int pageCountOn(const QPrinter& printer) const;
+
+  signals:
+    void settingsChanged();
+
+  protected:
+    void done(int result) override;
+
+  private slots:
+    void recompute();
+    void materialChosen(int index);
+    void paperChosen(int index);
+    void printClicked();
+    void exportClicked();
+
+  private:
+    QLineEdit* addField(core::PatternField field, const char* name, QWidget* parent);
+    QWidget* fieldRow(core::PatternField field);
+    core::PatternFormTexts formTexts() const;
+    void fillForm(const core::PatternFormTexts& texts);
+    void markProblems(const std::vector<core::FieldProblem>& problems);
+    void showSummary();
+    void updateEnabledFields();
+
+    const core::OrvoPara& state_;
+    core::EnvelopeInputs design_;
+    const core::Locale& locale_;
+    core::PatternFormValues good_;
+    std::optional<core::pattern::Pattern> pattern_;
+    bool usable_ = false;
+    bool filling_ = false;
+    SavePathLookup savePathLookup_;
+
+    struct Field {
+        QLineEdit* edit = nullptr;
+        QLabel* reason = nullptr;
+    };
+    std::map<core::PatternField, Field> fields_;
+    QCheckBox* CHK_Spitze = nullptr;
+    QCheckBox* CHK_HalbeBahn = nullptr;
+    QComboBox* CBO_Material = nullptr;
+    QComboBox* CBO_Papier = nullptr;
+    QTabWidget* TAB_Vorschau = nullptr;
+    ui::PatternPreview* PIC_Muster = nullptr;
+    ui::SideViewPreview* PIC_Ballon = nullptr;
+    QLabel* LBL_Zeiger = nullptr;
+    QLabel* LBL_Fehler = nullptr;
+    QLabel* LBL_Zusammenfassung = nullptr;
+    QLabel* LBL_Nutzlast = nullptr;
+    QPushButton* CMD_Einpassen = nullptr;
+    QPushButton* CMD_Drucken = nullptr;
+    QPushButton* CMD_Exportieren = nullptr;
+    QPushButton* CMD_Schliessen = nullptr;
+};

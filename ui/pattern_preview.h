@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The gore as it will be cut: cutting line, sewing line (dashed), centre or fold line,
+// station marks with the table's lengths, the cuts across and the piece numbers.
+
+#include <optional>
+
+#include "core/pattern/pattern.h"
+#include "ui/pattern_view.h"
+
+namespace ui {
+
+class PatternPreview : public PatternView {
+    Q_OBJECT
+
+  public:
+    explicit PatternPreview(QWidget* parent = nullptr);
+
+    void setPattern(core::pattern::Pattern pattern);
+    const std::optional<core::pattern::Pattern>& pattern() const { return pattern_; }
+
+  protected:
+    QRectF extent() const override;
+    void paintContent(QPainter& painter) override;
+
+  private:
+    std::optional<core::pattern::Pattern> pattern_;
+    QRectF extent_;
+};
+
+}  // namespace ui
