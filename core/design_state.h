@@ -44,11 +44,6 @@ struct OrvoPara {
 
     // Start window: empty at program start, which counts as 0.
     std::optional<std::int16_t> ParametersShown;
-
-    // Working values that the gore window leaves behind for the report.
-    std::int16_t MaxGoreWidth = 0;
-    double Steps = 0.0;
-    double StepLength = 0.0;
 };
 
 }  // namespace core

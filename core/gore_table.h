@@ -20,8 +20,7 @@ struct GoreTable {
     double StepLength = 0.0;         // GoreSpan / Steps, mm
 };
 
-// Nothing is written to `state`; the caller commits MaxGoreWidth, Steps and StepLength once
-// everything it shows has succeeded.
+// Nothing is written to `state`.
 Result<GoreTable> BuildGoreTable(const OrvoPara& state, std::string_view stepText,
                                  const Locale& locale);
 

@@ -9,9 +9,9 @@
 
 #include "ui/SCHNITT.h"
 #include "ui/app_icon.h"
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
+#include "ui/widgets/fonts.h"
 #include "ui/start_window_placement.h"
 #include "ui/window_hints.h"
 

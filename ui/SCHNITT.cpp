@@ -1,17 +1,15 @@
 #include "ui/SCHNITT.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "core/envelope.h"
 #include "ui/Auftrieb.h"
 #include "ui/SchnittBahn.h"
 #include "ui/calc_error_message.h"
-#include "ui/caption_text.h"
-#include "ui/click_line_edit.h"
+#include "ui/widgets/caption_text.h"
+#include "ui/widgets/click_line_edit.h"
 #include "ui/controls.h"
-#include "ui/design_frame.h"
-#include "ui/fonts.h"
+#include "ui/widgets/design_frame.h"
+#include "ui/widgets/fonts.h"
+#include "ui/window_centring.h"
 
 namespace {
 
@@ -145,13 +143,7 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     connect(TXT_E, &ui::ClickLineEdit::clicked, this, &SCHNITT::TXT_E_click);
     connect(TXT_N, &ui::ClickLineEdit::clicked, this, &SCHNITT::TXT_N_click);
 
-    // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
-    const QScreen* screen =
-        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    winId();
-    QRect placed(QPoint(), frameGeometry().size());
-    placed.moveCenter(screen->geometry().center());
-    move(placed.topLeft());
+    ui::CentreOnScreen(this, owner);
 
     TXT_Alpha->setFocus();
     Form_Load();

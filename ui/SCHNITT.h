@@ -5,7 +5,7 @@
 
 #include "core/design_state.h"
 #include "core/locale.h"
-#include "ui/fixed_dialog.h"
+#include "ui/widgets/fixed_dialog.h"
 
 class QLabel;
 

@@ -7,9 +7,8 @@
 #include <functional>
 
 #include "core/design_state.h"
-#include "core/gore_report.h"
 #include "core/locale.h"
-#include "ui/fixed_dialog.h"
+#include "ui/widgets/fixed_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -39,7 +38,6 @@ class SchnittBahn : public ui::FixedDialog {
 
   private:
     void PrintGoreReport();
-    void SaveReportAsPdf(const core::ReportPages& pages);
 
     core::OrvoPara& state_;
     const core::Locale& locale_;

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 
 namespace ui {
 

@@ -4,6 +4,15 @@
 
 namespace ui {
 
+LabelStyle WhiteOnWindow(const QFont& font, bool wordWrap) {
+    LabelStyle style;
+    style.font = font;
+    style.background = kWindowColor;
+    style.text = kWhite;
+    style.wordWrap = wordWrap;
+    return style;
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const TwipsBox& box,
                   const LabelStyle& style) {
     auto* label = new QLabel(parent);

@@ -1,6 +1,6 @@
 #include "ui/system_locale.h"
 
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 
 namespace ui {
 

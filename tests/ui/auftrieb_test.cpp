@@ -16,7 +16,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/Auftrieb.h"
-#include "ui/caption_button.h"
+#include "ui/widgets/caption_button.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "core/locale.h"
 #include "ui/Ballon.h"
 #include "ui/SCHNITT.h"
-#include "ui/caption_button.h"
-#include "ui/design_frame.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/design_frame.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SchnittBahn.h"
-#include "ui/gore_picture.h"
+#include "ui/widgets/gore_picture.h"
 #include "ui/report_printer.h"
 
 using gore_window::kDefaultDesign;
@@ -61,7 +61,7 @@ bool PrintToPdf(const QString& path, const core::ReportPages& pages,
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(paper));
-    return ui::PrintGoreReport(printer, pages);
+    return ui::PaintGoreReport(printer, pages);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
-#include "ui/caption_button.h"
-#include "ui/gore_picture.h"
-#include "ui/twips.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/gore_picture.h"
+#include "ui/widgets/twips.h"
 
 using gore_window::DesignInputs;
 using gore_window::kDefaultDesign;
@@ -192,8 +192,6 @@ class SchnittBahnTest : public QObject {
         QCOMPARE(areaBox(), area);
         QVERIFY(areaCaptionShown());
         QVERIFY(qAbs(state_.SurfaceArea.value() - 86.0306) < 5e-5);
-        QCOMPARE(state_.MaxGoreWidth, std::int16_t(1401));
-        QCOMPARE(state_.Steps, 20.0);
 
         // The area shows on one line of its box.
         auto* box = control<QPlainTextEdit>("txt_m2");
@@ -369,12 +367,14 @@ class SchnittBahnTest : public QObject {
         QTest::mouseClick(geometry.findChild<QPushButton*>("CMD_berchnen"), Qt::LeftButton);
 
         QList<QPair<QString, int>> openedWith;
+        QList<int> listedWith40;
         ModalDriver driver("SchnittBahn", [&](QWidget* opened) {
             auto* steps = opened->findChild<QLineEdit*>("TXTschritte");
             auto* list = opened->findChild<QListWidget*>("Liste");
             openedWith << qMakePair(steps->text(), list->count());
             steps->setText("40");
             QTest::mouseClick(opened->findChild<QPushButton*>("Cmd_Liste"), Qt::LeftButton);
+            listedWith40 << list->count();
             QTest::mouseClick(opened->findChild<QPushButton*>("cmdzurueck"), Qt::LeftButton);
         });
         auto* gores = geometry.findChild<QPushButton*>("CMD_SCHNITT");
@@ -383,7 +383,7 @@ class SchnittBahnTest : public QObject {
         QCOMPARE(driver.seen(), 2);
         QCOMPARE(openedWith, (QList<QPair<QString, int>>{{"20", 0}, {"20", 0}}));
         QVERIFY(qAbs(state.SurfaceArea.value() - 86.0306) < 5e-5);
-        QCOMPARE(state.Steps, 40.0);
+        QCOMPARE(listedWith40, (QList<int>{15 + 40, 15 + 40}));  // 15 lines and one per step
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "core/errors.h"
 #include "ui/calc_error_message.h"
-#include "ui/fonts.h"
+#include "ui/widgets/fonts.h"
 #include "ui/start_window_placement.h"
 #include "ui/system_locale.h"
 

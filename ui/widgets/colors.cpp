@@ -1,4 +1,4 @@
-#include "ui/colors.h"
+#include "ui/widgets/colors.h"
 
 #include <QPalette>
 

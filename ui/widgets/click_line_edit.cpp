@@ -1,4 +1,4 @@
-#include "ui/click_line_edit.h"
+#include "ui/widgets/click_line_edit.h"
 
 namespace ui {
 

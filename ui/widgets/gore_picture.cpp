@@ -1,12 +1,12 @@
-#include "ui/gore_picture.h"
+#include "ui/widgets/gore_picture.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
 
-#include "ui/caption_text.h"
-#include "ui/twips.h"
+#include "ui/widgets/caption_text.h"
+#include "ui/widgets/twips.h"
 
 namespace ui {
 namespace {

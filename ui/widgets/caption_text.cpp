@@ -1,4 +1,4 @@
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/design_frame.h"
+#include "ui/widgets/design_frame.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/caption_button.h"
+#include "ui/widgets/caption_button.h"
 
 #include <qdrawutil.h>
 #include <QPainter>

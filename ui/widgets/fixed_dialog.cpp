@@ -1,4 +1,4 @@
-#include "ui/fixed_dialog.h"
+#include "ui/widgets/fixed_dialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
