@@ -3,9 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 #include "core/number_format.h"
 
 namespace core {
+
+using namespace detail;
+
 namespace {
 
 double PerCubicMetre(double ta, double ti) {

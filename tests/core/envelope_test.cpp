@@ -78,7 +78,7 @@ TEST(ComputeEnvelope, OtherDesigns) {
     ASSERT_TRUE(ComputeEnvelope({"44", "0", "2300", "378", "12"}, s, GermanComma()).ok());
     EXPECT_EQ(s.Volume, 76.4);
     EXPECT_EQ(s.RopeLength, 0.0);
-    EXPECT_EQ(RoundInt(s.MaxGoreLength), 8683);
+    EXPECT_EQ(TryRoundInt(s.MaxGoreLength).value(), 8683);
 }
 
 TEST(ComputeEnvelope, FailuresKeepTheLastCompletedState) {

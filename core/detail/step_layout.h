@@ -1,13 +1,13 @@
 #pragma once
 // Where the gore is sampled: Steps points from one StepLength below the top edge down
-// towards the lower end. Building blocks that throw CalcFailure (errors.h).
+// towards the lower end. Building blocks that throw CalcFailure (core/detail/failure.h).
 
 #include <string_view>
 #include <vector>
 
-#include "core/gore_profile.h"
+#include "core/detail/gore_profile.h"
 
-namespace core {
+namespace core::detail {
 
 struct StepLayout {
     double Steps = 0.0;       // may carry a fraction or be negative
@@ -19,6 +19,9 @@ struct StepLayout {
 // cannot come from the three-character box and is refused (Overflow) so sampling cannot hang.
 StepLayout LayoutFromText(std::string_view stepText, double goreSpan);
 
+// The same refusals for a count already read; `stepText` is what an error names.
+StepLayout LayoutFromCount(double steps, std::string_view stepText, double goreSpan);
+
 // The same for a count given as a number (the surface area's 5000 slices).
 StepLayout LayoutForSteps(double steps, double goreSpan);
 
@@ -29,4 +32,4 @@ double StepPosition(const GoreProfile& profile, double stepIndex, double stepLen
 // count gives Steps points, a fractional one its whole part, one below 1 none.
 std::vector<ProfilePoint> SampleSteps(const GoreProfile& profile, const StepLayout& layout);
 
-}  // namespace core
+}  // namespace core::detail

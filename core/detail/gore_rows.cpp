@@ -1,8 +1,9 @@
-#include "core/gore_rows.h"
+#include "core/detail/gore_rows.h"
 
+#include "core/detail/number_parse.h"
 #include "core/number_format.h"
 
-namespace core {
+namespace core::detail {
 namespace {
 
 const std::string kBlankLabel(21, ' ');
@@ -43,4 +44,4 @@ StepRows MakeStepRows(const GoreProfile& profile, const StepLayout& layout,
     return out;
 }
 
-}  // namespace core
+}  // namespace core::detail

@@ -1,11 +1,12 @@
-#include "core/gore_profile.h"
+#include "core/detail/gore_profile.h"
 
 #include <cmath>
 
-#include "core/errors.h"
+#include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 #include "core/number_format.h"
 
-namespace core {
+namespace core::detail {
 namespace {
 
 double ArcRadius(const GoreProfile& p, double position) {
@@ -71,4 +72,4 @@ std::int16_t LowerEndDistance(const GoreProfile& p, double position) {
     return RoundInt(position - p.RopeLength);
 }
 
-}  // namespace core
+}  // namespace core::detail

@@ -1,11 +1,12 @@
-#include "core/step_layout.h"
+#include "core/detail/step_layout.h"
 
 #include <string>
 
-#include "core/errors.h"
+#include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 #include "core/number_format.h"
 
-namespace core {
+namespace core::detail {
 namespace {
 
 constexpr double kMostSteps = 32767;
@@ -17,7 +18,10 @@ constexpr double kMostSteps = 32767;
 }  // namespace
 
 StepLayout LayoutFromText(std::string_view stepText, double goreSpan) {
-    const double steps = LeadingNumber(stepText);
+    return LayoutFromCount(LeadingNumber(stepText), stepText, goreSpan);
+}
+
+StepLayout LayoutFromCount(double steps, std::string_view stepText, double goreSpan) {
     if (steps == 0.0) RefuseSteps(ErrorKind::DivisionByZero, stepText);
     if (steps > kMostSteps) RefuseSteps(ErrorKind::Overflow, stepText);
     return LayoutForSteps(steps, goreSpan);
@@ -42,4 +46,4 @@ std::vector<ProfilePoint> SampleSteps(const GoreProfile& profile, const StepLayo
     return points;
 }
 
-}  // namespace core
+}  // namespace core::detail

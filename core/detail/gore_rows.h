@@ -2,17 +2,17 @@
 // The rows of the cutting table, shared by the gore table and the printed report:
 // 21-character label, length padded to 6, " mm    ", width padded to 6, " mm" (43 characters,
 // longer where a number text exceeds 6 characters; nothing is cut). Building blocks that
-// throw CalcFailure (errors.h).
+// throw CalcFailure (core/detail/failure.h).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/gore_profile.h"
-#include "core/step_layout.h"
+#include "core/detail/gore_profile.h"
+#include "core/detail/step_layout.h"
 
-namespace core {
+namespace core::detail {
 
 // Label + PadLeft(lengthText, 6) + " mm    " + PadLeft(widthText, 6) + " mm"; the two
 // texts come from NumberText.
@@ -38,4 +38,4 @@ struct StepRows {
 StepRows MakeStepRows(const GoreProfile& profile, const StepLayout& layout,
                       std::int16_t topEdgeWidth, std::string_view lowerEndLabel);
 
-}  // namespace core
+}  // namespace core::detail

@@ -3,16 +3,17 @@
 // meridian; the gore runs from the mouth circle (Position = RopeLength) to the top ring.
 // Table, drawing, surface area and report all sample the gore through these functions.
 //
-// These are building blocks: they throw CalcFailure (errors.h); the entry points that use
-// them hand back a Result.
+// These are building blocks: they throw CalcFailure (core/detail/failure.h). Callers outside
+// the core sample the gore through core/gore_sampling.h.
 
 #include <cstdint>
 #include <string>
 
 #include "core/design_state.h"
+#include "core/gore_sampling.h"
 #include "core/locale.h"
 
-namespace core {
+namespace core::detail {
 
 // What the profile needs of the design state, with the three input texts read once.
 struct GoreProfile {
@@ -36,12 +37,6 @@ GoreProfile ReadGoreProfile(const OrvoPara& state, const Locale& locale);
 // Keeps a fractional TopRadius's fraction.
 double GoreSpan(const OrvoPara& state, const Locale& locale);
 
-struct ProfilePoint {
-    double Position = 0.0;
-    double SectionRadius = 0.0;
-    double GoreWidth = 0.0;
-};
-
 // Cone up to ConeSlant (included), meridian arc above it. A GoreCount of 0 is a
 // DivisionByZero failure.
 ProfilePoint GoreProfileAt(const GoreProfile& profile, double position);
@@ -55,4 +50,4 @@ ProfilePoint TopEdgeProfile(const GoreProfile& profile);
 // RoundInt(Position - RopeLength): whole millimetres from the lower end of the gore.
 std::int16_t LowerEndDistance(const GoreProfile& profile, double position);
 
-}  // namespace core
+}  // namespace core::detail

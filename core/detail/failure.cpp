@@ -1,8 +1,8 @@
-#include "core/errors.h"
+#include "core/detail/failure.h"
 
 #include <cmath>
 
-namespace core {
+namespace core::detail {
 
 void Fail(ErrorKind kind) { throw CalcFailure(CalcError{kind, {}, InputField::None}); }
 
@@ -20,4 +20,4 @@ double Finite(double value) {
     return value;
 }
 
-}  // namespace core
+}  // namespace core::detail
