@@ -1,21 +1,44 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and looks for the program, the
-# desktop entry and the icon; checks the declared dependencies.
+# desktop entry, the metainfo and the icon under the application id, and the copyright file;
+# checks the maintainer and the declared dependencies.
 set -euo pipefail
 build_dir=$1
+id=io.github.ballonschnitt.Ballonschnitt
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 deb=$(ls -t "$build_dir"/package/ballonschnitt_*.deb | head -n 1)
 dpkg -x "$deb" "$root"
 test -x "$root/usr/bin/ballonschnitt"
-desktop="$root/usr/share/applications/ballonschnitt.desktop"
+desktop="$root/usr/share/applications/$id.desktop"
 grep -qx 'Exec=ballonschnitt' "$desktop"
 grep -qx 'Name=Ballonschnitt' "$desktop"
+grep -qx "Icon=$id" "$desktop"
 grep -q '^Comment=.*Heißluftballone' "$desktop"
-test -s "$root/usr/share/icons/hicolor/scalable/apps/ballonschnitt.svg"
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+grep -q "<id>$id</id>" "$metainfo"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
+test -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
+copyright="$root/usr/share/doc/ballonschnitt/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
+grep -qx 'License: GPL-3.0-or-later' "$copyright"
+# Nothing left under the names from before the application id.
+if [ -e "$root/usr/share/applications/ballonschnitt.desktop" ]; then
+    echo "Menüeintrag unter altem Namen" >&2
+    exit 1
+fi
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+case "$maintainer" in
+    *' <'*'@'*'.invalid>') ;;
+    *) echo "Maintainer nicht in der Form »Name <Adresse>«: $maintainer" >&2; exit 1 ;;
+esac
 depends=$(dpkg-deb -f "$deb" Depends)
 for pkg in libqt6widgets6 libqt6printsupport6 fonts-liberation; do
     case "$depends" in *"$pkg"*) ;; *) echo "Abhängigkeit fehlt: $pkg" >&2; exit 1 ;; esac
 done
 echo "Paket in Ordnung: $(basename "$deb")"
+echo "Maintainer: $maintainer"
+dpkg-deb -c "$deb" | awk '{print $6}' | grep -E "/($id\.(desktop|metainfo\.xml|svg)|copyright)$"

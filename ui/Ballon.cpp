@@ -43,7 +43,7 @@ const std::array<std::string, 8> kInfoLines = {
     kBlankLine,
     "       Programm zur Berechnung der Hüllenfläche            ",
     "              nach den Formeln von Telm                    ",
-    "       Umsetzung: Projekt Ballonschnitt, frei nutzbar      ",
+    "       Umsetzung: Projekt Ballonschnitt, Lizenz GPL-3.0+   ",
     kBlankLine,
     "       Kontakt: Hinweise an das Projekt Ballonschnitt      ",
     kBlankLine,

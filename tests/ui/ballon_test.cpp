@@ -86,7 +86,7 @@ class BallonTest : public QObject {
         for (int blank : {0, 1, 5, 7}) QCOMPARE(lines[blank], kBlank59);
         QCOMPARE(lines[2], QString("       Programm zur Berechnung der Hüllenfläche            "));
         QCOMPARE(lines[3], QString("              nach den Formeln von Telm                    "));
-        QVERIFY(!lines[4].trimmed().isEmpty());
+        QCOMPARE(lines[4], QString("       Umsetzung: Projekt Ballonschnitt, Lizenz GPL-3.0+   "));
         QVERIFY(!lines[6].trimmed().isEmpty());
     }
 
