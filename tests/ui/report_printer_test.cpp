@@ -139,6 +139,7 @@ class ReportPrinterTest : public QObject {
     }
 
     void pdfPages() {
+        SKIP_WITHOUT_PDF_READERS();
         QFETCH(QString, steps);
         QFETCH(char, separator);
         QFETCH(int, pages);
@@ -166,6 +167,7 @@ class ReportPrinterTest : public QObject {
     // 12 + 37 + 11 = 60 lines on one page of the report; a Letter sheet holds fewer at
     // 12 pt, so the page goes on on a second sheet, without a header, and no line is lost.
     void longPageContinuesOnNextSheet() {
+        SKIP_WITHOUT_PDF_READERS();
         locale_ = LocaleWith(',');
         QVERIFY(gore_window::ComputeDesign(kDefaultDesign, locale_, state_));
         const core::ReportPages lines = report("37", kMonday);
@@ -198,6 +200,7 @@ class ReportPrinterTest : public QObject {
     }
 
     void noPrinterSavesChosenPdf() {
+        SKIP_WITHOUT_PDF_READERS();
         QFETCH(char, separator);
         openCalculated(separator);
         window_->findChild<QLineEdit*>("TXTschritte")->setText("40");
