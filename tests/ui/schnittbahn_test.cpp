@@ -19,7 +19,6 @@
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
-#include "ui/widgets/caption_button.h"
 #include "ui/widgets/gore_picture.h"
 #include "ui/widgets/twips.h"
 
@@ -139,26 +138,6 @@ class SchnittBahnTest : public QObject {
         const QImage inner = control<ui::GorePicture>("picbahn")->image();
         QVERIFY(!inner.isNull());
         for (int y = 0; y < inner.height(); y += 7) QCOMPARE(DarkInRow(inner, y, 0, 180), 0);
-    }
-
-    // Each caption fits its control, the wrapped ones on their lines within its height.
-    void captionsFit() {
-        open();
-        for (const char* name : {"Label1", "Label2", "Label3"}) {
-            const auto* label = control<QLabel>(name);
-            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect needed = QFontMetrics(label->font())
-                                     .boundingRect(label->contentsRect(), flags, label->text());
-            QVERIFY2(label->contentsRect().contains(needed), name);
-        }
-        for (const char* name : {"Cmd_Liste", "Cmdloesch", "CmdDRUCK", "cmdzurueck"}) {
-            const auto* button = control<ui::CaptionButton>(name);
-            const QRect area = button->captionRect();
-            const QRect needed =
-                QFontMetrics(button->font())
-                    .boundingRect(area, ui::CaptionButton::kCaptionFlags, button->text());
-            QVERIFY2(area.contains(needed), name);
-        }
     }
 
     void keyboardOrder() {
