@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OrvoPara: the one record that every window shares. It holds the five inputs as typed,
 // the derived quantities of the last completed envelope calculation, its results and the

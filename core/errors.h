@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors are values with a kind. Every entry point of the core hands back a Result, so callers
 // never see an exception, an inf or a NaN (inside, core/detail/failure.h throws and catches).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cutting list of one gore: header, crown-ring and top-edge rows, one row per step and
 // the summary lines, in the order the gore window lists them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every number the program shows, lists or prints passes through these conversions, and so
 // does every typed text that is used as a number. None of them depends on the C library's

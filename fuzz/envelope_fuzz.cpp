@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five geometry boxes: arbitrary texts through the conversions and the envelope
 // calculation. Nothing may crash, and a completed calculation has only finite values.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gore window: the step count, the cutting table of one gore, the gore drawn to scale and
 // the surface area of all gores; the report goes to the default printer, or into a PDF file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calc_error_message.h"
 
 #include <QMessageBox>

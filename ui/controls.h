@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the controls of a window from its design: name, place in twips, font, colours. Every
 // window lays out its controls by absolute position, as designed; no layouts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the pages of the gore report on paper or into a PDF file: "Courier New" 12 pt, each
 // line drawn as one string so that its columns line up, one sheet per page of lines. A page

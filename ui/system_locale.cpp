@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/system_locale.h"
 
 #include "ui/widgets/caption_text.h"

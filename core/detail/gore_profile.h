@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The width of a gore along its length. Position is measured from the cone apex along the
 // meridian; the gore runs from the mouth circle (Position = RopeLength) to the top ring.

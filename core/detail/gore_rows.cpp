@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/detail/gore_rows.h"
 
 #include "core/detail/number_parse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the cutting table, shared by the gore table and the printed report:
 // 21-character label, length padded to 6, " mm    ", width padded to 6, " mm" (43 characters,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the gore is sampled: Steps points from one StepLength below the top edge down
 // towards the lower end. Building blocks that throw CalcFailure (core/detail/failure.h).

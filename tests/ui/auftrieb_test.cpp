@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lift window: what it shows on opening and after "Neu   Berechnen", a temperature that
 // is no number and keys that must do nothing (captions_fit_test checks that its texts fit).
 #include <QApplication>

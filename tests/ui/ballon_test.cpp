@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window: opening state, the two panels, the tab order, and "OK" opening the
 // geometry window modally and afresh.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the gore window and report tests: a design computed by the envelope calculation,
 // as the geometry window hands it over, and the text and page count of a PDF file as the

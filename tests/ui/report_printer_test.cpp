@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report: the painting code writes PDF through Qt's own PDF output, read back with
 // the poppler tools; and the print button of the gore window where no printer is installed
 // (offer a PDF file, write only the file the user picks) or the report cannot be made.

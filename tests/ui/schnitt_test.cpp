@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry window: defaults, calculation, the gating of the follow-on buttons, failed
 // calculations, keys that must do nothing, and the follow-on windows.
 #include <QLabel>

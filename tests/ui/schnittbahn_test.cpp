@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gore window: what it shows when opened, the table, drawing and area of "&Berechnen",
 // "&Löschen", calculations it refuses, keys, and its opening from the geometry window.
 #include <QApplication>

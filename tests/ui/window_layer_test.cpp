@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helpers every window uses: placement, error messages, locale, fonts.
 #include <QFontInfo>
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button that draws its background colour flat inside a raised bevel and wraps its
 // caption at blanks when it is wider than the button (QPushButton keeps one line and cuts it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text box that reports every mouse press inside it, also when it already has the focus;
 // reaching it with the Tab key reports nothing. The geometry window gates its follow-on

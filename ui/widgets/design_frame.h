@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame that groups controls: an etched outline whose top edge runs through the middle of
 // its caption, the caption drawn with its blanks on the frame's background. Children are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's modal windows: fixed size, never closed by Escape, and, where the title bar
 // has no close button, not closed by the window system either (only their own buttons close

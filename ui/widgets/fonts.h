@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows name the fonts of their design ("MS Sans Serif", "Arial", "Courier New",
 // "Fixedsys"). fontconfig's own substitutes are wider than the originals and cut captions, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gore window's picture: a sunken 2-pixel border around an inner area with its own twips
 // coordinates (origin at the inner top left, y downward). What is drawn goes into an image

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows are designed in twips (1440 to the inch). Every conversion between twips and
 // pixels goes through here, with the primary screen's logical DPI, so that fonts (given in
