@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up time and memory: a bare Qt Widgets window with the start
 // window's caption and one button, nothing else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the core: the envelope, the cutting table, the area, the report lines, the
 // lift table and the full-size pattern, on the default design.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of "&Berechnen" in the gore window at 999 steps: table, drawing and area, shown.
 // Each round clears the window again ("&Löschen"), so every round appends to an empty list.
 

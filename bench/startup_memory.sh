@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program against a bare Qt Widgets window built beside
 # it (bench/baseline_window.cpp), both under Xvfb, printed as ratios.
 #   bench/startup_memory.sh [build dir] [runs]     (defaults: build, 7)

@@ -59,7 +59,7 @@ constexpr OptionSpec kOptions[] = {
 // Numbers on the command line always use the point, so scripts work in every locale.
 std::optional<double> ReadNumber(const QString& text) {
     const std::string utf8 = text.toStdString();
-    auto value = core::Capture([&] { return core::NumberFromText(utf8, writers::PointLocale()); });
+    auto value = core::TryNumberFromText(utf8, writers::PointLocale());
     if (!value || !std::isfinite(value.value())) return std::nullopt;
     return value.value();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OrvoPara: the one record that every window shares. It holds the five inputs as typed,
 // the derived quantities of the last completed envelope calculation, its results and the
@@ -44,11 +45,6 @@ struct OrvoPara {
 
     // Start window: empty at program start, which counts as 0.
     std::optional<std::int16_t> ParametersShown;
-
-    // Working values that the gore window leaves behind for the report.
-    std::int16_t MaxGoreWidth = 0;
-    double Steps = 0.0;
-    double StepLength = 0.0;
 };
 
 }  // namespace core

@@ -1,11 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/envelope.h"
 
 #include <charconv>
 #include <cmath>
 
+#include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 #include "core/number_format.h"
 
 namespace core {
+
+using namespace detail;
+
 namespace {
 
 // The frustum volume enters the sum through its display text, i.e. rounded to 15

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The envelope calculation: from the five input texts every derived quantity of the
 // envelope and the five result texts.

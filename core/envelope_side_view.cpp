@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/envelope_side_view.h"
+#include "core/detail/number_parse.h"
+#include "core/detail/failure.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "core/gore_profile.h"
+#include "core/detail/gore_profile.h"
 #include "core/number_format.h"
 
 namespace core {
+using namespace core::detail;
+
 namespace {
 
 // Points along the meridian; enough for a smooth curve on any screen or page.

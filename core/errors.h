@@ -1,11 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Errors are values with a kind. Inside the core a step that cannot complete throws
-// CalcFailure; every public entry point catches it and hands back a Result, so callers
-// never see an exception, an inf or a NaN.
+// Errors are values with a kind. Every entry point of the core hands back a Result, so callers
+// never see an exception, an inf or a NaN (inside, core/detail/failure.h throws and catches).
 
-#include <exception>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -60,16 +58,6 @@ struct CalcError {
     double limit = 0.0;
 };
 
-class CalcFailure : public std::exception {
-  public:
-    explicit CalcFailure(CalcError error) : error_(std::move(error)) {}
-    const CalcError& error() const noexcept { return error_; }
-    const char* what() const noexcept override { return "calculation failed"; }
-
-  private:
-    CalcError error_;
-};
-
 template <class T>
 class Result {
   public:
@@ -85,29 +73,5 @@ class Result {
   private:
     std::variant<T, CalcError> state_;
 };
-
-// Runs a computation that may throw CalcFailure and returns its outcome as a Result.
-template <class F>
-auto Capture(F&& compute) -> Result<decltype(compute())> {
-    try {
-        return compute();
-    } catch (const CalcFailure& failure) {
-        return failure.error();
-    }
-}
-
-[[noreturn]] void Fail(ErrorKind kind);
-// The same, naming the text and the input it came from.
-[[noreturn]] void Fail(ErrorKind kind, std::string_view text, InputField field);
-
-// An OutOfRange failure for the value `value`, read from `text` of the input `field`.
-[[noreturn]] void FailOutOfRange(std::string_view text, InputField field, double value,
-                                 RangeBound bound, double limit);
-
-// a / b, or a DivisionByZero failure when b is exactly 0.
-double Divide(double a, double b);
-
-// The value itself, or an Overflow failure where it is not finite.
-double Finite(double value);
 
 }  // namespace core

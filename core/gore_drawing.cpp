@@ -1,10 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gore_drawing.h"
 
-#include "core/gore_profile.h"
+#include "core/detail/failure.h"
+#include "core/detail/gore_profile.h"
+#include "core/detail/number_parse.h"
+#include "core/detail/step_layout.h"
 #include "core/number_format.h"
-#include "core/step_layout.h"
 
 namespace core {
+
+using namespace detail;
+
 namespace {
 
 GoreSegment Segment(double x1, double y1, double x2, double y2) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One gore drawn to scale in the picture's own twips (y grows downward): the axis, the
 // outline from the top edge down through every step, the closing line and three captions.

@@ -1,12 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gore_report.h"
 
 #include <cstdint>
 
-#include "core/gore_profile.h"
-#include "core/gore_rows.h"
-#include "core/step_layout.h"
+#include "core/detail/failure.h"
+#include "core/detail/gore_profile.h"
+#include "core/detail/gore_rows.h"
+#include "core/detail/number_parse.h"
+#include "core/detail/step_layout.h"
 
 namespace core {
+
+using namespace detail;
+
 namespace {
 
 // A new page begins right after the line that brings the count to this.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed cutting report as pages of lines: page header with date and page number, the
 // ten main parameters, the cutting table computed afresh from the step text, and the

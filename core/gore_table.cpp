@@ -1,11 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gore_table.h"
 
-#include "core/gore_profile.h"
-#include "core/gore_rows.h"
+#include "core/detail/failure.h"
+#include "core/detail/gore_profile.h"
+#include "core/detail/gore_rows.h"
+#include "core/detail/number_parse.h"
+#include "core/detail/step_layout.h"
 #include "core/number_format.h"
-#include "core/step_layout.h"
 
 namespace core {
+
+using namespace detail;
+
 namespace {
 
 GoreTable Build(const OrvoPara& state, std::string_view stepText, const Locale& locale) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cutting list of one gore: header, crown-ring and top-edge rows, one row per step and
 // the summary lines, in the order the gore window lists them.
@@ -20,8 +21,7 @@ struct GoreTable {
     double StepLength = 0.0;         // GoreSpan / Steps, mm
 };
 
-// Nothing is written to `state`; the caller commits MaxGoreWidth, Steps and StepLength once
-// everything it shows has succeeded.
+// Nothing is written to `state`.
 Result<GoreTable> BuildGoreTable(const OrvoPara& state, std::string_view stepText,
                                  const Locale& locale);
 

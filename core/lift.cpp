@@ -1,11 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/lift.h"
 
 #include <cmath>
 #include <limits>
 
+#include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 #include "core/number_format.h"
 
 namespace core {
+
+using namespace detail;
+
 namespace {
 
 double PerCubicMetre(double ta, double ti) {

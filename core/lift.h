@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lift calculation: which load the envelope volume holds in suspension when the inside
 // air is warmer than the outside air, and the volumes that the loads around it need.

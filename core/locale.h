@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of the user's locale that conversions depend on. The program fills it from the
 // system; tests build it directly. Nothing in the core reads the environment.

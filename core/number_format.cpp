@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_format.h"
 
 #include <charconv>
@@ -6,7 +7,13 @@
 #include <string>
 #include <system_error>
 
+#include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
+
 namespace core {
+
+using namespace detail;
+
 namespace {
 
 // Shortest text of at most `digits` significant digits, "." as the point ("%.15g"-like, but
@@ -84,7 +91,7 @@ std::string NumberText(std::int16_t value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-std::string NumberTextOf(std::string_view text, const Locale& locale, InputField field) {
+std::string detail::NumberTextOf(std::string_view text, const Locale& locale, InputField field) {
     return NumberText(NumberFromText(text, locale, field));
 }
 
@@ -103,13 +110,17 @@ std::string DisplayText(float value, const Locale& locale) {
 
 std::string DisplayText(std::int16_t value) { return std::to_string(value); }
 
-std::int16_t RoundInt(double value) {
+std::int16_t detail::RoundInt(double value) {
     if (!std::isfinite(value)) Fail(ErrorKind::Overflow);
     double nearest = std::floor(value);
     const double rest = value - nearest;
     if (rest > 0.5 || (rest == 0.5 && std::fmod(nearest, 2.0) != 0.0)) nearest += 1.0;
     if (nearest < -32768.0 || nearest > 32767.0) Fail(ErrorKind::Overflow);
     return static_cast<std::int16_t>(nearest);
+}
+
+Result<std::int16_t> TryRoundInt(double value) {
+    return Capture([&] { return RoundInt(value); });
 }
 
 int CharCount(std::string_view text) {
@@ -164,7 +175,7 @@ std::string FormatDate(const Date& date, const Locale& locale) {
            locale.monthNames[static_cast<std::size_t>((date.month + 11) % 12)] + "." + yyyy;
 }
 
-double NumberFromText(std::string_view text, const Locale& locale, InputField field) {
+double detail::NumberFromText(std::string_view text, const Locale& locale, InputField field) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && IsBlank(text[begin])) ++begin;
@@ -207,6 +218,10 @@ double NumberFromText(std::string_view text, const Locale& locale, InputField fi
         FailConversion(text, field);
     }
     return value == 0.0 ? 0.0 : value;
+}
+
+Result<double> TryNumberFromText(std::string_view text, const Locale& locale, InputField field) {
+    return Capture([&] { return NumberFromText(text, locale, field); });
 }
 
 double LeadingNumber(std::string_view text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every number the program shows, lists or prints passes through these conversions, and so
 // does every typed text that is used as a number. None of them depends on the C library's
@@ -15,9 +16,6 @@ namespace core {
 // "." always, a blank in place of the plus sign: 35 -> " 35", -2 -> "-2", 7408.5 -> " 7408.5".
 std::string NumberText(double value);
 std::string NumberText(std::int16_t value);
-// A text is read with NumberFromText first (Conversion failure where it is no number).
-std::string NumberTextOf(std::string_view text, const Locale& locale,
-                         InputField field = InputField::None);
 
 // The user's separator, no leading blank; at most 15 significant digits for a double, 7 for
 // a single.
@@ -25,8 +23,8 @@ std::string DisplayText(double value, const Locale& locale);
 std::string DisplayText(float value, const Locale& locale);
 std::string DisplayText(std::int16_t value);
 
-// Nearest integer, halves to the even neighbour; Overflow failure outside -32768 … 32767.
-std::int16_t RoundInt(double value);
+// Nearest integer, halves to the even neighbour; Overflow error outside -32768 … 32767.
+Result<std::int16_t> TryRoundInt(double value);
 
 // Blanks in front until the text has `width` characters; never shortens.
 std::string PadLeft(std::string_view text, int width);
@@ -52,10 +50,10 @@ std::string FormatDate(const Date& date, const Locale& locale);
 
 // A decimal number in the user's locale: blanks around it, an optional sign, digits and
 // optionally the locale's separator with more digits. No group separators, no exponent.
-// Conversion failure otherwise; `field` names the input for the message. A number beyond the
-// largest finite double is an Overflow failure; one too close to 0 to hold reads as 0.
-double NumberFromText(std::string_view text, const Locale& locale,
-                      InputField field = InputField::None);
+// Conversion error otherwise; `field` names the input for the message. A number beyond the
+// largest finite double is an Overflow error; one too close to 0 to hold reads as 0.
+Result<double> TryNumberFromText(std::string_view text, const Locale& locale,
+                                 InputField field = InputField::None);
 
 // Skips blanks, tabs and line feeds anywhere, then reads sign, digits and "." with digits up
 // to the first character that cannot continue the number. 0 where none begins. Never fails.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern_form.h"
+#include "core/detail/number_parse.h"
+#include "core/detail/failure.h"
 
 #include <cmath>
 #include <optional>
@@ -7,6 +9,8 @@
 #include "core/number_format.h"
 
 namespace core {
+using namespace core::detail;
+
 namespace {
 
 using pattern::MaterialKind;

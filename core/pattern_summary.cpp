@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern_summary.h"
+#include "core/detail/number_parse.h"
+#include "core/detail/failure.h"
 
 #include "core/lift.h"
 #include "core/number_format.h"
 
 namespace core {
+using namespace core::detail;
+
 namespace {
 
 using pattern::MaterialKind;

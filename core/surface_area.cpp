@@ -1,9 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/surface_area.h"
 
-#include "core/gore_profile.h"
-#include "core/step_layout.h"
+#include "core/detail/failure.h"
+#include "core/detail/gore_profile.h"
+#include "core/detail/number_parse.h"
+#include "core/detail/step_layout.h"
 
 namespace core {
+
+using namespace detail;
+
 namespace {
 
 constexpr double kAreaSlices = 5000;

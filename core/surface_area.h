@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fabric area of all gores from the lower end to the top edge, without the crown part and
 // without seam allowance, summed over 5000 slices whatever step count the table uses.

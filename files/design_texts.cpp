@@ -19,13 +19,13 @@ BoxTexts DesignBoxTexts(const Design& d, const core::Locale& locale) {
 }
 
 core::Result<BoxNumbers> DesignBoxNumbers(const BoxTexts& texts, const core::Locale& locale) {
-    return core::Capture([&] {
-        BoxNumbers numbers{};
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            numbers[i] = core::NumberFromText(texts[i], locale, kBoxFields[i]);
-        }
-        return numbers;
-    });
+    BoxNumbers numbers{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const core::Result<double> number = core::TryNumberFromText(texts[i], locale, kBoxFields[i]);
+        if (!number) return number.error();
+        numbers[i] = number.value();
+    }
+    return numbers;
 }
 
 Design WithBoxNumbers(Design design, const BoxNumbers& numbers) {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// fuzz-links: Qt6Core
 // fuzz-max-len: 4096
 // The design-file reader: arbitrary bytes give a design or a message, never both, never a
 // crash. A design read is written again and must read back as the same design, and its box

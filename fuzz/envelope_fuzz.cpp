@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five geometry boxes: arbitrary texts through the conversions and the envelope
 // calculation. Nothing may crash, and a completed calculation has only finite values.
 
@@ -12,11 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::Locale locale = fuzz::LocaleFor(data[0] & 1);
     const auto f = fuzz::SplitFields(data + 1, size - 1, 5);
 
-    try {
-        fuzz::Require(std::isfinite(core::NumberFromText(f[0], locale)));
-    } catch (const core::CalcFailure& failure) {
-        fuzz::Require(failure.error().kind == core::ErrorKind::Conversion);
-    }
+    const auto number = core::TryNumberFromText(f[0], locale);
+    fuzz::Require(number.ok() ? std::isfinite(number.value())
+                              : number.error().kind == core::ErrorKind::Conversion);
     fuzz::Require(std::isfinite(core::LeadingNumber(f[0])));
 
     core::OrvoPara state;

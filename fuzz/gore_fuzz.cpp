@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step box with the gore count: arbitrary texts through the table, the drawing, the area
 // and the report of the default envelope. Nothing may crash or hang, every error is one of
 // the three kinds, and every completed result is finite.

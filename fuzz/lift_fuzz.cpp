@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two temperature boxes: arbitrary texts through the lift calculation. Nothing may
 // crash or hang, and a completed table has its head line and at most eleven rows.
 

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and looks for the program, the
-# desktop entry and the icon; checks the declared dependencies.
+# desktop entry, the metainfo and the icon under the application id, and the copyright file;
+# checks the maintainer and the declared dependencies.
 set -euo pipefail
 build_dir=$1
+id=io.github.ballonschnitt.Ballonschnitt
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 deb=$(ls -t "$build_dir"/package/ballonschnitt_*.deb | head -n 1)
 dpkg -x "$deb" "$root"
 test -x "$root/usr/bin/ballonschnitt"
-desktop="$root/usr/share/applications/ballonschnitt.desktop"
+desktop="$root/usr/share/applications/$id.desktop"
 grep -qx 'Exec=ballonschnitt %f' "$desktop"
 grep -qx 'MimeType=application/x-ballonschnitt;' "$desktop"
 # The design file type: shared-mime-info reads the package's XML and maps *.ballon to it.
-mime_xml="$root/usr/share/mime/packages/io.github.ballonschnitt.Ballonschnitt-mime.xml"
+mime_xml="$root/usr/share/mime/packages/$id.xml"
 test -s "$mime_xml"
 if command -v update-mime-database >/dev/null; then
     mkdir -p "$root/mime/packages"
@@ -22,8 +25,26 @@ if command -v update-mime-database >/dev/null; then
     grep -q ':application/x-ballonschnitt:\*\.ballon' "$root/mime/globs2"
 fi
 grep -qx 'Name=Ballonschnitt' "$desktop"
+grep -qx "Icon=$id" "$desktop"
 grep -q '^Comment=.*Heißluftballone' "$desktop"
-test -s "$root/usr/share/icons/hicolor/scalable/apps/ballonschnitt.svg"
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+grep -q "<id>$id</id>" "$metainfo"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
+test -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
+copyright="$root/usr/share/doc/ballonschnitt/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
+grep -qx 'License: GPL-3.0-or-later' "$copyright"
+# Nothing left under the names from before the application id.
+if [ -e "$root/usr/share/applications/ballonschnitt.desktop" ]; then
+    echo "Menüeintrag unter altem Namen" >&2
+    exit 1
+fi
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+case "$maintainer" in
+    *' <'*'@'*'.invalid>') ;;
+    *) echo "Maintainer nicht in der Form »Name <Adresse>«: $maintainer" >&2; exit 1 ;;
+esac
 test -x "$root/usr/bin/ballonschnitt-muster"
 test -s "$root/usr/share/man/man1/ballonschnitt-muster.1"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -31,3 +52,5 @@ for pkg in libqt6widgets6 libqt6printsupport6 fonts-liberation qt6-translations-
     case "$depends" in *"$pkg"*) ;; *) echo "Abhängigkeit fehlt: $pkg" >&2; exit 1 ;; esac
 done
 echo "Paket in Ordnung: $(basename "$deb")"
+echo "Maintainer: $maintainer"
+dpkg-deb -c "$deb" | awk '{print $6}' | grep -E "/($id\.(desktop|metainfo\.xml|svg|xml)|copyright|ballonschnitt-muster(\.1)?)$"

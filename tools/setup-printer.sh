@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A default printer for the spooler test: a CUPS queue "PDF" with the cups-pdf back end, which
 # writes each finished job as a PDF file into the submitting user's ~/PDF. Safe to run again.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Auftrieb.h"
 
 #include <QLineEdit>
@@ -8,9 +9,9 @@
 
 #include "core/lift.h"
 #include "ui/calc_error_message.h"
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
+#include "ui/widgets/fonts.h"
 #include "ui/window_hints.h"
 
 namespace {
@@ -37,14 +38,6 @@ const char* const kInsideDefault = "80";
 
 QFont WindowFont() { return ui::DesignFont("MS Sans Serif", 9.75, true); }
 QFont CaptionFont() { return ui::DesignFont("MS Sans Serif", 13.5, true); }
-
-ui::LabelStyle WhiteOnWindow(const QFont& font) {
-    ui::LabelStyle style;
-    style.font = font;
-    style.background = ui::kWindowColor;
-    style.text = ui::kWhite;
-    return style;
-}
 
 QLineEdit* MakeTemperatureBox(QWidget* parent, const QString& name, const QString& text,
                               const ui::TwipsBox& box) {
@@ -75,14 +68,14 @@ Auftrieb::Auftrieb(core::OrvoPara& state, const core::Locale& locale, QWidget* o
     LST_auftrieb->setFont(ui::DesignFont("Arial", 9, true));
     LST_auftrieb->setSortingEnabled(false);
 
-    Label4 = ui::MakeLabel(this, "Label4", QString(), kResult, WhiteOnWindow(WindowFont()));
+    Label4 = ui::MakeLabel(this, "Label4", QString(), kResult, ui::WhiteOnWindow(WindowFont()));
     ui::MakeShape(this, "Shape1", kShape1, kShapeColor);
-    ui::MakeLabel(this, "Label3", "   Temperaturen", kTitle, WhiteOnWindow(CaptionFont()));
+    ui::MakeLabel(this, "Label3", "   Temperaturen", kTitle, ui::WhiteOnWindow(CaptionFont()));
     ui::MakeShape(this, "Shape2", kShape2, kShapeColor);
     TEMPAU = MakeTemperatureBox(this, "TEMPAU", kOutsideDefault, kOutsideBox);
-    ui::MakeLabel(this, "Label1", " Außen", kOutsideLabel, WhiteOnWindow(CaptionFont()));
+    ui::MakeLabel(this, "Label1", " Außen", kOutsideLabel, ui::WhiteOnWindow(CaptionFont()));
     TEMPIN = MakeTemperatureBox(this, "TEMPIN", kInsideDefault, kInsideBox);
-    ui::MakeLabel(this, "Label2", " Innen", kInsideLabel, WhiteOnWindow(CaptionFont()));
+    ui::MakeLabel(this, "Label2", " Innen", kInsideLabel, ui::WhiteOnWindow(CaptionFont()));
     CMD_RECHNEN = ui::MakeButton(this, "CMD_RECHNEN", "Neu   Berechnen", kRecompute, WindowFont());
     cmdzurueck = ui::MakeButton(this, "cmdzurueck", "Zurück", kBack,
                                 ui::DesignFont("MS Sans Serif", 12, true));

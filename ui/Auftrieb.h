@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lift window: the load that the envelope volume holds at two air temperatures, and the
 // volumes that the loads around it need. It computes on opening and on "Neu   Berechnen";
@@ -5,7 +6,7 @@
 
 #include "core/design_state.h"
 #include "core/locale.h"
-#include "ui/fixed_dialog.h"
+#include "ui/widgets/fixed_dialog.h"
 
 class QLabel;
 class QLineEdit;

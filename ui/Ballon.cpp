@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Ballon.h"
 
 #include <QCloseEvent>
@@ -11,11 +12,11 @@
 
 #include "ui/SCHNITT.h"
 #include "ui/app_icon.h"
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 #include "ui/controls.h"
 #include "ui/design_dialogs.h"
-#include "ui/fonts.h"
 #include "ui/outer_placement.h"
+#include "ui/widgets/fonts.h"
 #include "ui/start_window_placement.h"
 #include "ui/window_hints.h"
 
@@ -47,7 +48,7 @@ const std::array<std::string, 8> kInfoLines = {
     kBlankLine,
     "       Programm zur Berechnung der Hüllenfläche            ",
     "              nach den Formeln von Telm                    ",
-    "       Umsetzung: Projekt Ballonschnitt, frei nutzbar      ",
+    "       Umsetzung: Projekt Ballonschnitt, Lizenz GPL-3.0+   ",
     kBlankLine,
     "       Kontakt: Hinweise an das Projekt Ballonschnitt      ",
     kBlankLine,

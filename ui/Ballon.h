@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start window: introduces the program, lays the recommended balloon parameters over the
 // info panel on request, opens the geometry window and ends the program. It keeps the design

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SCHNITT.h"
 
 #include <QFileDialog>
@@ -14,14 +15,14 @@
 #include "ui/SchnittBahn.h"
 #include "ui/SchnittMuster.h"
 #include "ui/calc_error_message.h"
-#include "ui/caption_text.h"
-#include "ui/click_line_edit.h"
+#include "ui/widgets/caption_text.h"
+#include "ui/widgets/click_line_edit.h"
 #include "ui/controls.h"
 #include "ui/design_dialogs.h"
-#include "ui/design_frame.h"
-#include "ui/fonts.h"
-#include "ui/outer_placement.h"
 #include "ui/recent_designs.h"
+#include "ui/widgets/design_frame.h"
+#include "ui/widgets/fonts.h"
+#include "ui/window_centring.h"
 
 namespace {
 
@@ -179,15 +180,8 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     BuildMenus();
     connect(this, &SCHNITT::patternWindowRequested, this, &SCHNITT::ShowPatternWindow);
 
-    // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
-    const QScreen* screen =
-        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    layout->activate();
-    ui::PlaceByOuterSize(this, [centre = screen->geometry().center()](QSize outer) {
-        QRect placed(QPoint(), outer);
-        placed.moveCenter(centre);
-        return placed.topLeft();
-    });
+    layout->activate();  // the menu bar counts in the outer size
+    ui::CentreOnScreen(this, owner);
 
     TXT_Alpha->setFocus();
     Form_Load();

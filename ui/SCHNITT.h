@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry window: the five design inputs, the envelope calculation and its five results.
 // "Bahnen berechnen" and "Auftrieb" are enabled by a completed calculation and disabled again
@@ -10,7 +11,7 @@
 #include "core/envelope.h"
 #include "core/locale.h"
 #include "ui/design_document.h"
-#include "ui/fixed_dialog.h"
+#include "ui/widgets/fixed_dialog.h"
 
 class QAction;
 class QLabel;

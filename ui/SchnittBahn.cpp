@@ -1,34 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SchnittBahn.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 #include "core/gore_drawing.h"
+#include "core/gore_report.h"
 #include "core/gore_table.h"
 #include "core/number_format.h"
 #include "core/surface_area.h"
 #include "ui/calc_error_message.h"
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/gore_picture.h"
-#include "ui/outer_placement.h"
-#include "ui/report_printer.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/gore_picture.h"
 #include "ui/SchnittMuster.h"
+#include "ui/report_printer.h"
+#include "ui/window_centring.h"
 #include "ui/window_hints.h"
 
 namespace {
@@ -52,20 +49,10 @@ constexpr int kStepLength = 3;
 const char* const kStepDefault = "20";
 const char* const kAreaBoxInitial = "m²\n";
 const char* const kAreaBoxCleared = "  ";
-const char* const kDocumentName = "BahnenSchnitt";
 
 QFont SmallBold() { return ui::DesignFont("MS Sans Serif", 9.75, true); }
 QFont MediumBold() { return ui::DesignFont("MS Sans Serif", 12, true); }
 QFont LargeBold() { return ui::DesignFont("MS Sans Serif", 18, true); }
-
-ui::LabelStyle WhiteOnWindow(const QFont& font, bool wordWrap) {
-    ui::LabelStyle style;
-    style.font = font;
-    style.background = ui::kWindowColor;
-    style.text = ui::kWhite;
-    style.wordWrap = wordWrap;
-    return style;
-}
 
 // The window's colours reach its children; the list's scroll bars keep the system's.
 void KeepSystemColors(QWidget* widget) {
@@ -109,12 +96,6 @@ void SetTextThatFits(QPlainTextEdit* box, const QString& text) {
     box->setPlainText(text);
 }
 
-void ShowWarning(QWidget* parent, const QString& name, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.setObjectName(name);
-    box.exec();
-}
-
 }  // namespace
 
 SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWidget* owner)
@@ -141,7 +122,7 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     KeepSystemColors(Liste);
 
     Label3 = ui::MakeLabel(this, "Label3", "        Fläche [m²] ohne Top und ohne Naht.",
-                           kAreaCaption, WhiteOnWindow(MediumBold(), false));
+                           kAreaCaption, ui::WhiteOnWindow(MediumBold(), false));
     Label3->hide();
 
     TXTschritte = new QLineEdit(kStepDefault, this);
@@ -151,7 +132,7 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     TXTschritte->setMaxLength(kStepLength);
 
     ui::MakeLabel(this, "Label1", "Berechnungs      Schritte", kStepCaption,
-                  WhiteOnWindow(SmallBold(), true));
+                  ui::WhiteOnWindow(SmallBold(), true));
 
     txt_m2 = new QPlainTextEdit(this);
     txt_m2->setObjectName("txt_m2");
@@ -163,7 +144,7 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     SetTextThatFits(txt_m2, kAreaBoxInitial);
 
     ui::MakeLabel(this, "Label2", "       m2 Oberfläche", kAreaUnit,
-                  WhiteOnWindow(SmallBold(), true));
+                  ui::WhiteOnWindow(SmallBold(), true));
 
     Cmd_Liste = ui::MakeButton(this, "Cmd_Liste", "&Berechnen", kCalculate, SmallBold());
     Cmdloesch = ui::MakeButton(this, "Cmdloesch", "&Löschen", kClear, MediumBold());
@@ -188,14 +169,7 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     connect(cmdzurueck, &QPushButton::clicked, this, &SchnittBahn::cmdzurueck_Click);
     ui::WithoutTaskbarEntry(this);
 
-    // Centred on the screen; moving it here also keeps QDialog from centring it on the owner.
-    const QScreen* screen =
-        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    ui::PlaceByOuterSize(this, [centre = screen->geometry().center()](QSize outer) {
-        QRect placed(QPoint(), outer);
-        placed.moveCenter(centre);
-        return placed.topLeft();
-    });
+    ui::CentreOnScreen(this, owner);
 
     TXTschritte->setFocus();
 }
@@ -229,9 +203,6 @@ void SchnittBahn::Cmd_Liste_Click() {
     SetTextThatFits(txt_m2, ui::CaptionText(core::FormatTwoDecimals(area.value(), locale_)));
     Label3->show();
 
-    state_.MaxGoreWidth = table.value().MaxGoreWidth;
-    state_.Steps = table.value().Steps;
-    state_.StepLength = table.value().StepLength;
     state_.SurfaceArea = area.value();
 }
 
@@ -255,59 +226,7 @@ void SchnittBahn::PrintGoreReport() {
         ui::ShowReportError(this, report.error());
         return;
     }
-    const QString printerName = printerLookup_ ? printerLookup_() : QString();
-    if (printerName.isEmpty()) {
-        SaveReportAsPdf(report.value());
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(printerName);
-    printer.setDocName(kDocumentName);
-    if (!ui::PrintGoreReport(printer, report.value())) {
-        ShowWarning(this, "PrintErrorBox", "Drucken nicht möglich",
-                    QString("Der Bericht konnte auf dem Drucker „%1“ nicht gedruckt werden.")
-                        .arg(printerName));
-    }
-}
-
-// Without a printer the report may go into a PDF file, but only into one the user picks.
-void SchnittBahn::SaveReportAsPdf(const core::ReportPages& pages) {
-    QMessageBox offer(QMessageBox::Question, "Kein Drucker",
-                      "Es ist kein Drucker eingerichtet.\n\n"
-                      "Soll der Bericht stattdessen als PDF-Datei gespeichert werden?",
-                      QMessageBox::NoButton, this);
-    offer.setObjectName("PdfOfferBox");
-    QPushButton* yes = offer.addButton("&Ja", QMessageBox::YesRole);
-    QPushButton* no = offer.addButton("&Nein", QMessageBox::NoRole);
-    offer.setDefaultButton(yes);
-    offer.setEscapeButton(no);
-    offer.exec();
-    if (offer.clickedButton() != yes) return;
-
-    QFileDialog chooser(this, "Bericht als PDF-Datei speichern", QDir::homePath(),
-                        "PDF-Dateien (*.pdf)");
-    chooser.setObjectName("PdfSaveDialog");
-    chooser.setAcceptMode(QFileDialog::AcceptSave);
-    chooser.setFileMode(QFileDialog::AnyFile);
-    chooser.setDefaultSuffix("pdf");
-    chooser.selectFile(QString(kDocumentName) + ".pdf");
-    chooser.setLabelText(QFileDialog::LookIn, "Suchen in:");
-    chooser.setLabelText(QFileDialog::FileName, "Dateiname:");
-    chooser.setLabelText(QFileDialog::FileType, "Dateityp:");
-    chooser.setLabelText(QFileDialog::Accept, "&Speichern");
-    chooser.setLabelText(QFileDialog::Reject, "Abbrechen");
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
-    const QString path = chooser.selectedFiles().constFirst();
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(kDocumentName);
-    if (!ui::PrintGoreReport(printer, pages)) {
-        ShowWarning(this, "PrintErrorBox", "Speichern nicht möglich",
-                    QString("Der Bericht konnte nicht in der Datei „%1“ gespeichert werden.")
-                        .arg(QDir::toNativeSeparators(path)));
-    }
+    ui::PrintOrSaveGoreReport(this, printerLookup_ ? printerLookup_() : QString(), report.value());
 }
 
 double SchnittBahn::patternSteps() const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gore window: the step count, the cutting table of one gore, the gore drawn to scale and
 // the surface area of all gores; the report goes to the default printer, or into a PDF file
@@ -10,7 +11,7 @@
 #include "core/envelope.h"
 #include "core/gore_report.h"
 #include "core/locale.h"
-#include "ui/fixed_dialog.h"
+#include "ui/widgets/fixed_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -47,7 +48,6 @@ class SchnittBahn : public ui::FixedDialog {
 
   private:
     void PrintGoreReport();
-    void SaveReportAsPdf(const core::ReportPages& pages);
 
     core::OrvoPara& state_;
     const core::Locale& locale_;

@@ -24,7 +24,7 @@
 #include "core/number_format.h"
 #include "core/pattern_summary.h"
 #include "ui/calc_error_message.h"
-#include "ui/colors.h"
+#include "ui/widgets/colors.h"
 #include "ui/pattern_output.h"
 #include "ui/pattern_preview.h"
 #include "ui/side_view_preview.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calc_error_message.h"
 
 #include <QMessageBox>
 #include <cmath>
 
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 
 namespace ui {
 namespace {

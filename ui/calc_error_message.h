@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where a failed calculation becomes the German text the user reads: the cause,
 // the offending text, and the input box by the caption of its label where the core knows it.

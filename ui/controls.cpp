@@ -1,8 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls.h"
 
 #include <QFrame>
 
 namespace ui {
+
+LabelStyle WhiteOnWindow(const QFont& font, bool wordWrap) {
+    LabelStyle style;
+    style.font = font;
+    style.background = kWindowColor;
+    style.text = kWhite;
+    style.wordWrap = wordWrap;
+    return style;
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const TwipsBox& box,
                   const LabelStyle& style) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the controls of a window from its design: name, place in twips, font, colours. Every
 // window lays out its controls by absolute position, as designed; no layouts.
@@ -7,9 +8,9 @@
 #include <QRgb>
 #include <QString>
 
-#include "ui/caption_button.h"
-#include "ui/colors.h"
-#include "ui/twips.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/twips.h"
 
 class QFrame;
 
@@ -22,6 +23,9 @@ struct LabelStyle {
     bool border = false;    // single line
     bool wordWrap = false;  // wraps the caption at blanks
 };
+
+// White text on the window's colour, as the windows' captions are.
+LabelStyle WhiteOnWindow(const QFont& font, bool wordWrap = false);
 
 // Plain text, top left; "\n" starts a new row.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const TwipsBox& box,

@@ -5,7 +5,7 @@
 
 #include "files/design_file.h"
 #include "ui/calc_error_message.h"
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 
 namespace ui {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
@@ -13,6 +14,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(ui::BalloonIcon());
+    // Window managers match the windows to the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ballonschnitt.Ballonschnitt"));
 
     // Every text the program shows is German, also that of Qt's own dialogs (file dialog,
     // message box buttons), whatever the system's language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the start window opens: centred across the screen, one eighth of the free height
 // below the top. Twips in, twips out, single precision; no clamping, so a window larger than

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/system_locale.h"
 
-#include "ui/caption_text.h"
+#include "ui/widgets/caption_text.h"
 
 namespace ui {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core's Locale value, taken from a Qt locale: decimal separator and the stand-alone
 // abbreviations of weekdays and months ("Mo", "Dez" for German).

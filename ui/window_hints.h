@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window-manager wishes that Qt's window flags cannot express: a window that keeps its place
 // and has no task-bar entry. Honoured under X11 by window managers that read the Motif and

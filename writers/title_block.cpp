@@ -21,7 +21,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 // An input text shown with the label separator; kept as it is where it is no number (the
 // envelope calculation has read it already, so this is a fallback, not a check).
 QString InputText(const std::string& text, const core::Locale& from, const core::Locale& to) {
-    auto value = core::Capture([&] { return core::NumberFromText(text, from); });
+    auto value = core::TryNumberFromText(text, from);
     return value ? Text(core::DisplayText(value.value(), to)) : Text(text).trimmed();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paper for the full-size print: a standard size or a roll, with the margin that a
 // printer cannot reach and the overlap between neighbouring tiles. Lengths in millimetres.

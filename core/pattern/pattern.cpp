@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/pattern.h"
+#include "core/detail/number_parse.h"
+#include "core/detail/failure.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/gore_profile.h"
+#include "core/detail/gore_profile.h"
 #include "core/number_format.h"
-#include "core/pattern/clipper_paths.h"
-#include "core/pattern/cutting_line.h"
-#include "core/pattern/panels.h"
-#include "core/pattern/sewing_line.h"
-#include "core/step_layout.h"
+#include "core/pattern/detail/clipper_paths.h"
+#include "core/pattern/detail/cutting_line.h"
+#include "core/pattern/detail/panels.h"
+#include "core/pattern/detail/sewing_line.h"
+#include "core/detail/step_layout.h"
 
 namespace core::pattern {
+using namespace core::detail;
+
 namespace {
 
 constexpr double kMostSteps = 32767;            // as the step box allows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The full-size pattern of one gore: sewing and cutting lines, stations and panels, in
 // millimetres. x runs across the gore with the centre line at x = 0, y along it from the
@@ -9,7 +10,7 @@
 
 #include "core/design_state.h"
 #include "core/errors.h"
-#include "core/gore_profile.h"
+#include "core/gore_sampling.h"
 #include "core/locale.h"
 #include "core/pattern/pattern_settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the builder chooses for the full-size pattern beyond the design itself: step count,
 // seam allowances, tip or no tip, whole or half gore, material and overlap. Shared by the

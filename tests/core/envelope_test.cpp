@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/envelope.h"
 #include "core/number_format.h"
 
@@ -80,7 +81,7 @@ TEST(ComputeEnvelope, OtherDesigns) {
     ASSERT_TRUE(ComputeEnvelope({"44", "0", "2300", "378", "12"}, s, GermanComma()).ok());
     EXPECT_EQ(s.Volume, 76.4);
     EXPECT_EQ(s.RopeLength, 0.0);
-    EXPECT_EQ(RoundInt(s.MaxGoreLength), 8683);
+    EXPECT_EQ(TryRoundInt(s.MaxGoreLength).value(), 8683);
 }
 
 TEST(ComputeEnvelope, FailuresKeepTheLastCompletedState) {
@@ -225,7 +226,7 @@ TEST(ComputeEnvelope, BoundsThemselvesCompute) {
             return typed;
         };
         const std::string typed = typedText(tangentRadius);
-        ASSERT_EQ(NumberFromText(typed, locale), tangentRadius);
+        ASSERT_EQ(TryNumberFromText(typed, locale).value(), tangentRadius);
         EXPECT_TRUE(ComputeEnvelope({"44", typed, "2300", "378", "12"}, s, locale).ok()) << typed;
         // The next double up.
         const std::string wider = typedText(std::nextafter(tangentRadius, 1e9));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Designs for the gore tests, computed by the envelope calculation so that the gore code
 // meets the state exactly as the window hands it over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gore_report.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "core/gore_table.h"
+#include "tests/core/golden_rows.h"
 #include "tests/core/gore_designs.h"
 #include "tests/core/test_locales.h"
 
@@ -20,51 +22,35 @@ namespace {
 const Date kMonday{2023, 12, 11};
 
 // The default design at 20 steps, area 86.0306, decimal comma, printed on that Monday.
-const std::vector<std::string> kSamplePage = {
-    "                                                 Mo,11.Dez.2023   Blatt 1",
-    "    Winkel Alpha          44 Grad    Volumen         76.2 m³",
-    "    Öffnungs-Radius      623 mm      BallonRadius    2678 mm",
-    "    Radius der Kugel    2300 mm      Höhe            6002 mm",
-    "    Top Radius           378 mm      KorbSeillänge    897 mm",
-    "    Bahnen                12 Stück   max.Bahnlänge   7786 mm",
-    "   ",
-    "                       ----- Bahnen -------",
-    "                       Länge         Breite",
-    "--------------------------------------------------",
-    "Breite am Kronen Ring  7786 mm         0 mm",
-    "Breite am TopRand      7408 mm       198 mm",
-    "                       7038 mm       391 mm",
-    "                       6667 mm       579 mm",
-    "                       6297 mm       757 mm",
-    "                       5926 mm       921 mm",
-    "                       5556 mm      1066 mm",
-    "                       5186 mm      1189 mm",
-    "                       4815 mm      1286 mm",
-    "                       4445 mm      1354 mm",
-    "                       4074 mm      1393 mm",
-    "                       3704 mm      1401 mm",
-    "                       3334 mm      1378 mm",
-    "                       2963 mm      1324 mm",
-    "                       2593 mm      1241 mm",
-    "                       2222 mm      1131 mm",
-    "                       1852 mm      1000 mm",
-    "                       1482 mm       865 mm",
-    "                       1111 mm       730 mm",
-    "                        741 mm       596 mm",
-    "                        370 mm       461 mm",
-    "  Unteres BahnenEnde      0 mm       326 mm",
-    "   ",
-    "    Berechnung für alle  370 mm vom unteren Bahnende gemessen.",
-    "   ",
-    "    Für jede der 12 Bahnen wird eine Stofffläche von   ",
-    "           7,408 m  X  1,401 m benötigt. ",
-    "    Für alle Bahnen (ohne TOP) werden 125 m² Stoff benötigt.",
-    "          Seile je nach Korbkonstruktion bis zu 25 cm kürzen ! ",
-    "   ",
-    "          Die gesamte Oberfläche des Ballons beträgt 86,03 m²",
-    "          und bei 60gr/m³ wiegt die Hülle 5,16 Kg",
-    "                 Alle Angaben sind ohne Nahtzugabe !! ",
-};
+const std::vector<std::string> kSamplePage = golden_rows::Joined({
+    {
+        "                                                 Mo,11.Dez.2023   Blatt 1",
+        "    Winkel Alpha          44 Grad    Volumen         76.2 m³",
+        "    Öffnungs-Radius      623 mm      BallonRadius    2678 mm",
+        "    Radius der Kugel    2300 mm      Höhe            6002 mm",
+        "    Top Radius           378 mm      KorbSeillänge    897 mm",
+        "    Bahnen                12 Stück   max.Bahnlänge   7786 mm",
+        "   ",
+        "                       ----- Bahnen -------",
+        "                       Länge         Breite",
+        "--------------------------------------------------",
+    },
+    golden_rows::kTwentyStepRows,
+    {
+        "  Unteres BahnenEnde " + golden_rows::kLowerEndColumns,
+        "   ",
+        "    Berechnung für alle  370 mm vom unteren Bahnende gemessen.",
+        "   ",
+        "    Für jede der 12 Bahnen wird eine Stofffläche von   ",
+        "           7,408 m  X  1,401 m benötigt. ",
+        "    Für alle Bahnen (ohne TOP) werden 125 m² Stoff benötigt.",
+        "          Seile je nach Korbkonstruktion bis zu 25 cm kürzen ! ",
+        "   ",
+        "          Die gesamte Oberfläche des Ballons beträgt 86,03 m²",
+        "          und bei 60gr/m³ wiegt die Hülle 5,16 Kg",
+        "                 Alle Angaben sind ohne Nahtzugabe !! ",
+    },
+});
 
 constexpr std::size_t kClosingLines = 11;
 

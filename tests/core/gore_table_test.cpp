@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gore_table.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "tests/core/golden_rows.h"
 #include "tests/core/gore_designs.h"
 #include "tests/core/test_locales.h"
 
@@ -18,43 +20,27 @@ using testing_locales::GermanPoint;
 namespace {
 
 // The default design at 20 steps with the decimal comma.
-const std::vector<std::string> kTwentySteps = {
-    " Bahnen                Länge         Breite",
-    "--------------------------------------------------",
-    "Breite am Kronen Ring  7786 mm         0 mm",
-    "Breite am TopRand      7408 mm       198 mm",
-    "                       7038 mm       391 mm",
-    "                       6667 mm       579 mm",
-    "                       6297 mm       757 mm",
-    "                       5926 mm       921 mm",
-    "                       5556 mm      1066 mm",
-    "                       5186 mm      1189 mm",
-    "                       4815 mm      1286 mm",
-    "                       4445 mm      1354 mm",
-    "                       4074 mm      1393 mm",
-    "                       3704 mm      1401 mm",
-    "                       3334 mm      1378 mm",
-    "                       2963 mm      1324 mm",
-    "                       2593 mm      1241 mm",
-    "                       2222 mm      1131 mm",
-    "                       1852 mm      1000 mm",
-    "                       1482 mm       865 mm",
-    "                       1111 mm       730 mm",
-    "                        741 mm       596 mm",
-    "                        370 mm       461 mm",
-    "   Untere Bahnende        0 mm       326 mm",
-    "   ",
-    " Berechnung für alle  370 mm vom unteren ",
-    "           Bahnende gemessen.",
-    "   ",
-    "Für jede der 12 Bahnen wird eine Stofffläche von   ",
-    "        7,408 m  X  1,401 m benötigt.",
-    "   ",
-    "      Alle Angaben sind ohne Nahtzugabe !! ",
-    "   ",
-    "        Seile je nach Korbkonstruktion     ",
-    "            bis zu 25 cm kürzen ! ",
-};
+const std::vector<std::string> kTwentySteps = golden_rows::Joined({
+    {
+        " Bahnen                Länge         Breite",
+        "--------------------------------------------------",
+    },
+    golden_rows::kTwentyStepRows,
+    {
+        "   Untere Bahnende   " + golden_rows::kLowerEndColumns,
+        "   ",
+        " Berechnung für alle  370 mm vom unteren ",
+        "           Bahnende gemessen.",
+        "   ",
+        "Für jede der 12 Bahnen wird eine Stofffläche von   ",
+        "        7,408 m  X  1,401 m benötigt.",
+        "   ",
+        "      Alle Angaben sind ohne Nahtzugabe !! ",
+        "   ",
+        "        Seile je nach Korbkonstruktion     ",
+        "            bis zu 25 cm kürzen ! ",
+    },
+});
 
 GoreTable Built(const OrvoPara& state, const std::string& steps,
                 const Locale& locale = GermanComma()) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_format.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/core/test_locales.h"
@@ -17,14 +19,18 @@ using testing_locales::GermanPoint;
 
 namespace {
 
-ErrorKind KindOf(auto&& call) {
-    try {
-        call();
-    } catch (const CalcFailure& f) {
-        return f.error().kind;
-    }
-    ADD_FAILURE() << "no failure raised";
+template <class T>
+ErrorKind KindOf(const Result<T>& result) {
+    if (!result.ok()) return result.error().kind;
+    ADD_FAILURE() << "no error reported";
     return ErrorKind::Conversion;
+}
+
+// The report's parameter block reads a typed text and writes it with NumberText.
+std::string NumberTextOf(std::string_view text, const Locale& locale) {
+    const Result<double> value = TryNumberFromText(text, locale);
+    EXPECT_TRUE(value.ok()) << text;
+    return value.ok() ? NumberText(value.value()) : std::string();
 }
 
 }  // namespace
@@ -51,7 +57,7 @@ TEST(NumberText, ReadsTextsInTheUsersLocale) {
     EXPECT_EQ(NumberTextOf("623", GermanComma()), " 623");
     EXPECT_EQ(NumberTextOf("12,5", GermanComma()), " 12.5");
     EXPECT_EQ(NumberTextOf("12.5", GermanPoint()), " 12.5");
-    EXPECT_EQ(KindOf([] { NumberTextOf("12.5", GermanComma()); }), ErrorKind::Conversion);
+    EXPECT_EQ(KindOf(TryNumberFromText("12.5", GermanComma())), ErrorKind::Conversion);
 }
 
 TEST(DisplayText, BothSeparators) {
@@ -90,10 +96,10 @@ TEST(RoundInt, TiesToEvenAndSixteenBitRange) {
         {-2.5, -2},       {-0.5, 0},          {7176.5, 7176}, {6713.5, 6714},
         {32767.4, 32767}, {-32768.5, -32768}, {2.4999999, 2}, {-1.6, -2},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundInt(c.value), c.expected) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(TryRoundInt(c.value).value(), c.expected) << c.value;
     for (double bad : {32767.5, -32768.6, 1e300, std::numeric_limits<double>::infinity(),
                        std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(KindOf([&] { RoundInt(bad); }), ErrorKind::Overflow) << bad;
+        EXPECT_EQ(KindOf(TryRoundInt(bad)), ErrorKind::Overflow) << bad;
     }
 }
 
@@ -177,23 +183,20 @@ TEST(NumberFromText, AcceptsOnlyPlainDecimalsInTheUsersLocale) {
         for (auto [locale, expected] :
              {std::pair{GermanComma(), c.comma}, std::pair{GermanPoint(), c.point}}) {
             if (std::isnan(expected)) {
-                EXPECT_EQ(KindOf([&] { NumberFromText(c.text, locale); }), ErrorKind::Conversion)
+                EXPECT_EQ(KindOf(TryNumberFromText(c.text, locale)), ErrorKind::Conversion)
                     << '"' << c.text << "\" with " << locale.decimalSeparator;
             } else {
-                EXPECT_EQ(NumberFromText(c.text, locale), expected) << c.text;
+                EXPECT_EQ(TryNumberFromText(c.text, locale).value(), expected) << c.text;
             }
         }
     }
 }
 
 TEST(NumberFromText, ErrorNamesTextAndField) {
-    try {
-        NumberFromText("abc", GermanComma(), InputField::Alpha);
-        FAIL();
-    } catch (const CalcFailure& f) {
-        EXPECT_EQ(f.error().text, "abc");
-        EXPECT_EQ(f.error().field, InputField::Alpha);
-    }
+    const Result<double> result = TryNumberFromText("abc", GermanComma(), InputField::Alpha);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().text, "abc");
+    EXPECT_EQ(result.error().field, InputField::Alpha);
 }
 
 // Numbers a double cannot hold: too large is an overflow naming the box, too close to 0 is 0.
@@ -203,21 +206,18 @@ TEST(NumberFromText, BeyondTheRangeOfADouble) {
         for (const std::string& huge :
              {"1" + std::string(400, '0'), std::string(400, '9'), "-1" + std::string(400, '0'),
               "1" + std::string(400, '0') + separator + "5"}) {
-            try {
-                NumberFromText(huge, locale, InputField::SphereRadius);
-                ADD_FAILURE() << huge.size();
-            } catch (const CalcFailure& f) {
-                EXPECT_EQ(f.error().kind, ErrorKind::Overflow);
-                EXPECT_EQ(f.error().field, InputField::SphereRadius);
-                EXPECT_EQ(f.error().text, huge);
-            }
+            const Result<double> result = TryNumberFromText(huge, locale, InputField::SphereRadius);
+            ASSERT_FALSE(result.ok()) << huge.size();
+            EXPECT_EQ(result.error().kind, ErrorKind::Overflow);
+            EXPECT_EQ(result.error().field, InputField::SphereRadius);
+            EXPECT_EQ(result.error().text, huge);
         }
         const std::string tiny = "0" + separator + std::string(400, '0') + "1";
-        EXPECT_EQ(NumberFromText(tiny, locale), 0.0);
-        EXPECT_EQ(NumberFromText("-" + tiny, locale), 0.0);
-        EXPECT_FALSE(std::signbit(NumberFromText("-" + tiny, locale)));
+        EXPECT_EQ(TryNumberFromText(tiny, locale).value(), 0.0);
+        EXPECT_EQ(TryNumberFromText("-" + tiny, locale).value(), 0.0);
+        EXPECT_FALSE(std::signbit(TryNumberFromText("-" + tiny, locale).value()));
         // The largest double still reads.
-        EXPECT_EQ(NumberFromText("17976931348623157" + std::string(292, '0'), locale),
+        EXPECT_EQ(TryNumberFromText("17976931348623157" + std::string(292, '0'), locale).value(),
                   std::numeric_limits<double>::max());
     }
 }
@@ -247,7 +247,7 @@ TEST(CLibraryLocale, GermanCLocaleChangesNothing) {
     }
     EXPECT_EQ(NumberText(7408.5), " 7408.5");
     EXPECT_EQ(DisplayText(76.2, GermanPoint()), "76.2");
-    EXPECT_EQ(NumberFromText("2.5", GermanPoint()), 2.5);
+    EXPECT_EQ(TryNumberFromText("2.5", GermanPoint()).value(), 2.5);
     EXPECT_EQ(LeadingNumber("1.5"), 1.5);
     EXPECT_EQ(FormatTwoDecimals(86.0306, GermanPoint()), "86.03");
     std::setlocale(LC_ALL, saved.c_str());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Locales the tests pass in: German names with the decimal comma, and the same names with
 // the decimal point, so that only the separator differs between the two.

@@ -1,13 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lift window: what it shows on opening and after "Neu   Berechnen", a temperature that
-// is no number, keys that must do nothing, and captions that fit their controls.
+// is no number and keys that must do nothing (captions_fit_test checks that its texts fit).
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <memory>
 
@@ -16,7 +14,6 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/Auftrieb.h"
-#include "ui/caption_button.h"
 
 namespace {
 
@@ -28,21 +25,6 @@ const QStringList kDefaultList = {
 };
 const QString kDefaultLabel =
     "Das Volumen von 76,2 m³\nhält ein Gewicht von 15,2 kg\n        in der Schwebe";
-
-// The line a text box draws its text in: the style's contents rectangle less the box's own
-// margins of 1 pixel above and below and 2 at the sides.
-bool TextFits(const QLineEdit* edit) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    const QRect area = edit->style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-                           .adjusted(2, 1, -2, -1);
-    const QFontMetrics metrics(edit->font());
-    return metrics.height() <= area.height() &&
-           metrics.horizontalAdvance(edit->text()) <= area.width();
-}
 
 QStringList WithPoint(QStringList lines) {
     for (QString& line : lines) line.replace(',', '.');
@@ -215,51 +197,6 @@ class AuftriebTest : public QObject {
         open(76.2);
         QTest::mouseClick(control<QPushButton>("cmdzurueck"), Qt::LeftButton);
         QVERIFY(!window_->isVisible());
-    }
-
-    void captionsFit_data() {
-        QTest::addColumn<double>("volume");
-        QTest::addColumn<QString>("outside");
-        QTest::addColumn<QString>("inside");
-        QTest::newRow("defaults") << 76.2 << "20"
-                                  << "80";
-        QTest::newRow("negative load") << 76.2 << "20"
-                                       << "20";
-        QTest::newRow("widest numbers") << 3276.7 << "-99"
-                                        << "999";
-    }
-
-    // Every caption, label line, list line and box text fits the control it is drawn in.
-    void captionsFit() {
-        QFETCH(double, volume);
-        QFETCH(QString, outside);
-        QFETCH(QString, inside);
-        open(volume);
-        recompute(outside, inside);
-        QStringList cut;
-        for (const QLabel* label : window_->findChildren<QLabel*>()) {
-            const QRect area = label->contentsRect();
-            const QRect needed = QFontMetrics(label->font())
-                                     .boundingRect(area, int(label->alignment()), label->text());
-            if (!area.contains(needed)) cut << label->objectName();
-        }
-        for (const ui::CaptionButton* button : window_->findChildren<ui::CaptionButton*>()) {
-            const QRect area = button->captionRect();
-            const QRect needed =
-                QFontMetrics(button->font())
-                    .boundingRect(area, ui::CaptionButton::kCaptionFlags, button->text());
-            if (!area.contains(needed)) cut << button->objectName();
-        }
-        auto* box = control<QListWidget>("LST_auftrieb");
-        const QFontMetrics listMetrics(box->font());
-        for (const QString& line : list()) {
-            if (listMetrics.horizontalAdvance(line) > box->viewport()->width()) cut << line;
-        }
-        if (listMetrics.height() * box->count() > box->viewport()->height()) cut << "list height";
-        for (const char* name : {"TEMPAU", "TEMPIN"}) {
-            if (!TextFits(control<QLineEdit>(name))) cut << name;
-        }
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 };
 

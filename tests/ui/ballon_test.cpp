@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window: opening state, the two panels, the tab order, and "OK" opening the
 // geometry window modally and afresh.
 #include <QLabel>
@@ -11,7 +12,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/Ballon.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ class BallonTest : public QObject {
         for (int blank : {0, 1, 5, 7}) QCOMPARE(lines[blank], kBlank59);
         QCOMPARE(lines[2], QString("       Programm zur Berechnung der Hüllenfläche            "));
         QCOMPARE(lines[3], QString("              nach den Formeln von Telm                    "));
-        QVERIFY(!lines[4].trimmed().isEmpty());
+        QCOMPARE(lines[4], QString("       Umsetzung: Projekt Ballonschnitt, Lizenz GPL-3.0+   "));
         QVERIFY(!lines[6].trimmed().isEmpty());
     }
 

@@ -1,19 +1,29 @@
-// No caption of a window is cut off: with the fonts the windows use, every line of every
-// label, button and frame caption fits inside the area its control draws it in, and captions
-// that wrap do so within the control's height.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// No caption of any of the four windows is cut off: with the fonts the windows use, every line
+// of every label, button and frame caption fits inside the area its control draws it in,
+// captions that wrap do so within the control's height, the texts of the boxes fit their
+// boxes and list lines their list.
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 #include "core/design_state.h"
 #include "core/locale.h"
+#include "tests/core/test_locales.h"
+#include "tests/ui/gore_window_support.h"
+#include "ui/Auftrieb.h"
 #include "ui/Ballon.h"
 #include "ui/SCHNITT.h"
-#include "ui/caption_button.h"
-#include "ui/design_frame.h"
+#include "ui/SchnittBahn.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/design_frame.h"
 
 namespace {
 
@@ -34,8 +44,21 @@ QRect LabelArea(const QLabel* label) {
     return area;
 }
 
+// The line a text box draws its text in: the style's contents rectangle less the box's own
+// margins of 1 pixel above and below and 2 at the sides.
+QRect LineEditArea(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    return edit->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+        .adjusted(2, 1, -2, -1);
+}
+
 // Lines that do not fit, one description each; the number of controls checked in `checked`.
-QStringList CutCaptions(const QWidget* window, int& checked) {
+// The lists named in `wholeLists` must show all their lines without scrolling.
+QStringList CutCaptions(const QWidget* window, const QStringList& wholeLists, int& checked) {
     QStringList cut;
     auto check = [&](const QWidget* control, const QRect& area, int flags, const QString& text) {
         if (text.isEmpty()) return;
@@ -66,6 +89,30 @@ QStringList CutCaptions(const QWidget* window, int& checked) {
         ++checked;
         if (caption.right() >= frame->width()) cut << Describe(frame, caption, frame->rect());
     }
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->text().isEmpty()) continue;
+        ++checked;
+        const QFontMetrics metrics(edit->font());
+        const QRect area = LineEditArea(edit);
+        const QRect needed(0, 0, metrics.horizontalAdvance(edit->text()), metrics.height());
+        if (needed.width() > area.width() || needed.height() > area.height()) {
+            cut << Describe(edit, needed, area);
+        }
+    }
+    for (const QListWidget* list : window->findChildren<QListWidget*>()) {
+        if (list->count() == 0) continue;
+        ++checked;
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < list->count(); ++i) {
+            if (metrics.horizontalAdvance(list->item(i)->text()) > list->viewport()->width()) {
+                cut << list->objectName() + ": line \"" + list->item(i)->text() + "\"";
+            }
+        }
+        if (wholeLists.contains(list->objectName()) &&
+            metrics.height() * list->count() > list->viewport()->height()) {
+            cut << list->objectName() + ": " + QString::number(list->count()) + " lines";
+        }
+    }
     return cut;
 }
 
@@ -74,44 +121,79 @@ QStringList CutCaptions(const QWidget* window, int& checked) {
 using Prepare = std::function<std::unique_ptr<QWidget>(core::OrvoPara&, const core::Locale&)>;
 Q_DECLARE_METATYPE(Prepare)
 
+namespace {
+
+// The lift window on a volume as the geometry window leaves it, recomputed with two
+// temperature texts.
+Prepare LiftWindow(double volume, const QString& outside, const QString& inside) {
+    return [=](core::OrvoPara& state, const core::Locale& locale) {
+        state.LineBreak = "\r\n";
+        state.Volume = volume;
+        auto window = std::make_unique<Auftrieb>(state, locale, nullptr);
+        window->findChild<QLineEdit*>("TEMPAU")->setText(outside);
+        window->findChild<QLineEdit*>("TEMPIN")->setText(inside);
+        window->findChild<QPushButton*>("CMD_RECHNEN")->click();
+        return std::unique_ptr<QWidget>(std::move(window));
+    };
+}
+
+}  // namespace
+
 class CaptionsFitTest : public QObject {
     Q_OBJECT
 
   private slots:
     void captionsFit_data() {
         QTest::addColumn<Prepare>("prepare");
+        QTest::addColumn<QStringList>("wholeLists");
         QTest::addColumn<int>("controls");
         QTest::newRow("start window, info panel")
             << Prepare([](core::OrvoPara& state, const core::Locale& locale) {
                    return std::make_unique<Ballon>(state, locale);
                })
-            << 6;
+            << QStringList() << 6;
         QTest::newRow("start window, parameter panel and \"Ausblenden\"")
             << Prepare([](core::OrvoPara& state, const core::Locale& locale) {
                    auto window = std::make_unique<Ballon>(state, locale);
                    window->findChild<QPushButton*>("CMD_PARAMETER")->click();
                    return std::unique_ptr<QWidget>(std::move(window));
                })
-            << 7;
+            << QStringList() << 7;
         QTest::newRow("geometry window, results shown")
             << Prepare([](core::OrvoPara& state, const core::Locale& locale) {
                    auto window = std::make_unique<SCHNITT>(state, locale, nullptr);
                    window->findChild<QPushButton*>("CMD_berchnen")->click();
                    return std::unique_ptr<QWidget>(std::move(window));
                })
-            << 2 + 10 + 5 + 4;
+            << QStringList() << 2 + 10 + 5 + 4 + 5;  // labels, results, buttons, frames, boxes
+        QTest::newRow("gore window, opened")
+            << Prepare([](core::OrvoPara& state, const core::Locale& locale) {
+                   if (!gore_window::ComputeDesign(gore_window::kDefaultDesign, locale, state)) {
+                       return std::unique_ptr<SchnittBahn>();
+                   }
+                   return std::make_unique<SchnittBahn>(state, locale, nullptr);
+               })
+            << QStringList() << 3 + 4 + 1;  // labels, buttons, step box
+        // Labels, buttons, the two temperature boxes and the list.
+        QTest::newRow("lift window, defaults")
+            << LiftWindow(76.2, "20", "80") << QStringList{"LST_auftrieb"} << 4 + 2 + 2 + 1;
+        QTest::newRow("lift window, negative load")
+            << LiftWindow(76.2, "20", "20") << QStringList{"LST_auftrieb"} << 4 + 2 + 2 + 1;
+        QTest::newRow("lift window, widest numbers")
+            << LiftWindow(3276.7, "-99", "999") << QStringList{"LST_auftrieb"} << 4 + 2 + 2 + 1;
     }
 
     void captionsFit() {
         QFETCH(Prepare, prepare);
+        QFETCH(QStringList, wholeLists);
         core::OrvoPara state;
-        core::Locale locale;
-        locale.decimalSeparator = ',';
+        const core::Locale locale = testing_locales::GermanComma();
         std::unique_ptr<QWidget> window = prepare(state, locale);
+        QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         int checked = 0;
-        const QStringList cut = CutCaptions(window.get(), checked);
+        const QStringList cut = CutCaptions(window.get(), wholeLists, checked);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
         QTEST(checked, "controls");
     }

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program with a design file on a virtual X display, as a file manager does,
-# and expects the geometry window at once, titled with the file's name.
+# and expects the geometry window at once, titled with the file's name. Where xvfb-run, xauth
+# or xdotool are missing it reports why and ends with 77, which ctest counts as skipped.
 #   design_file_under_xvfb.sh PATH/TO/ballonschnitt
 set -euo pipefail
 
 if [ "${1:-}" != "--inside" ]; then
+    for tool in xvfb-run xauth xdotool; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "Übersprungen: $tool fehlt (Pakete xvfb, xauth, xdotool)."
+            exit 77
+        fi
+    done
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$1"
 fi
 program=$2

@@ -29,7 +29,7 @@
 #include "ui/Ballon.h"
 #include "ui/SCHNITT.h"
 #include "ui/calc_error_message.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
 #include "ui/SchnittBahn.h"
-#include "ui/gore_picture.h"
+#include "ui/widgets/gore_picture.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the gore window and report tests: a design computed by the envelope calculation,
 // as the geometry window hands it over, and the text and page count of a PDF file as the
@@ -5,6 +6,7 @@
 
 #include <QDate>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -35,6 +37,18 @@ inline bool ComputeDesign(const DesignInputs& inputs, const core::Locale& locale
 inline core::Date Today() {
     const QDate today = QDate::currentDate();
     return core::Date{today.year(), today.month(), today.day()};
+}
+
+// Empty where the poppler tools that read the PDF files back are installed (poppler-utils,
+// which ./ballon test installs); otherwise the reason to skip a test that needs them.
+inline QString MissingPdfReaders() {
+    QStringList missing;
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts"}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) missing << tool;
+    }
+    if (missing.isEmpty()) return {};
+    return "Ohne " + missing.join(", ") +
+           " (Paket poppler-utils) lässt sich die PDF-Datei nicht zurücklesen.";
 }
 
 // Output of a poppler tool, empty where it failed.
@@ -78,3 +92,10 @@ inline QStringList SimplifiedLines(const std::vector<std::string>& lines) {
 }
 
 }  // namespace gore_window
+
+// In a test function: skips it, with the reason, where the poppler tools are missing.
+#define SKIP_WITHOUT_PDF_READERS()                                     \
+    do {                                                               \
+        const QString missing = gore_window::MissingPdfReaders();      \
+        if (!missing.isEmpty()) QSKIP(qPrintable(missing));            \
+    } while (false)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives modal windows that a handler opens with exec(): while the driver lives, each modal
 // window with the given object name is handed, once, to `handle` as soon as it is the active

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display, waits for the start window, presses "ENDE"
-# and expects the program to end with status 0.
+# and expects the program to end with status 0. Where xvfb-run, xauth or xdotool are missing
+# (packages xvfb, xauth, xdotool; ./ballon test installs them) it reports why and ends with 77,
+# which ctest counts as skipped.
 #   program_under_xvfb.sh PATH/TO/ballonschnitt
 set -euo pipefail
 
 if [ "${1:-}" != "--inside" ]; then
+    for tool in xvfb-run xauth xdotool; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "Übersprungen: $tool fehlt (Pakete xvfb, xauth, xdotool)."
+            exit 77
+        fi
+    done
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$1"
 fi
 program=$2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report: the painting code writes PDF through Qt's own PDF output, read back with
 // the poppler tools; and the print button of the gore window where no printer is installed
 // (offer a PDF file, write only the file the user picks) or the report cannot be made.
@@ -18,7 +19,7 @@
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SchnittBahn.h"
-#include "ui/gore_picture.h"
+#include "ui/widgets/gore_picture.h"
 #include "ui/report_printer.h"
 
 using gore_window::kDefaultDesign;
@@ -61,7 +62,7 @@ bool PrintToPdf(const QString& path, const core::ReportPages& pages,
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(paper));
-    return ui::PrintGoreReport(printer, pages);
+    return ui::PaintGoreReport(printer, pages);
 }
 
 }  // namespace
@@ -139,6 +140,7 @@ class ReportPrinterTest : public QObject {
     }
 
     void pdfPages() {
+        SKIP_WITHOUT_PDF_READERS();
         QFETCH(QString, steps);
         QFETCH(char, separator);
         QFETCH(int, pages);
@@ -166,6 +168,7 @@ class ReportPrinterTest : public QObject {
     // 12 + 37 + 11 = 60 lines on one page of the report; a Letter sheet holds fewer at
     // 12 pt, so the page goes on on a second sheet, without a header, and no line is lost.
     void longPageContinuesOnNextSheet() {
+        SKIP_WITHOUT_PDF_READERS();
         locale_ = LocaleWith(',');
         QVERIFY(gore_window::ComputeDesign(kDefaultDesign, locale_, state_));
         const core::ReportPages lines = report("37", kMonday);
@@ -198,6 +201,7 @@ class ReportPrinterTest : public QObject {
     }
 
     void noPrinterSavesChosenPdf() {
+        SKIP_WITHOUT_PDF_READERS();
         QFETCH(char, separator);
         openCalculated(separator);
         window_->findChild<QLineEdit*>("TXTschritte")->setText("40");

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print button on a real default printer: the job goes through the spooler and comes
 // out with one sheet per report page. Written for a CUPS queue with the cups-pdf back end,
-// which puts finished jobs as PDF files into ~/PDF (tools/setup-printer.sh sets it up);
-// skipped where the machine has no default printer.
+// which puts finished jobs as PDF files into ~/PDF (tools/setup-printer.sh sets it up).
+// It runs only where the default printer is such a queue, or with BALLON_SPOOLER_TEST=1:
+// on a user's machine the default printer is a real one, and nothing may come out of it.
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,12 +28,49 @@ QString NewestPdfSince(const QDir& directory, const QDateTime& since) {
     return files.front().absoluteFilePath();
 }
 
+// The device of a CUPS queue as `lpstat -v` names it ("cups-pdf:/"), empty where lpstat is
+// missing or does not know the queue.
+QString DeviceOf(const QString& printer) {
+    QProcess lpstat;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    lpstat.setProcessEnvironment(environment);
+    lpstat.start("lpstat", {"-v", printer});
+    if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return {};
+    const QString prefix = "device for " + printer + ": ";
+    for (const QString& line : QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed();
+    }
+    return {};
+}
+
+// Empty where the test may print; otherwise why it must not.
+QString ReasonNotToPrint(const QPrinterInfo& printer) {
+    if (printer.isNull()) {
+        return "Kein Standarddrucker eingerichtet (tools/setup-printer.sh richtet einen ein); "
+               "der Druck über den Spooler wurde nicht geprüft.";
+    }
+    if (qEnvironmentVariable("BALLON_SPOOLER_TEST") == "1") return {};
+    const QString device = DeviceOf(printer.printerName());
+    if (device == "cups-pdf:/") return {};
+    return QString("Der Standarddrucker „%1“ (Gerät „%2“) ist nicht die PDF-Warteschlange "
+                   "cups-pdf:/ von tools/setup-printer.sh; auf ihm wird nichts gedruckt. "
+                   "BALLON_SPOOLER_TEST=1 erzwingt den Test.")
+        .arg(printer.printerName(), device.isEmpty() ? "unbekannt" : device);
+}
+
 }  // namespace
 
 class ReportSpoolerTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() {
+        const QString reason = ReasonNotToPrint(QPrinterInfo::defaultPrinter());
+        if (!reason.isEmpty()) QSKIP(qPrintable(reason));
+        SKIP_WITHOUT_PDF_READERS();
+    }
+
     void printsOnTheDefaultPrinter_data() {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<int>("pages");
@@ -42,11 +82,6 @@ class ReportSpoolerTest : public QObject {
         QFETCH(QString, steps);
         QFETCH(int, pages);
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-        if (printer.isNull()) {
-            QSKIP(
-                "Kein Standarddrucker eingerichtet (tools/setup-printer.sh richtet einen ein); "
-                "der Druck über den Spooler wurde nicht geprüft.");
-        }
         const QDir output(QDir::home().filePath("PDF"));
 
         core::OrvoPara state;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry window: defaults, calculation, the gating of the follow-on buttons, failed
 // calculations, keys that must do nothing, and the follow-on windows.
 #include <QLabel>
@@ -12,7 +13,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 namespace {
 

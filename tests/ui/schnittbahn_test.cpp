@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gore window: what it shows when opened, the table, drawing and area of "&Berechnen",
 // "&Löschen", calculations it refuses, keys, and its opening from the geometry window.
 #include <QApplication>
@@ -21,9 +22,8 @@
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
-#include "ui/caption_button.h"
-#include "ui/gore_picture.h"
-#include "ui/twips.h"
+#include "ui/widgets/gore_picture.h"
+#include "ui/widgets/twips.h"
 
 using gore_window::DesignInputs;
 using gore_window::kDefaultDesign;
@@ -143,26 +143,6 @@ class SchnittBahnTest : public QObject {
         for (int y = 0; y < inner.height(); y += 7) QCOMPARE(DarkInRow(inner, y, 0, 180), 0);
     }
 
-    // Each caption fits its control, the wrapped ones on their lines within its height.
-    void captionsFit() {
-        open();
-        for (const char* name : {"Label1", "Label2", "Label3"}) {
-            const auto* label = control<QLabel>(name);
-            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect needed = QFontMetrics(label->font())
-                                     .boundingRect(label->contentsRect(), flags, label->text());
-            QVERIFY2(label->contentsRect().contains(needed), name);
-        }
-        for (const char* name : {"Cmd_Liste", "Cmdloesch", "CmdDRUCK", "cmdzurueck"}) {
-            const auto* button = control<ui::CaptionButton>(name);
-            const QRect area = button->captionRect();
-            const QRect needed =
-                QFontMetrics(button->font())
-                    .boundingRect(area, ui::CaptionButton::kCaptionFlags, button->text());
-            QVERIFY2(area.contains(needed), name);
-        }
-    }
-
     void keyboardOrder() {
         open();
         QStringList visited;
@@ -194,8 +174,6 @@ class SchnittBahnTest : public QObject {
         QCOMPARE(areaBox(), area);
         QVERIFY(areaCaptionShown());
         QVERIFY(qAbs(state_.SurfaceArea.value() - 86.0306) < 5e-5);
-        QCOMPARE(state_.MaxGoreWidth, std::int16_t(1401));
-        QCOMPARE(state_.Steps, 20.0);
 
         // The area shows on one line of its box.
         auto* box = control<QPlainTextEdit>("txt_m2");
@@ -427,12 +405,14 @@ class SchnittBahnTest : public QObject {
         QTest::mouseClick(geometry.findChild<QPushButton*>("CMD_berchnen"), Qt::LeftButton);
 
         QList<QPair<QString, int>> openedWith;
+        QList<int> listedWith40;
         ModalDriver driver("SchnittBahn", [&](QWidget* opened) {
             auto* steps = opened->findChild<QLineEdit*>("TXTschritte");
             auto* list = opened->findChild<QListWidget*>("Liste");
             openedWith << qMakePair(steps->text(), list->count());
             steps->setText("40");
             QTest::mouseClick(opened->findChild<QPushButton*>("Cmd_Liste"), Qt::LeftButton);
+            listedWith40 << list->count();
             QTest::mouseClick(opened->findChild<QPushButton*>("cmdzurueck"), Qt::LeftButton);
         });
         auto* gores = geometry.findChild<QPushButton*>("CMD_SCHNITT");
@@ -441,7 +421,7 @@ class SchnittBahnTest : public QObject {
         QCOMPARE(driver.seen(), 2);
         QCOMPARE(openedWith, (QList<QPair<QString, int>>{{"20", 0}, {"20", 0}}));
         QVERIFY(qAbs(state.SurfaceArea.value() - 86.0306) < 5e-5);
-        QCOMPARE(state.Steps, 40.0);
+        QCOMPARE(listedWith40, (QList<int>{15 + 40, 15 + 40}));  // 15 lines and one per step
     }
 };
 

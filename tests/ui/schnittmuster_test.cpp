@@ -27,7 +27,7 @@
 #include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
 #include "ui/SchnittMuster.h"
-#include "ui/gore_picture.h"
+#include "ui/widgets/gore_picture.h"
 #include "ui/pattern_preview.h"
 #include "ui/side_view_preview.h"
 

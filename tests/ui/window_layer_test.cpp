@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helpers every window uses: placement, error messages, locale, fonts.
 #include <QFontInfo>
 #include <QTest>
 
 #include "core/errors.h"
 #include "ui/calc_error_message.h"
-#include "ui/fonts.h"
+#include "ui/widgets/fonts.h"
 #include "ui/start_window_placement.h"
 #include "ui/system_locale.h"
 

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Splitting the gore into pieces that fit the material: cut across from the lower end up,
+// each piece as long as still fits (a sheet in either orientation, a roll across its
+// width), and lengthwise into equal strips where even a short piece is too wide. A building block that throws CalcFailure.
+
+#include <vector>
+
+#include "core/locale.h"
+#include "core/pattern/pattern.h"
+#include "core/pattern/pattern_settings.h"
+#include "core/pattern/detail/sewing_line.h"
+
+namespace core::pattern {
+
+struct PanelLayout {
+    std::vector<double> cutPositions;  // y of every cut across, ascending
+    std::vector<Piece> pieces;         // from the lower end up, strips from the left
+};
+
+// `cut` is the gore's cutting line (CuttingLine). With no material the gore is one piece.
+// A material that cannot hold even a short piece is an OutOfRange failure on its size.
+PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Polygon& cut,
+                            const Material& material, bool halfGore, const Locale& locale);
+
+}  // namespace core::pattern
