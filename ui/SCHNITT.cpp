@@ -236,10 +236,16 @@ void SCHNITT::CMD_SCHNITT_Click() {
 
 // Starts from the settings of the design's file (the defaults without one).
 void SCHNITT::ShowPatternWindow() {
-    const files::Design& design = document_.saved;
+    files::Design& design = document_.settings;
     SchnittMuster window(state_, BoxTexts(), locale_, this, design.pattern.steps);
     window.setSettings({design.pattern, design.paper, {design.lift.outside, design.lift.inside}});
     window.exec();
+    // What the builder set there belongs to the design and is saved with it.
+    const core::PatternFormValues& chosen = window.settings();
+    design.pattern = chosen.pattern;
+    design.paper = chosen.paper;
+    design.lift = {chosen.temperatures.outside, chosen.temperatures.inside};
+    UpdateTitle();
 }
 
 void SCHNITT::CMDAuftrieb_Click() {
@@ -344,6 +350,7 @@ bool SCHNITT::OpenDesign(const QString& path) {
     }
     document_.path = QFileInfo(path).absoluteFilePath();
     document_.saved = *read.design;
+    document_.settings = *read.design;
     const files::BoxTexts texts = files::DesignBoxTexts(*read.design, locale_);
     ui::ClickLineEdit* boxes[] = {TXT_Alpha, TXT_KR, TXT_GR, TXT_E, TXT_N};
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -13,7 +13,7 @@ QString DesignDocument::FileName() const { return QFileInfo(path).fileName(); }
 
 bool DesignDocument::Modified(const core::Locale& locale) const {
     const core::Result<files::BoxNumbers> numbers = files::DesignBoxNumbers(boxes, locale);
-    return !numbers.ok() || !(files::WithBoxNumbers(saved, numbers.value()) == saved);
+    return !numbers.ok() || !(files::WithBoxNumbers(settings, numbers.value()) == saved);
 }
 
 QString DesignDocument::Save(const QString& target, const core::Locale& locale) {
@@ -30,7 +30,7 @@ QString DesignDocument::Save(const QString& target, const core::Locale& locale) 
                               "eingeben und erneut speichern.")
             .arg(cause);
     }
-    const files::Design design = files::WithBoxNumbers(saved, numbers.value());
+    const files::Design design = files::WithBoxNumbers(settings, numbers.value());
     const QString message = files::WriteDesignFile(target, design);
     if (!message.isEmpty()) return message;
     path = QFileInfo(target).absoluteFilePath();

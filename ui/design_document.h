@@ -16,14 +16,18 @@ struct DesignDocument {
     QString path;          // absolute; empty while no file was opened or saved
     files::Design saved;   // as last opened or saved; its settings beyond the boxes are kept
     files::BoxTexts boxes; // the geometry window's five boxes as last typed (UTF-8)
+    // Everything beyond the boxes as the pattern window last left it (steps, allowances,
+    // material, paper, lift temperatures); saved with the boxes.
+    files::Design settings;
 
     bool HasFile() const { return !path.isEmpty(); }
     QString FileName() const;
 
-    // The boxes no longer hold the numbers of the file: a box that is no number differs.
+    // The boxes or the pattern window's settings no longer hold what the file holds: a box
+    // that is no number differs.
     bool Modified(const core::Locale& locale) const;
 
-    // Writes the boxes, with the other settings of `saved`, to `target`, which becomes the
+    // Writes the boxes, with the pattern window's `settings`, to `target`, which becomes the
     // document's file. An empty text on success, otherwise the German message; then nothing
     // was written and the document is unchanged.
     QString Save(const QString& target, const core::Locale& locale);

@@ -3,6 +3,8 @@
 // separators, files that cannot be used, designs the calculation refuses, a failed save,
 // the menu bar, the title, the question before the program ends and starting with a file.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -96,7 +99,8 @@ class DesignFileWindowTest : public QObject {
 
   private:
     SCHNITT* open(char separator) {
-        locale_ = separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
+        locale_ =
+            separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
         state_ = core::OrvoPara{};
         window_ = std::make_unique<SCHNITT>(state_, locale_, nullptr);
         window_->show();
@@ -130,7 +134,7 @@ class DesignFileWindowTest : public QObject {
   private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);  // recent files go to a test folder
-        QApplication::setCursorFlashTime(0);        // grabs do not catch a blinking cursor
+        QApplication::setCursorFlashTime(0);       // grabs do not catch a blinking cursor
         QVERIFY(dir_.isValid());
     }
 
@@ -174,7 +178,8 @@ class DesignFileWindowTest : public QObject {
         for (const QString& text : typed) openedBoxes << local(text, openedWith);
         QCOMPARE(Texts(window_.get(), kBoxes), openedBoxes);
         QStringList expected;
-        for (const QString& text : results) expected << QString(text).replace(savedWith, openedWith);
+        for (const QString& text : results)
+            expected << QString(text).replace(savedWith, openedWith);
         QCOMPARE(Texts(window_.get(), kResults), expected);
         QCOMPARE(state_.Volume, volume);
         QVERIFY(followOnEnabled());
@@ -185,16 +190,17 @@ class DesignFileWindowTest : public QObject {
     void unusableFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not JSON") << QByteArray("alpha=40") << "ist kein Ballonschnitt-Entwurf: Ihr "
-                                                              "Inhalt ist kein gültiges JSON";
+        QTest::newRow("not JSON") << QByteArray("alpha=40")
+                                  << "ist kein Ballonschnitt-Entwurf: Ihr "
+                                     "Inhalt ist kein gültiges JSON";
         QTest::newRow("another format")
             << QByteArray(R"({"format": "tabelle", "version": 1, "alpha": 40})")
             << "ist kein Ballonschnitt-Entwurf: Die Angabe „format“ fehlt";
-        QTest::newRow("version 2") << QByteArray(DesignBytes("40")).replace("\"version\": 1",
-                                                                            "\"version\": 2")
-                                   << "ist ein Entwurf der Version 2";
-        QTest::newRow("alpha abc") << DesignBytes("\"abc\"")
-                                   << "ist der Wert „alpha“ keine Zahl, sondern der Text „abc“.";
+        QTest::newRow("version 2")
+            << QByteArray(DesignBytes("40")).replace("\"version\": 1", "\"version\": 2")
+            << "ist ein Entwurf der Version 2";
+        QTest::newRow("alpha abc")
+            << DesignBytes("\"abc\"") << "ist der Wert „alpha“ keine Zahl, sondern der Text „abc“.";
     }
 
     void unusableFileChangesNothing() {
@@ -219,7 +225,8 @@ class DesignFileWindowTest : public QObject {
         MessageCatcher calculations;
         QVERIFY(!window_->OpenDesign(bad));
         QCOMPARE(files.texts().size(), 1);
-        QVERIFY2(files.texts().front().contains("„Kaputt.ballon“"), qPrintable(files.texts().front()));
+        QVERIFY2(files.texts().front().contains("„Kaputt.ballon“"),
+                 qPrintable(files.texts().front()));
         QVERIFY2(files.texts().front().contains(message), qPrintable(files.texts().front()));
         QVERIFY(calculations.texts().isEmpty());
         QCOMPARE(Texts(window_.get(), kBoxes), boxes);
@@ -247,17 +254,19 @@ class DesignFileWindowTest : public QObject {
 
         // What the calculation itself says about these values.
         core::OrvoPara scratch;
-        const core::Result<core::EnvelopeTexts> direct = core::ComputeEnvelope(
-            {alpha.toStdString(), "150", "550", "80", "8"}, scratch, locale_);
+        const core::Result<core::EnvelopeTexts> direct =
+            core::ComputeEnvelope({alpha.toStdString(), "150", "550", "80", "8"}, scratch, locale_);
 
         MessageCatcher calculations;
         QVERIFY(window_->OpenDesign(file));
-        QCOMPARE(Texts(window_.get(), kBoxes), QStringList({QString(alpha), "150", "550", "80", "8"}));
+        QCOMPARE(Texts(window_.get(), kBoxes),
+                 QStringList({QString(alpha), "150", "550", "80", "8"}));
         QCOMPARE(ShownTitle(window_.get()), QString("Abgelehnt.ballon - Schnitt - Berechnung"));
         if (direct.ok()) {
             // The calculation accepts this design: opening computes it like "&Berechnen".
             QVERIFY(calculations.texts().isEmpty());
-            QCOMPARE(control<QLabel>("LBL_Volumen")->text(), QString::fromStdString(direct.value()[0]));
+            QCOMPARE(control<QLabel>("LBL_Volumen")->text(),
+                     QString::fromStdString(direct.value()[0]));
             QVERIFY(followOnEnabled());
         } else {
             QCOMPARE(calculations.texts(), QStringList{ui::CalcErrorMessage(direct.error())});
@@ -325,20 +334,114 @@ class DesignFileWindowTest : public QObject {
         QVERIFY(followOnEnabled());
     }
 
+    // The pattern window's settings belong to the design: set there, saved with the boxes,
+    // and the command line reads the file to the same SVG as the same values given as options.
+    void patternSettingsRoundTripToTheCommandLine() {
+        const QString file = path("Muster.ballon");
+        QFile::remove(file);
+        open(',');
+        SetBoxes(window_.get(), {"40", "150", "550", "80,5", "8"});
+        calculate();
+        QVERIFY(window_->SaveDesignAs(file));
+        QVERIFY(!window_->isWindowModified());
+
+        {
+            ModalDriver pattern("SchnittMuster", [](QWidget* w) {
+                w->findChild<QLineEdit*>("TXT_Schritte")->setText("12");
+                w->findChild<QLineEdit*>("TXT_ZugabeLinks")->setText("0");
+                w->findChild<QLineEdit*>("TXT_ZugabeRechts")->setText("12,5");
+                w->findChild<QLineEdit*>("TXT_ZugabeUnten")->setText("8");
+                w->findChild<QLineEdit*>("TXT_ZugabeOben")->setText("6");
+                w->findChild<QCheckBox*>("CHK_Spitze")->setChecked(false);
+                w->findChild<QComboBox*>("CBO_Material")->setCurrentIndex(1);  // tissue sheets
+                w->findChild<QPushButton*>("CMD_Schliessen")->click();
+            });
+            control<QAction>("ACT_Schnittmuster")->trigger();
+            QCOMPARE(pattern.seen(), 1);
+        }
+        QVERIFY(window_->isWindowModified());  // the settings differ from the file now
+        QVERIFY(window_->SaveDesign());
+        QVERIFY(!window_->isWindowModified());
+
+        // Opened again in a fresh window: the pattern window shows what was saved.
+        window_.reset();
+        open('.');
+        QVERIFY(window_->OpenDesign(file));
+        QStringList shown;
+        ModalDriver again("SchnittMuster", [&shown](QWidget* w) {
+            for (const char* name : {"TXT_Schritte", "TXT_ZugabeLinks", "TXT_ZugabeRechts",
+                                     "TXT_ZugabeUnten", "TXT_ZugabeOben"}) {
+                shown << w->findChild<QLineEdit*>(name)->text();
+            }
+            shown << (w->findChild<QCheckBox*>("CHK_Spitze")->isChecked() ? "Spitze" : "ohne");
+            w->findChild<QPushButton*>("CMD_Schliessen")->click();
+        });
+        control<QAction>("ACT_Schnittmuster")->trigger();
+        QCOMPARE(shown, QStringList({"12", "0", "12.5", "8", "6", "ohne"}));
+        QVERIFY(!window_->isWindowModified());
+
+        const auto svg = [this](const QStringList& arguments, const char* name) {
+            QProcess muster;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("SOURCE_DATE_EPOCH", "1700000000");
+            env.insert("LANG", "de_DE.UTF-8");
+            muster.setProcessEnvironment(env);
+            muster.start(BALLON_MUSTER, arguments + QStringList{"-o", path(name)});
+            if (!muster.waitForFinished(30000) || muster.exitCode() != 0) {
+                qWarning() << muster.readAllStandardError();
+                return QByteArray();
+            }
+            return FileBytes(path(name));
+        };
+        const QByteArray fromFile = svg({"--design", file}, "aus_datei.svg");
+        const QByteArray fromOptions = svg({"--alpha",
+                                            "40",
+                                            "--opening-radius",
+                                            "150",
+                                            "--sphere-radius",
+                                            "550",
+                                            "--top-radius",
+                                            "80.5",
+                                            "--gores",
+                                            "8",
+                                            "--steps",
+                                            "12",
+                                            "--seam-left",
+                                            "0",
+                                            "--seam-right",
+                                            "12.5",
+                                            "--seam-bottom",
+                                            "8",
+                                            "--seam-top",
+                                            "6",
+                                            "--no-tip",
+                                            "--sheet",
+                                            "500x750",
+                                            "--overlap",
+                                            "15",
+                                            "--mass-per-m2",
+                                            "20"},
+                                           "aus_optionen.svg");
+        QVERIFY(!fromFile.isEmpty());
+        QVERIFY(fromFile.contains("12,5 mm"));  // the label in the user's separator
+        QCOMPARE(fromFile, fromOptions);
+    }
+
     void menusAsDesigned() {
         open(',');
         QStringList menus;
         for (QAction* action : control<QMenuBar>("MenuBar")->actions()) menus << action->text();
         QCOMPARE(menus, QStringList({"&Datei", "&Schnittmuster", "&Hilfe"}));
-        const QPair<const char*, const char*> entries[] = {
-            {"ACT_Oeffnen", "Ctrl+O"}, {"ACT_Speichern", "Ctrl+S"},
-            {"ACT_SpeichernUnter", "Ctrl+Shift+S"}};
+        const QPair<const char*, const char*> entries[] = {{"ACT_Oeffnen", "Ctrl+O"},
+                                                           {"ACT_Speichern", "Ctrl+S"},
+                                                           {"ACT_SpeichernUnter", "Ctrl+Shift+S"}};
         for (const auto& [name, keys] : entries) {
             QCOMPARE(control<QAction>(name)->shortcut(), QKeySequence(keys));
         }
         QCOMPARE(control<QAction>("ACT_Oeffnen")->text(), QString("Entwurf &öffnen…"));
         QCOMPARE(control<QAction>("ACT_Speichern")->text(), QString("Entwurf &speichern"));
-        QCOMPARE(control<QAction>("ACT_SpeichernUnter")->text(), QString("Entwurf speichern &unter…"));
+        QCOMPARE(control<QAction>("ACT_SpeichernUnter")->text(),
+                 QString("Entwurf speichern &unter…"));
 
         // The files opened last, newest first, in the file menu.
         const QString first = path("Erster.ballon");
@@ -379,7 +482,8 @@ class DesignFileWindowTest : public QObject {
         window_->layout()->activate();
         QTRY_COMPARE(client->pos(), QPoint(0, 0));
         QCOMPARE(window_->size(), ui::TwipsSize(8640, 4290));
-        const QImage without = window_->grab(QRect(QPoint(0, 0), ui::TwipsSize(8640, 4290))).toImage();
+        const QImage without =
+            window_->grab(QRect(QPoint(0, 0), ui::TwipsSize(8640, 4290))).toImage();
         QCOMPARE(withMenu.size(), without.size());
         QVERIFY(withMenu == without);
         // And it is the designed window: the frames and buttons where the design puts them.
@@ -500,7 +604,8 @@ class DesignFileWindowTest : public QObject {
         core::OrvoPara state;
         const core::Locale locale = testing_locales::GermanComma();
         core::OrvoPara scratch;
-        const auto expected = core::ComputeEnvelope({"40", "150", "550", "80", "8"}, scratch, locale);
+        const auto expected =
+            core::ComputeEnvelope({"40", "150", "550", "80", "8"}, scratch, locale);
         QVERIFY(expected.ok());
         Ballon start(state, locale);
         start.show();
@@ -510,11 +615,11 @@ class DesignFileWindowTest : public QObject {
         ModalDriver geometry("SCHNITT", [&](QWidget* window) {
             if (seen.isEmpty()) {  // the file is opened once the window shows
                 // The checks below name the state if the volume never appears.
-                (void)QTest::qWaitFor([&] {
-                    return window->findChild<QLabel*>("LBL_Volumen")->text() != "0";
-                });
+                (void)QTest::qWaitFor(
+                    [&] { return window->findChild<QLabel*>("LBL_Volumen")->text() != "0"; });
             }
-            seen << (window->parentWidget() == &start ? "" : "not over the start window ") + ShownTitle(window) + " | " + Texts(window, kResults).join(' ') + " | " +
+            seen << (window->parentWidget() == &start ? "" : "not over the start window ") +
+                        ShownTitle(window) + " | " + Texts(window, kResults).join(' ') + " | " +
                         Texts(window, kBoxes).join(' ');
             QTest::mouseClick(window->findChild<QPushButton*>("CMD_ENDE"), Qt::LeftButton);
         });
