@@ -6,15 +6,8 @@
 #   design_file_under_xvfb.sh PATH/TO/ballonschnitt
 set -euo pipefail
 
-if [ "${1:-}" != "--inside" ]; then
-    for tool in xvfb-run xauth xdotool; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "Übersprungen: $tool fehlt (Pakete xvfb, xauth, xdotool)."
-            exit 77
-        fi
-    done
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$1"
-fi
+. "$(dirname "$0")/xvfb_support.sh"
+under_xvfb "$0" "$@"
 program=$2
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
@@ -30,12 +23,7 @@ JSON
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-window=''
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name 'Seidenpapier\.ballon' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window=$(wait_for_window 'Seidenpapier\.ballon')
 if [ -z "$window" ]; then
     echo "Kein Fenster mit dem Dateinamen erschienen" >&2
     exit 1

@@ -76,22 +76,6 @@ QByteArray DesignBytes(const char* alpha) {
            " \"gores\": 8, \"steps\": 20}";
 }
 
-// Keeps the text of every design-file message box and closes it.
-class FileMessageCatcher {
-  public:
-    FileMessageCatcher()
-        : driver_("DesignFileBox", [this](QWidget* box) {
-              auto* message = static_cast<QMessageBox*>(box);
-              texts_ << message->text();
-              message->done(QMessageBox::Ok);
-          }) {}
-    const QStringList& texts() const { return texts_; }
-
-  private:
-    QStringList texts_;
-    ModalDriver driver_;
-};
-
 }  // namespace
 
 class DesignFileWindowTest : public QObject {
@@ -221,7 +205,7 @@ class DesignFileWindowTest : public QObject {
         QCOMPARE(title, QString("Gut.ballon* - Schnitt - Berechnung"));
         const double volume = state_.Volume;
 
-        FileMessageCatcher files;
+        MessageCatcher files("DesignFileBox");
         MessageCatcher calculations;
         QVERIFY(!window_->OpenDesign(bad));
         QCOMPARE(files.texts().size(), 1);
@@ -284,7 +268,7 @@ class DesignFileWindowTest : public QObject {
         open(',');
         QVERIFY(window_->OpenDesign(file));
 
-        FileMessageCatcher messages;
+        MessageCatcher messages("DesignFileBox");
         control<QLineEdit>("TXT_Alpha")->setText("4x");
         QVERIFY(!window_->SaveDesign());
         QCOMPARE(messages.texts().value(0),

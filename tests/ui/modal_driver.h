@@ -37,11 +37,12 @@ class ModalDriver : public QObject {
     int seen_ = 0;
 };
 
-// Keeps the text of every error message box and closes it.
+// Keeps the text of every message box of that name (by default the error messages) and
+// closes it.
 class MessageCatcher {
   public:
-    MessageCatcher()
-        : driver_("CalcErrorBox", [this](QWidget* box) {
+    explicit MessageCatcher(QString objectName = "CalcErrorBox")
+        : driver_(std::move(objectName), [this](QWidget* box) {
               auto* message = static_cast<QMessageBox*>(box);
               texts_ << message->text();
               message->done(QMessageBox::Ok);

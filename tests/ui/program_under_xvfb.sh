@@ -7,15 +7,8 @@
 #   program_under_xvfb.sh PATH/TO/ballonschnitt
 set -euo pipefail
 
-if [ "${1:-}" != "--inside" ]; then
-    for tool in xvfb-run xauth xdotool; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "Übersprungen: $tool fehlt (Pakete xvfb, xauth, xdotool)."
-            exit 77
-        fi
-    done
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$1"
-fi
+. "$(dirname "$0")/xvfb_support.sh"
+under_xvfb "$0" "$@"
 program=$2
 export QT_QPA_PLATFORM=xcb
 title='      Modell Ballone nach Telm (1985)'
@@ -24,12 +17,7 @@ title='      Modell Ballone nach Telm (1985)'
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=''
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name 'Modell Ballone' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window=$(wait_for_window 'Modell Ballone')
 if [ -z "$window" ]; then
     echo "Startfenster nicht erschienen" >&2
     exit 1
