@@ -14,9 +14,17 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-import ezdxf
-import svgelements
-from shapely.geometry import Polygon, box
+SKIPPED = 77  # ctest counts this status as skipped
+
+try:
+    import ezdxf
+    import svgelements
+    from shapely.geometry import Polygon, box
+except ImportError as missing:
+    # A bare ctest on a machine without the readers; ./ballon test installs them.
+    print(f"Übersprungen: {missing.name} fehlt (Pakete python3-ezdxf, python3-svgelements, "
+          "python3-shapely).")
+    sys.exit(SKIPPED)
 
 DESIGN = ["44", "623", "2300", "378", "12", "20"]
 INKSCAPE = "{http://www.inkscape.org/namespaces/inkscape}"
@@ -679,6 +687,10 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("check", choices=sorted(CHECKS))
     args = parser.parse_args()
+    for tool in ("pdfinfo", "pdftoppm", "pdftotext", "mutool"):
+        if shutil.which(tool) is None:
+            print(f"Übersprungen: {tool} fehlt (Pakete poppler-utils, mupdf-tools).")
+            return SKIPPED
     check = Check(args)
     CHECKS[args.check](check)
     print(f"{args.check}: {check.failures} Fehler")
