@@ -81,7 +81,8 @@ void BM_PatternWithPanels(benchmark::State& run) {
     const core::OrvoPara state = DefaultDesign();
     core::pattern::PatternSettings settings;
     settings.material.kind = core::pattern::MaterialKind::Sheet;
-    for (auto _ : run) benchmark::DoNotOptimize(core::pattern::BuildPattern(state, settings, locale));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(core::pattern::BuildPattern(state, settings, locale));
 }
 BENCHMARK(BM_PatternWithPanels)->Unit(benchmark::kMillisecond);
 

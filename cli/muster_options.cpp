@@ -135,10 +135,10 @@ bool ReadDesignFile(const QString& path, MusterRequest& request, QString& error)
         return false;
     }
     const files::Design& design = *read.design;
-    request.design = core::EnvelopeInputs{
-        core::NumberText(design.alpha), core::NumberText(design.openingRadius),
-        core::NumberText(design.sphereRadius), core::NumberText(design.topRadius),
-        core::NumberText(design.gores)};
+    request.design =
+        core::EnvelopeInputs{core::NumberText(design.alpha), core::NumberText(design.openingRadius),
+                             core::NumberText(design.sphereRadius),
+                             core::NumberText(design.topRadius), core::NumberText(design.gores)};
     request.settings = design.pattern;
     request.paper = design.paper;
     return true;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/envelope_side_view.h"
-#include "core/detail/number_parse.h"
 #include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +62,8 @@ EnvelopeSideView Build(const OrvoPara& s, const Locale& loc) {
     const SidePoint mouthEdge = right.front();
     const SidePoint topEdge = right.back();
     view.outline = right;
-    for (auto it = right.rbegin(); it != right.rend(); ++it) view.outline.push_back({-it->x, it->y});
+    for (auto it = right.rbegin(); it != right.rend(); ++it)
+        view.outline.push_back({-it->x, it->y});
     view.mouth = {{-mouthEdge.x, mouthEdge.y}, mouthEdge};
     view.topRing = {{-topEdge.x, topEdge.y}, topEdge};
     view.ropes = {{{0, 0}, mouthEdge}, {{0, 0}, {-mouthEdge.x, mouthEdge.y}}};

@@ -53,10 +53,8 @@ Result<GoreStations> SampleGoreStations(const OrvoPara& state, std::string_view 
     return Capture([&] { return Stations(state, LeadingNumber(stepText), stepText, locale); });
 }
 
-Result<GoreStations> SampleGoreStations(const OrvoPara& state, double steps,
-                                        const Locale& locale) {
-    return Capture(
-        [&] { return Stations(state, steps, DisplayText(steps, locale), locale); });
+Result<GoreStations> SampleGoreStations(const OrvoPara& state, double steps, const Locale& locale) {
+    return Capture([&] { return Stations(state, steps, DisplayText(steps, locale), locale); });
 }
 
 }  // namespace core

@@ -53,7 +53,6 @@ Result<ProfilePoint> SampleTopEdge(const OrvoPara& state, const Locale& locale);
 Result<GoreStations> SampleGoreStations(const OrvoPara& state, std::string_view stepText,
                                         const Locale& locale);
 // The same for a count given as a number.
-Result<GoreStations> SampleGoreStations(const OrvoPara& state, double steps,
-                                        const Locale& locale);
+Result<GoreStations> SampleGoreStations(const OrvoPara& state, double steps, const Locale& locale);
 
 }  // namespace core

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern_form.h"
-#include "core/detail/number_parse.h"
 #include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 
 #include <cmath>
 #include <optional>
@@ -97,8 +97,8 @@ PatternFormReading ReadPatternForm(const PatternFormTexts& t, const Locale& loca
     p.allowances.bottom = read.Length(t.allowanceBottom, PatternField::AllowanceBottom, true,
                                       kMaxAllowance, p.allowances.bottom);
     // The upper allowance only counts without the tip; a bad text is still marked.
-    p.allowances.top = read.Length(t.allowanceTop, PatternField::AllowanceTop, true,
-                                   kMaxAllowance, p.allowances.top);
+    p.allowances.top = read.Length(t.allowanceTop, PatternField::AllowanceTop, true, kMaxAllowance,
+                                   p.allowances.top);
     p.withTip = t.withTip;
     p.halfGore = t.halfGore;
 
@@ -113,8 +113,8 @@ PatternFormReading ReadPatternForm(const PatternFormTexts& t, const Locale& loca
                                            kMaxMaterial, p.material.rollWidth);
     }
     if (t.material != MaterialKind::None) {
-        p.material.overlap = read.Length(t.overlap, PatternField::Overlap, true, kMaxAllowance,
-                                         p.material.overlap);
+        p.material.overlap =
+            read.Length(t.overlap, PatternField::Overlap, true, kMaxAllowance, p.material.overlap);
     }
     p.material.massPerSquareMetre =
         read.Length(t.massPerSquareMetre, PatternField::MassPerSquareMetre, false, 10000,
@@ -125,10 +125,9 @@ PatternFormReading ReadPatternForm(const PatternFormTexts& t, const Locale& loca
         paper.rollWidth = read.Length(t.paperRollWidth, PatternField::PaperRollWidth, false,
                                       kMaxMaterial, paper.rollWidth);
     }
-    paper.margin =
-        read.Length(t.margin, PatternField::Margin, true, kMaxPaperMargin, paper.margin);
-    paper.tileOverlap = read.Length(t.tileOverlap, PatternField::TileOverlap, true,
-                                    kMaxPaperMargin, paper.tileOverlap);
+    paper.margin = read.Length(t.margin, PatternField::Margin, true, kMaxPaperMargin, paper.margin);
+    paper.tileOverlap = read.Length(t.tileOverlap, PatternField::TileOverlap, true, kMaxPaperMargin,
+                                    paper.tileOverlap);
     if (t.paper == PaperKind::Roll && paper.rollWidth <= 2 * paper.margin) {
         out.problems.push_back({PatternField::PaperRollWidth, "schmaler als die zwei Ränder"});
     }

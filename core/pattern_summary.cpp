@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern_summary.h"
-#include "core/detail/number_parse.h"
 #include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 
 #include "core/lift.h"
 #include "core/number_format.h"
@@ -21,12 +21,12 @@ PatternSummary Build(const pattern::Pattern& pat, const pattern::PatternSettings
     const pattern::MaterialSummary& m = pat.summary;
     const std::string gores = Count(pat.goreCount) + (pat.goreCount == 1 ? " Bahn" : " Bahnen");
     PatternSummary out;
-    out.lines.push_back("Stücke: " + Count(m.piecesPerGore) + " je Bahn, " +
-                        Count(m.piecesInAll) + " in allen " + gores);
+    out.lines.push_back("Stücke: " + Count(m.piecesPerGore) + " je Bahn, " + Count(m.piecesInAll) +
+                        " in allen " + gores);
     switch (settings.material.kind) {
         case MaterialKind::Sheet:
-            out.lines.push_back("Bögen " + DisplayText(settings.material.sheetWidth, loc) +
-                                " × " + DisplayText(settings.material.sheetHeight, loc) +
+            out.lines.push_back("Bögen " + DisplayText(settings.material.sheetWidth, loc) + " × " +
+                                DisplayText(settings.material.sheetHeight, loc) +
                                 " mm: " + Count(m.sheetsPerGore) + " je Bahn, " +
                                 Count(m.sheetsInAll) + " in allen");
             break;
@@ -58,8 +58,8 @@ PatternSummary Build(const pattern::Pattern& pat, const pattern::PatternSettings
 }  // namespace
 
 Result<PatternSummary> BuildPatternSummary(const pattern::Pattern& pattern,
-                                           const pattern::PatternSettings& settings,
-                                           double volume, const LiftTemperatures& temperatures,
+                                           const pattern::PatternSettings& settings, double volume,
+                                           const LiftTemperatures& temperatures,
                                            const Locale& locale) {
     return Capture([&]() -> PatternSummary {
         const Result<double> perCubicMetre =

@@ -29,8 +29,8 @@ struct PatternSummary {
 // `pattern` as BuildPattern made it from `settings`; `volume` in m³ from the envelope.
 // Fails only where the lift cannot be computed (an outside temperature of −273 °C).
 Result<PatternSummary> BuildPatternSummary(const pattern::Pattern& pattern,
-                                           const pattern::PatternSettings& settings,
-                                           double volume, const LiftTemperatures& temperatures,
+                                           const pattern::PatternSettings& settings, double volume,
+                                           const LiftTemperatures& temperatures,
                                            const Locale& locale);
 
 }  // namespace core

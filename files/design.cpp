@@ -16,9 +16,9 @@ bool Same(const Material& a, const Material& b) {
 
 bool Same(const PatternSettings& a, const PatternSettings& b) {
     return a.steps == b.steps && a.allowances.left == b.allowances.left &&
-           a.allowances.right == b.allowances.right &&
-           a.allowances.bottom == b.allowances.bottom && a.allowances.top == b.allowances.top &&
-           a.withTip == b.withTip && a.halfGore == b.halfGore && Same(a.material, b.material);
+           a.allowances.right == b.allowances.right && a.allowances.bottom == b.allowances.bottom &&
+           a.allowances.top == b.allowances.top && a.withTip == b.withTip &&
+           a.halfGore == b.halfGore && Same(a.material, b.material);
 }
 
 bool Same(const PaperSettings& a, const PaperSettings& b) {

@@ -127,8 +127,8 @@ void CheckFormat(const QJsonObject& root, const QString& fileName) {
     }
     const QJsonValue version = root.value(QLatin1String("version"));
     if (version.isUndefined()) {
-        throw Problem{QStringLiteral("In der Datei %1 fehlt der Wert „version“.")
-                          .arg(Quoted(fileName))};
+        throw Problem{
+            QStringLiteral("In der Datei %1 fehlt der Wert „version“.").arg(Quoted(fileName))};
     }
     const double number = version.toDouble(-1.0);
     if (version.isDouble() && number > kDesignVersion && std::floor(number) == number) {
@@ -178,8 +178,7 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
     m.sheetHeight = material.Number("sheet_height", p0.material.sheetHeight);
     m.rollWidth = material.Number("roll_width", p0.material.rollWidth);
     m.overlap = material.Number("overlap", p0.material.overlap);
-    m.massPerSquareMetre =
-        material.Number("mass_per_square_metre", p0.material.massPerSquareMetre);
+    m.massPerSquareMetre = material.Number("mass_per_square_metre", p0.material.massPerSquareMetre);
 
     const ObjectReader paper = top.Object("paper");
     d.paper.kind = paper.Choice("kind", defaults.paper.kind, kPaperKinds);
@@ -240,8 +239,9 @@ DesignRead ReadDesignFile(const QString& path) {
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return {std::nullopt,
-                QStringLiteral("Die Datei %1 ließ sich nicht vollständig lesen.").arg(Quoted(name))};
+        return {
+            std::nullopt,
+            QStringLiteral("Die Datei %1 ließ sich nicht vollständig lesen.").arg(Quoted(name))};
     }
     return ReadDesign(bytes, name);
 }
@@ -271,19 +271,16 @@ QByteArray DesignJson(const Design& d) {
         {"top_radius", d.topRadius},
         {"gores", d.gores},
         {"steps", p.steps},
-        {"lift",
-         QJsonObject{{"outside_temperature", d.lift.outside},
-                     {"inside_temperature", d.lift.inside}}},
-        {"pattern",
-         QJsonObject{{"allowances", allowances},
-                     {"with_tip", p.withTip},
-                     {"half_gore", p.halfGore},
-                     {"material", material}}},
-        {"paper",
-         QJsonObject{{"kind", NameOf(d.paper.kind, kPaperKinds)},
-                     {"roll_width", d.paper.rollWidth},
-                     {"margin", d.paper.margin},
-                     {"tile_overlap", d.paper.tileOverlap}}},
+        {"lift", QJsonObject{{"outside_temperature", d.lift.outside},
+                             {"inside_temperature", d.lift.inside}}},
+        {"pattern", QJsonObject{{"allowances", allowances},
+                                {"with_tip", p.withTip},
+                                {"half_gore", p.halfGore},
+                                {"material", material}}},
+        {"paper", QJsonObject{{"kind", NameOf(d.paper.kind, kPaperKinds)},
+                              {"roll_width", d.paper.rollWidth},
+                              {"margin", d.paper.margin},
+                              {"tile_overlap", d.paper.tileOverlap}}},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -294,23 +291,26 @@ QString WriteDesignFile(const QString& path, const Design& design,
     const QString kept = QStringLiteral(" Eine Datei, die dort schon lag, bleibt unverändert.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Der Entwurf ließ sich nicht als %1 speichern: Die Datei lässt "
-                              "sich nicht anlegen (fehlt der Ordner, oder ist er schreibgeschützt?).")
+        return QStringLiteral(
+                   "Der Entwurf ließ sich nicht als %1 speichern: Die Datei lässt "
+                   "sich nicht anlegen (fehlt der Ordner, oder ist er schreibgeschützt?).")
                    .arg(name) +
                kept;
     }
     const QByteArray bytes = DesignJson(design);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return QStringLiteral("Der Entwurf ließ sich nicht als %1 speichern: Das Schreiben "
-                              "schlug fehl (ist der Datenträger voll?).")
+        return QStringLiteral(
+                   "Der Entwurf ließ sich nicht als %1 speichern: Das Schreiben "
+                   "schlug fehl (ist der Datenträger voll?).")
                    .arg(name) +
                kept;
     }
     if (beforeCommit) beforeCommit(file);
     if (!file.commit()) {
-        return QStringLiteral("Der Entwurf ließ sich nicht als %1 speichern: Die neue Datei "
-                              "ließ sich nicht fertigstellen.")
+        return QStringLiteral(
+                   "Der Entwurf ließ sich nicht als %1 speichern: Die neue Datei "
+                   "ließ sich nicht fertigstellen.")
                    .arg(name) +
                kept;
     }

@@ -21,7 +21,8 @@ BoxTexts DesignBoxTexts(const Design& d, const core::Locale& locale) {
 core::Result<BoxNumbers> DesignBoxNumbers(const BoxTexts& texts, const core::Locale& locale) {
     BoxNumbers numbers{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const core::Result<double> number = core::TryNumberFromText(texts[i], locale, kBoxFields[i]);
+        const core::Result<double> number =
+            core::TryNumberFromText(texts[i], locale, kBoxFields[i]);
         if (!number) return number.error();
         numbers[i] = number.value();
     }

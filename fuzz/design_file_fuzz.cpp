@@ -5,8 +5,8 @@
 // texts must read back as its numbers in both decimal separators.
 
 #include <QByteArray>
-#include <cmath>
 #include <QString>
+#include <cmath>
 
 #include "files/design_file.h"
 #include "files/design_texts.h"

@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto f = fuzz::SplitFields(data + 1, size - 1, 10);
 
     core::OrvoPara state;
-    fuzz::Require(
-        core::ComputeEnvelope({"40", "150", "550", "80", "8"}, state, locale).ok());
+    fuzz::Require(core::ComputeEnvelope({"40", "150", "550", "80", "8"}, state, locale).ok());
 
     core::PatternFormTexts texts;
     texts.steps = f[0];

@@ -9,8 +9,8 @@
 
 #include "core/lift.h"
 #include "ui/calc_error_message.h"
-#include "ui/widgets/caption_text.h"
 #include "ui/controls.h"
+#include "ui/widgets/caption_text.h"
 #include "ui/widgets/fonts.h"
 #include "ui/window_hints.h"
 

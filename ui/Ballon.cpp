@@ -3,21 +3,21 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "ui/SCHNITT.h"
 #include "ui/app_icon.h"
-#include "ui/widgets/caption_text.h"
 #include "ui/controls.h"
 #include "ui/design_dialogs.h"
 #include "ui/outer_placement.h"
-#include "ui/widgets/fonts.h"
 #include "ui/start_window_placement.h"
+#include "ui/widgets/caption_text.h"
+#include "ui/widgets/fonts.h"
 #include "ui/window_hints.h"
 
 namespace {
@@ -130,11 +130,11 @@ void Ballon::Form_Load() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect screenArea = screen->geometry();
     ui::PlaceByOuterSize(this, [screenArea](QSize outer) {
-        const ui::Placement place = ui::StartWindowPlacement(
-            static_cast<float>(ui::PixelsToTwipsX(screenArea.width())),
-            static_cast<float>(ui::PixelsToTwipsY(screenArea.height())),
-            static_cast<float>(ui::PixelsToTwipsX(outer.width())),
-            static_cast<float>(ui::PixelsToTwipsY(outer.height())));
+        const ui::Placement place =
+            ui::StartWindowPlacement(static_cast<float>(ui::PixelsToTwipsX(screenArea.width())),
+                                     static_cast<float>(ui::PixelsToTwipsY(screenArea.height())),
+                                     static_cast<float>(ui::PixelsToTwipsX(outer.width())),
+                                     static_cast<float>(ui::PixelsToTwipsY(outer.height())));
         return QPoint(screenArea.x() + ui::TwipsToPixelsX(place.left),
                       screenArea.y() + ui::TwipsToPixelsY(place.top));
     });

@@ -15,11 +15,11 @@
 #include "ui/SchnittBahn.h"
 #include "ui/SchnittMuster.h"
 #include "ui/calc_error_message.h"
-#include "ui/widgets/caption_text.h"
-#include "ui/widgets/click_line_edit.h"
 #include "ui/controls.h"
 #include "ui/design_dialogs.h"
 #include "ui/recent_designs.h"
+#include "ui/widgets/caption_text.h"
+#include "ui/widgets/click_line_edit.h"
 #include "ui/widgets/design_frame.h"
 #include "ui/widgets/fonts.h"
 #include "ui/window_centring.h"
@@ -153,7 +153,8 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     LBL_SEIL = results[3];
     LBL_MAXLAENGE = results[4];
 
-    CMD_berchnen = ui::MakeButton(client_, "CMD_berchnen", "&Berechnen", kCmdBerchnen, ButtonFont());
+    CMD_berchnen =
+        ui::MakeButton(client_, "CMD_berchnen", "&Berechnen", kCmdBerchnen, ButtonFont());
     CMD_SCHNITT =
         ui::MakeButton(client_, "CMD_SCHNITT", "Bahnen berechnen", kCmdSchnitt, ButtonFont());
     CMDAuftrieb = ui::MakeButton(client_, "CMDAuftrieb", "Auftrieb", kCmdAuftrieb, ButtonFont());
@@ -224,8 +225,7 @@ void SCHNITT::CMD_Berchnen_Click() {
 
 core::EnvelopeInputs SCHNITT::BoxTexts() const {
     return {TXT_Alpha->text().toStdString(), TXT_KR->text().toStdString(),
-            TXT_GR->text().toStdString(), TXT_E->text().toStdString(),
-            TXT_N->text().toStdString()};
+            TXT_GR->text().toStdString(), TXT_E->text().toStdString(), TXT_N->text().toStdString()};
 }
 
 void SCHNITT::CMD_SCHNITT_Click() {
@@ -288,8 +288,8 @@ void SCHNITT::BuildMenus() {
 
     QMenu* patternMenu = menuBar_->addMenu("&Schnittmuster");
     patternMenu->setObjectName("MNU_Schnittmuster");
-    patternAction_ = patternMenu->addAction("Schnittmuster &anzeigen…", this,
-                                            &SCHNITT::patternWindowRequested);
+    patternAction_ =
+        patternMenu->addAction("Schnittmuster &anzeigen…", this, &SCHNITT::patternWindowRequested);
     patternAction_->setObjectName("ACT_Schnittmuster");
     patternAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     patternAction_->setEnabled(false);
@@ -384,9 +384,10 @@ bool SCHNITT::SaveDesignAs(const QString& path) {
 }
 
 void SCHNITT::AskOpen() {
-    const QString start = document_.HasFile() ? QFileInfo(document_.path).absolutePath() : QString();
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Entwurf öffnen"), start,
-                                                      kDesignFilter);
+    const QString start =
+        document_.HasFile() ? QFileInfo(document_.path).absolutePath() : QString();
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Entwurf öffnen"), start, kDesignFilter);
     if (!path.isEmpty()) OpenDesign(path);
 }
 

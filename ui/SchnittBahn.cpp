@@ -18,13 +18,13 @@
 #include "core/gore_table.h"
 #include "core/number_format.h"
 #include "core/surface_area.h"
+#include "ui/SchnittMuster.h"
 #include "ui/calc_error_message.h"
-#include "ui/widgets/caption_text.h"
 #include "ui/controls.h"
+#include "ui/report_printer.h"
+#include "ui/widgets/caption_text.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/gore_picture.h"
-#include "ui/SchnittMuster.h"
-#include "ui/report_printer.h"
 #include "ui/window_centring.h"
 #include "ui/window_hints.h"
 
@@ -86,7 +86,8 @@ void SetTextThatFits(QPlainTextEdit* box, const QString& text) {
     auto widest = [&text](const QFont& candidate) {
         const QFontMetricsF metrics(candidate);
         double width = 0;
-        for (const QString& line : text.split('\n')) width = std::max(width, metrics.horizontalAdvance(line));
+        for (const QString& line : text.split('\n'))
+            width = std::max(width, metrics.horizontalAdvance(line));
         return width;
     };
     while (widest(font) > room && font.pointSizeF() - kStepPoints >= kSmallestPoints) {

@@ -2,7 +2,6 @@
 #include "ui/SchnittMuster.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,15 +18,16 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/envelope_side_view.h"
 #include "core/number_format.h"
 #include "core/pattern_summary.h"
 #include "ui/calc_error_message.h"
-#include "ui/widgets/colors.h"
 #include "ui/pattern_output.h"
 #include "ui/pattern_preview.h"
 #include "ui/side_view_preview.h"
+#include "ui/widgets/colors.h"
 
 namespace {
 
@@ -97,8 +97,10 @@ std::string Std(const QString& text) { return text.toStdString(); }
 // The pattern's own errors name an input; those that are fields of this window are marked.
 std::optional<PatternField> FieldOf(core::InputField input) {
     switch (input) {
-        case core::InputField::Steps: return PatternField::Steps;
-        default: return std::nullopt;
+        case core::InputField::Steps:
+            return PatternField::Steps;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -130,8 +132,8 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     // One caption width for all groups, so that the fields stand in one column.
     int captionWidth = 0;
     for (const FieldDesign& d : kFields) {
-        captionWidth = std::max(captionWidth,
-                                fontMetrics().horizontalAdvance(QString::fromUtf8(d.caption)));
+        captionWidth =
+            std::max(captionWidth, fontMetrics().horizontalAdvance(QString::fromUtf8(d.caption)));
     }
     auto addRow = [&](QFormLayout* layout, PatternField field) {
         auto* caption = new QLabel(QString::fromUtf8(DesignOf(field).caption));
@@ -161,9 +163,9 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     for (const MaterialChoice& m : kMaterials) CBO_Material->addItem(QString::fromUtf8(m.caption));
     ui::SetColors(CBO_Material, ui::kButtonColor, ui::kBlack);
     material->addRow(CBO_Material);
-    for (PatternField f : {PatternField::SheetWidth, PatternField::SheetHeight,
-                           PatternField::RollWidth, PatternField::Overlap,
-                           PatternField::MassPerSquareMetre}) {
+    for (PatternField f :
+         {PatternField::SheetWidth, PatternField::SheetHeight, PatternField::RollWidth,
+          PatternField::Overlap, PatternField::MassPerSquareMetre}) {
         addRow(material, f);
     }
 
@@ -269,7 +271,8 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     start.pattern.steps = steps;
     fillForm(core::PatternFormTextsOf(start, locale_));
 
-    for (auto& [field, f] : fields_) connect(f.edit, &QLineEdit::textChanged, this, &SchnittMuster::recompute);
+    for (auto& [field, f] : fields_)
+        connect(f.edit, &QLineEdit::textChanged, this, &SchnittMuster::recompute);
     connect(CHK_Spitze, &QCheckBox::toggled, this, &SchnittMuster::recompute);
     connect(CHK_HalbeBahn, &QCheckBox::toggled, this, &SchnittMuster::recompute);
     connect(CBO_Material, &QComboBox::currentIndexChanged, this, &SchnittMuster::materialChosen);
@@ -397,8 +400,8 @@ void SchnittMuster::materialChosen(int index) {
     if (c.preset) {
         filling_ = true;
         const QString width = Text(core::DisplayText(c.width, locale_));
-        fields_.at(c.kind == MaterialKind::Sheet ? PatternField::SheetWidth
-                                                 : PatternField::RollWidth)
+        fields_
+            .at(c.kind == MaterialKind::Sheet ? PatternField::SheetWidth : PatternField::RollWidth)
             .edit->setText(width);
         if (c.kind == MaterialKind::Sheet) {
             fields_.at(PatternField::SheetHeight)
@@ -472,9 +475,8 @@ void SchnittMuster::recompute() {
         LBL_Fehler->show();
         return;
     }
-    const auto summary = core::BuildPatternSummary(built.value(), reading.values.pattern,
-                                                   state_.Volume,
-                                                   reading.values.temperatures, locale_);
+    const auto summary = core::BuildPatternSummary(
+        built.value(), reading.values.pattern, state_.Volume, reading.values.temperatures, locale_);
     if (!summary.ok()) {
         usable_ = false;
         LBL_Fehler->setText(ui::CalcErrorMessage(summary.error()));
@@ -510,8 +512,9 @@ QString SchnittMuster::printOn(QPrinter& printer) const {
     if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Drucken.");
     core::pattern::PaperSettings paper;
     if (!ui::PaperOfPrinter(printer, good_.paper, paper)) {
-        return QStringLiteral("Das Papierformat „%1“ kann nicht gekachelt werden. Bitte A4, A3, "
-                              "A2, A1, A0 oder Letter wählen.")
+        return QStringLiteral(
+                   "Das Papierformat „%1“ kann nicht gekachelt werden. Bitte A4, A3, "
+                   "A2, A1, A0 oder Letter wählen.")
             .arg(printer.pageLayout().pageSize().name());
     }
     return ui::PrintPattern(printer, {*pattern_, good_.pattern, design_, locale_}, paper);
@@ -526,9 +529,10 @@ void SchnittMuster::printClicked() {
     if (dialog.exec() != QDialog::Accepted) return;
     const int pages = pageCountOn(printer);
     if (pages > kAskAbovePages &&
-        QMessageBox::question(this, QStringLiteral("1:1 drucken"),
-                              QStringLiteral("Der Druck hat %1 Seiten. Trotzdem drucken?")
-                                  .arg(pages)) != QMessageBox::Yes) {
+        QMessageBox::question(
+            this, QStringLiteral("1:1 drucken"),
+            QStringLiteral("Der Druck hat %1 Seiten. Trotzdem drucken?").arg(pages)) !=
+            QMessageBox::Yes) {
         return;
     }
     const QString problem = printOn(printer);

@@ -70,8 +70,7 @@ QString OutOfRangeCause(const core::CalcError& error) {
                            "aus ganzen Bahnen nähen.")
                     .arg(value);
             }
-            return QStringLiteral("Die Bahnenzahl %1 ist %2 als %3. ")
-                       .arg(value, compared, limit) +
+            return QStringLiteral("Die Bahnenzahl %1 ist %2 als %3. ").arg(value, compared, limit) +
                    kCannotBeBuilt;
         case InputField::SheetWidth:
         case InputField::SheetHeight:
@@ -203,12 +202,12 @@ QString Cause(const core::CalcError& error) {
                 cause = QStringLiteral("Die Schrittzahl „%1“ im Feld „%2“ ist zu groß.")
                             .arg(text, caption);
             } else if (!caption.isEmpty()) {
-                cause = QStringLiteral(
-                            "Die Zahl „%1“ im Feld „%2“ ist zu groß, um mit ihr zu rechnen.")
-                            .arg(text, caption);
+                cause =
+                    QStringLiteral("Die Zahl „%1“ im Feld „%2“ ist zu groß, um mit ihr zu rechnen.")
+                        .arg(text, caption);
             } else {
-                cause = QStringLiteral(
-                    "Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
+                cause =
+                    QStringLiteral("Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
             }
             break;
         case core::ErrorKind::OutOfRange:

@@ -26,8 +26,9 @@ QString DesignDocument::Save(const QString& target, const core::Locale& locale) 
                 ? QStringLiteral("Das Feld „%1“ ist leer.").arg(FieldCaption(error.field))
                 : QStringLiteral("Der Text „%1“ im Feld „%2“ ist keine Zahl.")
                       .arg(text, FieldCaption(error.field));
-        return QStringLiteral("Der Entwurf wurde nicht gespeichert: %1 Bitte eine Zahl "
-                              "eingeben und erneut speichern.")
+        return QStringLiteral(
+                   "Der Entwurf wurde nicht gespeichert: %1 Bitte eine Zahl "
+                   "eingeben und erneut speichern.")
             .arg(cause);
     }
     const files::Design design = files::WithBoxNumbers(settings, numbers.value());

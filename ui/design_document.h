@@ -13,9 +13,9 @@
 namespace ui {
 
 struct DesignDocument {
-    QString path;          // absolute; empty while no file was opened or saved
-    files::Design saved;   // as last opened or saved; its settings beyond the boxes are kept
-    files::BoxTexts boxes; // the geometry window's five boxes as last typed (UTF-8)
+    QString path;           // absolute; empty while no file was opened or saved
+    files::Design saved;    // as last opened or saved; its settings beyond the boxes are kept
+    files::BoxTexts boxes;  // the geometry window's five boxes as last typed (UTF-8)
     // Everything beyond the boxes as the pattern window last left it (steps, allowances,
     // material, paper, lift temperatures); saved with the boxes.
     files::Design settings;

@@ -29,7 +29,8 @@ QStringList TitleLines(const PatternOutput& o) {
 std::optional<core::FieldProblem> PaperFieldProblem(const core::pattern::PaperSettings& paper) {
     const writers::PaperProblem problem = writers::CheckPaper(paper);
     switch (problem.setting) {
-        case writers::PaperSetting::None: return std::nullopt;
+        case writers::PaperSetting::None:
+            return std::nullopt;
         case writers::PaperSetting::Margin:
             return core::FieldProblem{core::PatternField::Margin, problem.message};
         case writers::PaperSetting::TileOverlap:
@@ -68,13 +69,26 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
     using core::pattern::PaperKind;
     paper = window;
     switch (printer.pageLayout().pageSize().id()) {
-        case QPageSize::A4: paper.kind = PaperKind::A4; return true;
-        case QPageSize::A3: paper.kind = PaperKind::A3; return true;
-        case QPageSize::A2: paper.kind = PaperKind::A2; return true;
-        case QPageSize::A1: paper.kind = PaperKind::A1; return true;
-        case QPageSize::A0: paper.kind = PaperKind::A0; return true;
-        case QPageSize::Letter: paper.kind = PaperKind::Letter; return true;
-        default: return false;
+        case QPageSize::A4:
+            paper.kind = PaperKind::A4;
+            return true;
+        case QPageSize::A3:
+            paper.kind = PaperKind::A3;
+            return true;
+        case QPageSize::A2:
+            paper.kind = PaperKind::A2;
+            return true;
+        case QPageSize::A1:
+            paper.kind = PaperKind::A1;
+            return true;
+        case QPageSize::A0:
+            paper.kind = PaperKind::A0;
+            return true;
+        case QPageSize::Letter:
+            paper.kind = PaperKind::Letter;
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -78,16 +78,15 @@ std::optional<QMargins> AnnouncedFrame(QWidget* window) {
     if (!connection) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    const auto cookie =
-        xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4);
+    const auto cookie = xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (!reply) return std::nullopt;
     std::optional<QMargins> frame;
     if (reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
         const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
         // left, right, top, bottom
-        frame = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]),
-                         static_cast<int>(v[1]), static_cast<int>(v[3]));
+        frame = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                         static_cast<int>(v[3]));
     }
     std::free(reply);
     return frame;

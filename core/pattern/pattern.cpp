@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/pattern.h"
-#include "core/detail/number_parse.h"
 #include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/detail/gore_profile.h"
+#include "core/detail/step_layout.h"
 #include "core/number_format.h"
 #include "core/pattern/detail/clipper_paths.h"
 #include "core/pattern/detail/cutting_line.h"
 #include "core/pattern/detail/panels.h"
 #include "core/pattern/detail/sewing_line.h"
-#include "core/detail/step_layout.h"
 
 namespace core::pattern {
 using namespace core::detail;
 
 namespace {
 
-constexpr double kMostSteps = 32767;            // as the step box allows
-constexpr double kLargestAllowance = 1000.0;    // mm, allowances and overlap
-constexpr double kLargestMaterial = 100000.0;   // mm, sheet sides and roll width
-constexpr double kLargestMassPerArea = 10000.0; // g/m²
-constexpr double kRollGap = 10.0;               // mm along the roll between two pieces
+constexpr double kMostSteps = 32767;             // as the step box allows
+constexpr double kLargestAllowance = 1000.0;     // mm, allowances and overlap
+constexpr double kLargestMaterial = 100000.0;    // mm, sheet sides and roll width
+constexpr double kLargestMassPerArea = 10000.0;  // g/m²
+constexpr double kRollGap = 10.0;                // mm along the roll between two pieces
 
 std::string ValueText(double value, const Locale& locale) {
     return std::isfinite(value) ? DisplayText(value, locale) : std::string();
@@ -47,7 +47,8 @@ void CheckSteps(double steps, const Locale& locale) {
     if (steps == 0) Fail(ErrorKind::DivisionByZero, ValueText(steps, locale), InputField::Steps);
     if (steps > kMostSteps) Fail(ErrorKind::Overflow, ValueText(steps, locale), InputField::Steps);
     if (steps < 1) {
-        FailOutOfRange(ValueText(steps, locale), InputField::Steps, steps, RangeBound::Minimum, 1.0);
+        FailOutOfRange(ValueText(steps, locale), InputField::Steps, steps, RangeBound::Minimum,
+                       1.0);
     }
 }
 
@@ -57,7 +58,8 @@ int CheckGoreCount(const GoreProfile& profile) {
     if (count == 0) Fail(ErrorKind::DivisionByZero, profile.GoreCountText, InputField::GoreCount);
     if (count > kMostSteps) Fail(ErrorKind::Overflow, profile.GoreCountText, InputField::GoreCount);
     if (count < 0) {
-        FailOutOfRange(profile.GoreCountText, InputField::GoreCount, count, RangeBound::Minimum, 0.0);
+        FailOutOfRange(profile.GoreCountText, InputField::GoreCount, count, RangeBound::Minimum,
+                       0.0);
     }
     if (count != std::floor(count)) {
         FailOutOfRange(profile.GoreCountText, InputField::GoreCount, count, RangeBound::Whole, 0.0);

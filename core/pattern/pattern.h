@@ -33,18 +33,18 @@ struct Station {
 
 // One piece of the gore as it is cut from the material, in gore coordinates.
 struct Piece {
-    std::string id;        // "1", "2", … or "3a", "3b", … for lengthwise strips
-    Polygon sew;           // its part of the sewing line
-    Polygon cut;           // with allowances on outer edges and overlap on cut edges
-    double length = 0.0;   // bounding box of `cut` along the gore, mm
-    double width = 0.0;    // bounding box of `cut` across the gore, mm
-    bool turned = false;   // lies on the sheet turned by 90 degrees
+    std::string id;       // "1", "2", … or "3a", "3b", … for lengthwise strips
+    Polygon sew;          // its part of the sewing line
+    Polygon cut;          // with allowances on outer edges and overlap on cut edges
+    double length = 0.0;  // bounding box of `cut` along the gore, mm
+    double width = 0.0;   // bounding box of `cut` across the gore, mm
+    bool turned = false;  // lies on the sheet turned by 90 degrees
 };
 
 struct MaterialSummary {
     int piecesPerGore = 0;
     int piecesInAll = 0;
-    int sheetsPerGore = 0;        // sheets only
+    int sheetsPerGore = 0;  // sheets only
     int sheetsInAll = 0;
     double rollLengthPerGore = 0.0;  // mm, roll only
     double rollLengthInAll = 0.0;
@@ -55,8 +55,8 @@ struct MaterialSummary {
 };
 
 struct Pattern {
-    Polygon sew;   // the whole gore (or its right half), with or without the tip
-    Polygon cut;   // the sewing line offset by the allowances
+    Polygon sew;  // the whole gore (or its right half), with or without the tip
+    Polygon cut;  // the sewing line offset by the allowances
     std::vector<Station> stations;
     std::vector<double> cutPositions;  // y of every cut across the gore
     std::vector<Piece> pieces;         // one piece when no material is chosen

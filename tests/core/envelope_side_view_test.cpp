@@ -63,8 +63,7 @@ TEST(EnvelopeSideView, HeightAndRadiusAreTheComputedOnes) {
         EXPECT_EQ(std::lround(view.height.to.y - view.height.from.y), c.height);
         EXPECT_EQ(std::lround(view.greatestRadius.to.x - view.greatestRadius.from.x), c.radius);
         EXPECT_EQ(view.height.label, "Höhe " + std::to_string(c.height) + " mm");
-        EXPECT_EQ(view.greatestRadius.label,
-                  "größter Radius " + std::to_string(c.radius) + " mm");
+        EXPECT_EQ(view.greatestRadius.label, "größter Radius " + std::to_string(c.radius) + " mm");
         // The height dimension stands outside the envelope.
         EXPECT_LT(view.height.from.x, -Widest(view.outline));
     }
@@ -103,7 +102,8 @@ TEST(EnvelopeSideView, MouthRopesAndTopRing) {
 TEST(EnvelopeSideView, SeamsOfTheFrontHalf) {
     for (const auto& [gores, seams] : {std::pair{"12", 5u}, std::pair{"8", 3u}}) {
         OrvoPara state;
-        const EnvelopeSideView view = ViewOf({"44", "623", "2300", "378", gores}, GermanPoint(), state);
+        const EnvelopeSideView view =
+            ViewOf({"44", "623", "2300", "378", gores}, GermanPoint(), state);
         ASSERT_EQ(view.seams.size(), seams) << gores;
         for (const SidePolyline& seam : view.seams) {
             EXPECT_LT(Widest(seam), view.widest);

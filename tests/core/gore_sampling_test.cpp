@@ -152,9 +152,10 @@ TEST(GoreProfile, GoreCountBelowZeroOrNotWholeIsOutOfRange) {
         RangeBound bound;
         double value;
     };
-    for (const Case& c : {Case{"-12", RangeBound::Minimum, -12}, Case{"-0,5", RangeBound::Minimum, -0.5},
-                          Case{"2,5", RangeBound::Whole, 2.5}, Case{"0,5", RangeBound::Whole, 0.5},
-                          Case{"12,000001", RangeBound::Whole, 12.000001}}) {
+    for (const Case& c :
+         {Case{"-12", RangeBound::Minimum, -12}, Case{"-0,5", RangeBound::Minimum, -0.5},
+          Case{"2,5", RangeBound::Whole, 2.5}, Case{"0,5", RangeBound::Whole, 0.5},
+          Case{"12,000001", RangeBound::Whole, 12.000001}}) {
         const OrvoPara s = Design(GermanComma(), "378", c.goreCount);
         const auto result = SampleTopEdge(s, GermanComma());
         ASSERT_FALSE(result.ok()) << c.goreCount;

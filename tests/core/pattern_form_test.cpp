@@ -40,19 +40,34 @@ TEST(PatternForm, EachBadFieldIsNamedWithItsReason) {
         {[](auto& t) { t.allowanceBottom = "600"; }, PatternField::AllowanceBottom,
          "höchstens 500 mm"},
         {[](auto& t) { t.allowanceTop = "1.5"; }, PatternField::AllowanceTop, "keine Zahl"},
-        {[](auto& t) { t.material = pattern::MaterialKind::Sheet; t.sheetWidth = "0"; },
+        {[](auto& t) {
+             t.material = pattern::MaterialKind::Sheet;
+             t.sheetWidth = "0";
+         },
          PatternField::SheetWidth, "muss größer als 0 sein"},
-        {[](auto& t) { t.material = pattern::MaterialKind::Sheet; t.sheetHeight = "x"; },
+        {[](auto& t) {
+             t.material = pattern::MaterialKind::Sheet;
+             t.sheetHeight = "x";
+         },
          PatternField::SheetHeight, "keine Zahl"},
-        {[](auto& t) { t.material = pattern::MaterialKind::Roll; t.rollWidth = "-5"; },
+        {[](auto& t) {
+             t.material = pattern::MaterialKind::Roll;
+             t.rollWidth = "-5";
+         },
          PatternField::RollWidth, "darf nicht negativ sein"},
-        {[](auto& t) { t.material = pattern::MaterialKind::Roll; t.overlap = "-1"; },
+        {[](auto& t) {
+             t.material = pattern::MaterialKind::Roll;
+             t.overlap = "-1";
+         },
          PatternField::Overlap, "darf nicht negativ sein"},
         {[](auto& t) { t.massPerSquareMetre = "0"; }, PatternField::MassPerSquareMetre,
          "muss größer als 0 sein"},
         {[](auto& t) { t.massPerSquareMetre = "20000"; }, PatternField::MassPerSquareMetre,
          "höchstens 10000 g/m²"},
-        {[](auto& t) { t.paper = pattern::PaperKind::Roll; t.paperRollWidth = "15"; },
+        {[](auto& t) {
+             t.paper = pattern::PaperKind::Roll;
+             t.paperRollWidth = "15";
+         },
          PatternField::PaperRollWidth, "schmaler als die zwei Ränder"},
         {[](auto& t) { t.margin = "-2"; }, PatternField::Margin, "darf nicht negativ sein"},
         {[](auto& t) { t.tileOverlap = "a"; }, PatternField::TileOverlap, "keine Zahl"},

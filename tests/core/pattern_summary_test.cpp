@@ -60,8 +60,7 @@ TEST(PatternSummary, SheetLinesInBothSeparators) {
         "Auftrieb bei 20 °C außen und 80 °C innen: 15,152 kg (76,2 m³)",
     };
     for (const Locale& locale : {GermanComma(), GermanPoint()}) {
-        const auto summary =
-            BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {20, 80}, locale);
+        const auto summary = BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {20, 80}, locale);
         ASSERT_TRUE(summary.ok());
         ASSERT_EQ(summary.value().lines.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -85,7 +84,8 @@ TEST(PatternSummary, PayloadIsLiftMinusEnvelopeMass) {
     EXPECT_DOUBLE_EQ(summary.value().payload, perCubicMetre - 0.27);
     EXPECT_TRUE(summary.value().payloadNegative);
     EXPECT_EQ(summary.value().payloadLine, "Nutzlast: -0,009 kg");
-    EXPECT_EQ(summary.value().lines[4], "Auftrieb bei 15 °C außen und 95 °C innen: 0,261 kg (1 m³)");
+    EXPECT_EQ(summary.value().lines[4],
+              "Auftrieb bei 15 °C außen und 95 °C innen: 0,261 kg (1 m³)");
 }
 
 TEST(PatternSummary, RollAndNoMaterial) {
@@ -108,8 +108,8 @@ TEST(PatternSummary, RollAndNoMaterial) {
 }
 
 TEST(PatternSummary, OutsideAtAbsoluteZeroIsAnError) {
-    const auto summary = BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {-273, 80},
-                                             GermanComma());
+    const auto summary =
+        BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {-273, 80}, GermanComma());
     ASSERT_FALSE(summary.ok());
     EXPECT_EQ(summary.error().kind, ErrorKind::DivisionByZero);
 }

@@ -139,19 +139,21 @@ TEST(DesignFile, UnusableFilesGiveTheirMessage) {
         {"steps missing", Valid([](QJsonObject& o) { o.remove("steps"); }),
          "In der Datei „x.ballon“ fehlt der Wert „steps“."},
         // Qt's parser refuses a number beyond any double, so no infinity reaches a box.
-        {"number too large for a double", "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1,"
-                                          " \"alpha\": 1e999}",
+        {"number too large for a double",
+         "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1,"
+         " \"alpha\": 1e999}",
          "Ihr Inhalt ist kein gültiges JSON (Fehler bei Zeichen"},
-        {"temperature as text",
-         Valid([](QJsonObject& o) { o["lift"] = QJsonObject{{"inside_temperature", "80,5"}}; }),
+        {"temperature as text", Valid([](QJsonObject& o) {
+             o["lift"] = QJsonObject{{"inside_temperature", "80,5"}};
+         }),
          "In der Datei „x.ballon“ ist der Wert „lift.inside_temperature“ keine Zahl, sondern der "
          "Text „80,5“."},
-        {"flag as text",
-         Valid([](QJsonObject& o) { o["pattern"] = QJsonObject{{"with_tip", "ja"}}; }),
+        {"flag as text", Valid([](QJsonObject& o) {
+             o["pattern"] = QJsonObject{{"with_tip", "ja"}};
+         }),
          "In der Datei „x.ballon“ ist der Wert „pattern.with_tip“ weder true noch false, sondern "
          "der Text „ja“."},
-        {"unknown material",
-         Valid([](QJsonObject& o) {
+        {"unknown material", Valid([](QJsonObject& o) {
              o["pattern"] = QJsonObject{{"material", QJsonObject{{"kind", "Filz"}}}};
          }),
          "In der Datei „x.ballon“ hat der Wert „pattern.material.kind“ keine der Angaben „none“, "

@@ -41,8 +41,8 @@ TEST(PatternErrors, NameTheInputAndItsValue) {
          ErrorKind::OutOfRange, InputField::AllowanceRight, "-1", "-1"},
         {"lower allowance", [](PatternSettings& s) { s.allowances.bottom = -0.5; },
          ErrorKind::OutOfRange, InputField::AllowanceBottom, "-0,5", "-0.5"},
-        {"top allowance", [](PatternSettings& s) { s.allowances.top = -3; },
-         ErrorKind::OutOfRange, InputField::AllowanceTop, "-3", "-3"},
+        {"top allowance", [](PatternSettings& s) { s.allowances.top = -3; }, ErrorKind::OutOfRange,
+         InputField::AllowanceTop, "-3", "-3"},
         {"allowance not a number", [](PatternSettings& s) { s.allowances.left = NAN; },
          ErrorKind::Conversion, InputField::AllowanceLeft, "", ""},
         {"no steps", [](PatternSettings& s) { s.steps = 0; }, ErrorKind::DivisionByZero,
@@ -53,19 +53,23 @@ TEST(PatternErrors, NameTheInputAndItsValue) {
          InputField::Steps, "0,5", "0.5"},
         {"too many steps", [](PatternSettings& s) { s.steps = 40000; }, ErrorKind::Overflow,
          InputField::Steps, "40000", "40000"},
-        {"sheet too small", [](PatternSettings& s) { s = Sheets(), s.material.sheetWidth = 30,
-                                                     s.material.sheetHeight = 40; },
+        {"sheet too small",
+         [](PatternSettings& s) {
+             s = Sheets(), s.material.sheetWidth = 30, s.material.sheetHeight = 40;
+         },
          ErrorKind::OutOfRange, InputField::SheetWidth, "30", "30"},
         {"sheet of no width", [](PatternSettings& s) { s = Sheets(), s.material.sheetHeight = 0; },
          ErrorKind::OutOfRange, InputField::SheetHeight, "0", "0"},
-        {"roll too narrow", [](PatternSettings& s) {
+        {"roll too narrow",
+         [](PatternSettings& s) {
              s.material.kind = MaterialKind::Roll;
              s.material.rollWidth = 22.5;
          },
          ErrorKind::OutOfRange, InputField::RollWidth, "22,5", "22.5"},
         {"negative overlap", [](PatternSettings& s) { s = Sheets(), s.material.overlap = -15; },
          ErrorKind::OutOfRange, InputField::Overlap, "-15", "-15"},
-        {"negative mass", [](PatternSettings& s) { s = Sheets(), s.material.massPerSquareMetre = -20; },
+        {"negative mass",
+         [](PatternSettings& s) { s = Sheets(), s.material.massPerSquareMetre = -20; },
          ErrorKind::OutOfRange, InputField::MassPerSquareMetre, "-20", "-20"},
         {"no gores", [](PatternSettings&) {}, ErrorKind::DivisionByZero, InputField::GoreCount, "0",
          "0", "0"},
@@ -99,7 +103,9 @@ TEST(PatternErrors, FractionalGoreCountIsRefusedInEitherNotation) {
         EXPECT_EQ(pattern.error().text, text);
         // A whole count written with a fraction is whole.
         const std::string twelve = locale.decimalSeparator == ',' ? "12,0" : "12.0";
-        EXPECT_TRUE(BuildPattern(gore_designs::Design(locale, "378", twelve), PatternSettings{}, locale).ok());
+        EXPECT_TRUE(
+            BuildPattern(gore_designs::Design(locale, "378", twelve), PatternSettings{}, locale)
+                .ok());
     }
 }
 

@@ -67,8 +67,8 @@ TEST(SewingLine, RunsFromTheLowerEndToTheTipInSmallSteps) {
     EXPECT_NEAR(box.y.high, state.MaxGoreLength, 0.5);
     EXPECT_NEAR(pattern.goreLength, state.MaxGoreLength, 1e-9);
     EXPECT_NEAR(Section(pattern.sew, state.MaxGoreLength - 0.001).Size(), 0.0, 0.01);
-    EXPECT_NEAR(Section(pattern.sew, 0.0).Size(), ProfileAt(state, GermanComma(), 0).value().GoreWidth,
-                1e-9);
+    EXPECT_NEAR(Section(pattern.sew, 0.0).Size(),
+                ProfileAt(state, GermanComma(), 0).value().GoreWidth, 1e-9);
     // Top edge with the width of "Breite am TopRand" (the table rounds it to 198 mm).
     EXPECT_NEAR(pattern.topEdgeY, state.MaxGoreLength - 378, 1e-9);
     EXPECT_NEAR(Section(pattern.sew, pattern.topEdgeY).Size(), 2 * pattern.topEdgeHalfWidth, 1e-9);
@@ -79,7 +79,8 @@ TEST(SewingLine, RunsFromTheLowerEndToTheTipInSmallSteps) {
     for (std::size_t i = 1; i < pattern.sew.size(); ++i) {
         const Point& a = pattern.sew[i - 1];
         const Point& b = pattern.sew[i];
-        if (a.x > 0 && b.x > 0 && b.y <= pattern.topEdgeY) widestGap = std::max(widestGap, b.y - a.y);
+        if (a.x > 0 && b.x > 0 && b.y <= pattern.topEdgeY)
+            widestGap = std::max(widestGap, b.y - a.y);
     }
     EXPECT_LE(widestGap, 5.0);
     EXPECT_GT(Area(pattern.sew), 0.0);
@@ -118,7 +119,8 @@ TEST(CuttingLine, EqualAllowancesLieAtTheirDistance) {
             // Only the mitred corners of the ends stand further out, and no more than twice.
             ++corners;
             double nearest = 1e9;
-            for (const Point& c : sewCorners) nearest = std::min(nearest, std::hypot(p.x - c.x, p.y - c.y));
+            for (const Point& c : sewCorners)
+                nearest = std::min(nearest, std::hypot(p.x - c.x, p.y - c.y));
             EXPECT_LE(nearest, 20.05) << p.x << " " << p.y;
         }
         EXPECT_LE(corners, 4) << withTip;
@@ -162,7 +164,8 @@ TEST(CuttingLine, AGlueFlapOnOneSideMitresIntoTheBareSide) {
                     const Point side = pattern.sew[pattern.sew.size() - 2];
                     const double dx = side.x - lowerLeft.x, dy = side.y - lowerLeft.y;
                     const double fromSide =
-                        std::abs((q.x - lowerLeft.x) * dy - (q.y - lowerLeft.y) * dx) / std::hypot(dx, dy);
+                        std::abs((q.x - lowerLeft.x) * dy - (q.y - lowerLeft.y) * dx) /
+                        std::hypot(dx, dy);
                     EXPECT_NEAR(fromSide, 10, 0.002);
                     EXPECT_LT(q.x, lowerLeft.x);
                     mitre = true;

@@ -37,7 +37,8 @@ std::map<int, std::vector<const Piece*>> Bands(const Pattern& pattern) {
     std::map<int, std::vector<const Piece*>> bands;
     for (const Piece& piece : pattern.pieces) {
         std::size_t digits = 0;
-        while (digits < piece.id.size() && std::isdigit(static_cast<unsigned char>(piece.id[digits]))) {
+        while (digits < piece.id.size() &&
+               std::isdigit(static_cast<unsigned char>(piece.id[digits]))) {
             ++digits;
         }
         bands[std::stoi(piece.id.substr(0, digits))].push_back(&piece);
@@ -123,7 +124,8 @@ TEST(Panels, TissueSheetsHoldEveryPieceAndTheyJoinUp) {
         ASSERT_GT(bands.size(), 1u);
         EXPECT_EQ(pattern.summary.sheetsPerGore, static_cast<int>(pattern.pieces.size()));
         EXPECT_EQ(pattern.summary.sheetsInAll, 12 * static_cast<int>(pattern.pieces.size()));
-        ExpectPiecesJoinUp(pattern, [](const Box& box) { return FitsSheet(box, 500, 750); }, 15);
+        ExpectPiecesJoinUp(
+            pattern, [](const Box& box) { return FitsSheet(box, 500, 750); }, 15);
         for (const Piece& piece : pattern.pieces) {
             EXPECT_EQ(piece.turned, !(piece.width <= 500 + 1e-6 && piece.length <= 750 + 1e-6));
         }
@@ -132,9 +134,9 @@ TEST(Panels, TissueSheetsHoldEveryPieceAndTheyJoinUp) {
                 EXPECT_NEAR(BoundingBox(strips.front()->cut).x.low, 0.0, 1e-9) << number;
             }
         }
-        std::cout << (halfGore ? "half gore" : "whole gore") << " on 500 x 750: "
-                  << pattern.pieces.size() << " pieces in " << bands.size() << " rows, "
-                  << pattern.summary.areaPerGore << " m² per gore\n";
+        std::cout << (halfGore ? "half gore" : "whole gore")
+                  << " on 500 x 750: " << pattern.pieces.size() << " pieces in " << bands.size()
+                  << " rows, " << pattern.summary.areaPerGore << " m² per gore\n";
     }
 }
 
@@ -152,7 +154,8 @@ TEST(Panels, ARollTakesTheGoreWholeOrInStrips) {
     // Narrower than the gore: strips, and cuts across where a strip bends too far.
     for (const double width : {800.0, 300.0}) {
         const Pattern narrow = Build(OnRoll(width));
-        ExpectPiecesJoinUp(narrow, [&](const Box& box) { return box.x.Size() <= width + 1e-6; }, 15);
+        ExpectPiecesJoinUp(
+            narrow, [&](const Box& box) { return box.x.Size() <= width + 1e-6; }, 15);
         double rollLength = 0;
         bool strips = false;
         for (const Piece& piece : narrow.pieces) {

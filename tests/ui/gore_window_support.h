@@ -94,8 +94,8 @@ inline QStringList SimplifiedLines(const std::vector<std::string>& lines) {
 }  // namespace gore_window
 
 // In a test function: skips it, with the reason, where the poppler tools are missing.
-#define SKIP_WITHOUT_PDF_READERS()                                     \
-    do {                                                               \
-        const QString missing = gore_window::MissingPdfReaders();      \
-        if (!missing.isEmpty()) QSKIP(qPrintable(missing));            \
+#define SKIP_WITHOUT_PDF_READERS()                                \
+    do {                                                          \
+        const QString missing = gore_window::MissingPdfReaders(); \
+        if (!missing.isEmpty()) QSKIP(qPrintable(missing));       \
     } while (false)

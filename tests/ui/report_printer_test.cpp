@@ -19,8 +19,8 @@
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SchnittBahn.h"
-#include "ui/widgets/gore_picture.h"
 #include "ui/report_printer.h"
+#include "ui/widgets/gore_picture.h"
 
 using gore_window::kDefaultDesign;
 using gore_window::PdfPageCount;

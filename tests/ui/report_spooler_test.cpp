@@ -53,9 +53,10 @@ QString ReasonNotToPrint(const QPrinterInfo& printer) {
     if (qEnvironmentVariable("BALLON_SPOOLER_TEST") == "1") return {};
     const QString device = DeviceOf(printer.printerName());
     if (device == "cups-pdf:/") return {};
-    return QString("Der Standarddrucker „%1“ (Gerät „%2“) ist nicht die PDF-Warteschlange "
-                   "cups-pdf:/ von tools/setup-printer.sh; auf ihm wird nichts gedruckt. "
-                   "BALLON_SPOOLER_TEST=1 erzwingt den Test.")
+    return QString(
+               "Der Standarddrucker „%1“ (Gerät „%2“) ist nicht die PDF-Warteschlange "
+               "cups-pdf:/ von tools/setup-printer.sh; auf ihm wird nichts gedruckt. "
+               "BALLON_SPOOLER_TEST=1 erzwingt den Test.")
         .arg(printer.printerName(), device.isEmpty() ? "unbekannt" : device);
 }
 

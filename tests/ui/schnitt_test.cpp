@@ -2,8 +2,8 @@
 // The geometry window: defaults, calculation, the gating of the follow-on buttons, failed
 // calculations, keys that must do nothing, and the follow-on windows.
 #include <QLabel>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -213,7 +213,8 @@ class SchnittTest : public QObject {
             << "TXT_E"
             << "-0,5" << true << "Der Top Radius -0,5 mm ist kleiner als 0 mm.";
         QTest::newRow("1 and 400 zeros")
-            << "TXT_GR" << "1" + QString(400, '0') << true << "im Feld „Radius der Kugel [mm]“ ist zu groß";
+            << "TXT_GR"
+            << "1" + QString(400, '0') << true << "im Feld „Radius der Kugel [mm]“ ist zu groß";
     }
 
     void failedCalculation() {

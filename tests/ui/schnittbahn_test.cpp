@@ -10,9 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
 #include <memory>
 
 #include "core/gore_table.h"
@@ -312,8 +312,8 @@ class SchnittBahnTest : public QObject {
                                  << true;
         QTest::newRow("186 m²") << QStringList{"44", "623", "3500", "378", "12"} << "186,04"
                                 << false;
-        QTest::newRow("1018 m²") << QStringList{"40", "1000", "8000", "1000", "24"}
-                                 << "1018,11" << false;
+        QTest::newRow("1018 m²") << QStringList{"40", "1000", "8000", "1000", "24"} << "1018,11"
+                                 << false;
     }
 
     void areaShowsWhole() {

@@ -27,9 +27,9 @@
 #include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
 #include "ui/SchnittMuster.h"
-#include "ui/widgets/gore_picture.h"
 #include "ui/pattern_preview.h"
 #include "ui/side_view_preview.h"
+#include "ui/widgets/gore_picture.h"
 
 using gore_window::DesignInputs;
 using gore_window::kDefaultDesign;

@@ -5,9 +5,9 @@
 
 #include "core/errors.h"
 #include "ui/calc_error_message.h"
-#include "ui/widgets/fonts.h"
 #include "ui/start_window_placement.h"
 #include "ui/system_locale.h"
+#include "ui/widgets/fonts.h"
 
 Q_DECLARE_METATYPE(core::ErrorKind)
 Q_DECLARE_METATYPE(core::InputField)
@@ -81,11 +81,11 @@ class WindowLayerTest : public QObject {
         QTest::newRow("step count too large")
             << ErrorKind::Overflow << "99999" << InputField::Steps
             << "Die Schrittzahl „99999“ im Feld „Berechnungs      Schritte“ ist zu groß.";
-        QTest::newRow("number too large") << ErrorKind::Overflow << "1" + QString(400, '0')
-                                          << InputField::SphereRadius
-                                          << "Die Zahl „1000000000000000000…00000000000000000000“ "
-                                             "im Feld „Radius der Kugel [mm]“ ist zu groß, um mit "
-                                             "ihr zu rechnen.";
+        QTest::newRow("number too large")
+            << ErrorKind::Overflow << "1" + QString(400, '0') << InputField::SphereRadius
+            << "Die Zahl „1000000000000000000…00000000000000000000“ "
+               "im Feld „Radius der Kugel [mm]“ ist zu groß, um mit "
+               "ihr zu rechnen.";
         QTest::newRow("overflow") << ErrorKind::Overflow << "" << InputField::None
                                   << "Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.";
     }
@@ -116,38 +116,38 @@ class WindowLayerTest : public QObject {
             << InputField::OpeningRadius << "5000" << 5000.0 << RangeBound::Maximum
             << 2032.4825771443395
             << "Der Öffnungs-Radius 5000 mm ist größer als der Radius 2032 mm, an dem der "
-               "Kegel in die Kugel übergeht." + cannot;
+               "Kegel in die Kugel übergeht." +
+                   cannot;
         QTest::newRow("mouth a fraction above")
             << InputField::OpeningRadius << "2032,6" << 2032.6 << RangeBound::Maximum
             << 2032.4825771443395
             << "Der Öffnungs-Radius 2032,6 mm ist größer als der Radius 2032 mm, an dem der "
-               "Kegel in die Kugel übergeht." + cannot;
+               "Kegel in die Kugel übergeht." +
+                   cannot;
         QTest::newRow("mouth with a fraction, well above")
             << InputField::OpeningRadius << "5000,9" << 5000.9 << RangeBound::Maximum
             << 2032.4825771443395
             << "Der Öffnungs-Radius 5000 mm ist größer als der Radius 2032 mm, an dem der "
-               "Kegel in die Kugel übergeht." + cannot;
+               "Kegel in die Kugel übergeht." +
+                   cannot;
         QTest::newRow("negative mouth")
             << InputField::OpeningRadius << " -623 " << -623.0 << RangeBound::Minimum << 0.0
             << "Der Öffnungs-Radius -623 mm ist kleiner als 0 mm." + cannot;
-        QTest::newRow("alpha below 0") << InputField::Alpha << "-0.5" << -0.5
-                                       << RangeBound::Minimum << 0.0
-                                       << "Der Winkel Alpha -0.5 Grad ist kleiner als 0 Grad." +
-                                              cannot;
-        QTest::newRow("alpha above 90") << InputField::Alpha << "100" << 100.0
-                                        << RangeBound::Maximum << 90.0
-                                        << "Der Winkel Alpha 100 Grad ist größer als 90 Grad." +
-                                               cannot;
-        QTest::newRow("sphere radius") << InputField::SphereRadius << "-1" << -1.0
-                                       << RangeBound::Minimum << 0.0
-                                       << "Der Radius der Kugel -1 mm ist kleiner als 0 mm." +
-                                              cannot;
-        QTest::newRow("top radius") << InputField::TopRadius << "-378,5" << -378.5
-                                    << RangeBound::Minimum << 0.0
-                                    << "Der Top Radius -378 mm ist kleiner als 0 mm." + cannot;
-        QTest::newRow("gore count below 0") << InputField::GoreCount << "-12" << -12.0
-                                            << RangeBound::Minimum << 0.0
-                                            << "Die Bahnenzahl -12 ist kleiner als 0." + cannot;
+        QTest::newRow("alpha below 0")
+            << InputField::Alpha << "-0.5" << -0.5 << RangeBound::Minimum << 0.0
+            << "Der Winkel Alpha -0.5 Grad ist kleiner als 0 Grad." + cannot;
+        QTest::newRow("alpha above 90")
+            << InputField::Alpha << "100" << 100.0 << RangeBound::Maximum << 90.0
+            << "Der Winkel Alpha 100 Grad ist größer als 90 Grad." + cannot;
+        QTest::newRow("sphere radius")
+            << InputField::SphereRadius << "-1" << -1.0 << RangeBound::Minimum << 0.0
+            << "Der Radius der Kugel -1 mm ist kleiner als 0 mm." + cannot;
+        QTest::newRow("top radius")
+            << InputField::TopRadius << "-378,5" << -378.5 << RangeBound::Minimum << 0.0
+            << "Der Top Radius -378 mm ist kleiner als 0 mm." + cannot;
+        QTest::newRow("gore count below 0")
+            << InputField::GoreCount << "-12" << -12.0 << RangeBound::Minimum << 0.0
+            << "Die Bahnenzahl -12 ist kleiner als 0." + cannot;
         QTest::newRow("gore count not whole")
             << InputField::GoreCount << "2,5" << 2.5 << RangeBound::Whole << 0.0
             << "Die Bahnenzahl 2,5 ist keine ganze Zahl. Eine Hülle lässt sich nur aus ganzen "
@@ -165,8 +165,8 @@ class WindowLayerTest : public QObject {
         QFETCH(core::RangeBound, bound);
         QFETCH(double, limit);
         QFETCH(QString, cause);
-        const core::CalcError error{core::ErrorKind::OutOfRange, text.toStdString(), field, value,
-                                    bound, limit};
+        const core::CalcError error{
+            core::ErrorKind::OutOfRange, text.toStdString(), field, value, bound, limit};
         const QString message = ui::CalcErrorMessage(error);
         QVERIFY2(message.startsWith(cause), qPrintable(message));
         QVERIFY(message.contains("abgebrochen"));
@@ -180,11 +180,12 @@ class WindowLayerTest : public QObject {
         QTest::newRow("short") << "abc"
                                << "abc";
         QTest::newRow("40 characters") << QString(40, 'a') << QString(40, 'a');
-        QTest::newRow("41 characters")
-            << "a" + QString(39, 'b') + "c" << "a" + QString(18, 'b') + "…" + QString(19, 'b') + "c";
+        QTest::newRow("41 characters") << "a" + QString(39, 'b') + "c"
+                                       << "a" + QString(18, 'b') + "…" + QString(19, 'b') + "c";
         // Characters beyond the 16-bit range count once and are never split.
         QTest::newRow("wide characters")
-            << QString("🎈").repeated(50) << QString("🎈").repeated(19) + "…" + QString("🎈").repeated(20);
+            << QString("🎈").repeated(50)
+            << QString("🎈").repeated(19) + "…" + QString("🎈").repeated(20);
     }
 
     void elideMiddle() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/detail/clipper_paths.h"
-#include "core/detail/number_parse.h"
 #include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -48,8 +48,8 @@ Polygon LargestPolygon(const Paths& paths) {
     if (largest == nullptr) return polygon;
     polygon.reserve(largest->size());
     for (const ClipperLib::IntPoint& p : *largest) {
-        polygon.push_back({static_cast<double>(p.X) / kMicrometres,
-                           static_cast<double>(p.Y) / kMicrometres});
+        polygon.push_back(
+            {static_cast<double>(p.X) / kMicrometres, static_cast<double>(p.Y) / kMicrometres});
     }
     return polygon;
 }

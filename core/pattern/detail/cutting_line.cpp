@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/detail/cutting_line.h"
-#include "core/detail/number_parse.h"
 #include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,15 +42,14 @@ EdgeRegions Regions(const SewingLine& line, double far) {
     if (bottomRight.x >= kNoWidth) {
         const Point sideNormal = OutwardNormal(bottomRight, {line.halfWidth[1], line.y[1]});
         const Point bisector = Normalized({sideNormal.x, sideNormal.y - 1});
-        regions.bottom.push_back(ToPath({bottomLeft,
-                                         Along(bottomLeft, {-bisector.x, bisector.y}, far),
-                                         Along(bottomRight, bisector, far), bottomRight}));
+        regions.bottom.push_back(
+            ToPath({bottomLeft, Along(bottomLeft, {-bisector.x, bisector.y}, far),
+                    Along(bottomRight, bisector, far), bottomRight}));
     }
     if (!line.withTip && line.halfWidth[n - 1] >= kNoWidth) {
         const Point topRight{line.halfWidth[n - 1], line.y[n - 1]};
         const Point topLeft{-topRight.x, topRight.y};
-        const Point sideNormal =
-            OutwardNormal({line.halfWidth[n - 2], line.y[n - 2]}, topRight);
+        const Point sideNormal = OutwardNormal({line.halfWidth[n - 2], line.y[n - 2]}, topRight);
         const Point bisector = Normalized({sideNormal.x, sideNormal.y + 1});
         regions.top.push_back(ToPath({topRight, Along(topRight, bisector, far),
                                       Along(topLeft, {-bisector.x, bisector.y}, far), topLeft}));

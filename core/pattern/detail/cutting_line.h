@@ -5,8 +5,8 @@
 // (a glue flap beside a bare edge) the corner is mitred.
 
 #include "core/pattern/detail/clipper_paths.h"
-#include "core/pattern/pattern_settings.h"
 #include "core/pattern/detail/sewing_line.h"
+#include "core/pattern/pattern_settings.h"
 
 namespace core::pattern {
 

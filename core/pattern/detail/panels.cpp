@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/detail/panels.h"
-#include "core/detail/number_parse.h"
 #include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,8 +165,9 @@ class Splitter {
     bool EstimateFits(double y0, double y1, int strips) const;
     std::vector<Piece> BuildBand(double y0, double y1, int strips, int band) const;
     bool AllFit(const std::vector<Piece>& pieces) const {
-        return std::all_of(pieces.begin(), pieces.end(),
-                           [&](const Piece& p) { return Fits({p.length, p.width}); });
+        return std::all_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
+            return Fits({p.length, p.width});
+        });
     }
     [[noreturn]] void TooSmall() const;
 
@@ -210,16 +211,16 @@ bool Splitter::EstimateFits(double y0, double y1, int strips) const {
     for (std::size_t i = 0; i < s.y.size(); ++i) {
         halfWidth.Add(s.halfWidth[i]);
         if (i > 0 && s.y[i] > s.y[i - 1]) {
-            steepest = std::max(steepest, std::abs((s.halfWidth[i] - s.halfWidth[i - 1]) /
-                                                   (s.y[i] - s.y[i - 1])));
+            steepest = std::max(
+                steepest, std::abs((s.halfWidth[i] - s.halfWidth[i - 1]) / (s.y[i] - s.y[i - 1])));
         }
     }
     for (int j = 0; j < strips; ++j) {
         const double cl = Boundary(strips, j);
         const double cr = Boundary(strips, j + 1);
         const double overlap = material_.overlap * std::hypot(1.0, cl * steepest);
-        const double left = j == 0 ? cut.low
-                                   : std::min(cl * halfWidth.low, cl * halfWidth.high) - overlap;
+        const double left =
+            j == 0 ? cut.low : std::min(cl * halfWidth.low, cl * halfWidth.high) - overlap;
         const double right =
             j == strips - 1 ? cut.high : std::max(cr * halfWidth.low, cr * halfWidth.high);
         if (!Fits({length, right - left})) return false;
@@ -292,8 +293,8 @@ std::vector<Piece> Splitter::BuildBand(double y0, double y1, int strips, int ban
                 Polygon leftSide{{-3 * far_, y0 - far_}};
                 AddBoundary(leftSide, s, (cl + cr) / 2, far_, true);
                 AddPoint(leftSide, {-3 * far_, y1 + far_});
-                strip = Union(strip, Intersection(Offset(strip, material_.overlap),
-                                                  {ToPath(leftSide)}));
+                strip = Union(strip,
+                              Intersection(Offset(strip, material_.overlap), {ToPath(leftSide)}));
             }
             piece.cut = LargestPolygon(Intersection(bandCut, strip));
         }
@@ -308,12 +309,15 @@ std::vector<Piece> Splitter::BuildBand(double y0, double y1, int strips, int ban
 
 void Splitter::TooSmall() const {
     if (material_.kind == MaterialKind::Roll) {
-        Fail(ErrorKind::OutOfRange, DisplayText(material_.rollWidth, locale_), InputField::RollWidth);
+        Fail(ErrorKind::OutOfRange, DisplayText(material_.rollWidth, locale_),
+             InputField::RollWidth);
     }
     if (material_.sheetWidth <= material_.sheetHeight) {
-        Fail(ErrorKind::OutOfRange, DisplayText(material_.sheetWidth, locale_), InputField::SheetWidth);
+        Fail(ErrorKind::OutOfRange, DisplayText(material_.sheetWidth, locale_),
+             InputField::SheetWidth);
     }
-    Fail(ErrorKind::OutOfRange, DisplayText(material_.sheetHeight, locale_), InputField::SheetHeight);
+    Fail(ErrorKind::OutOfRange, DisplayText(material_.sheetHeight, locale_),
+         InputField::SheetHeight);
 }
 
 PanelLayout Splitter::Walk() {

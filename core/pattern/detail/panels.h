@@ -2,14 +2,15 @@
 #pragma once
 // Splitting the gore into pieces that fit the material: cut across from the lower end up,
 // each piece as long as still fits (a sheet in either orientation, a roll across its
-// width), and lengthwise into equal strips where even a short piece is too wide. A building block that throws CalcFailure.
+// width), and lengthwise into equal strips where even a short piece is too wide. A building block
+// that throws CalcFailure.
 
 #include <vector>
 
 #include "core/locale.h"
+#include "core/pattern/detail/sewing_line.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/pattern_settings.h"
-#include "core/pattern/detail/sewing_line.h"
 
 namespace core::pattern {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/detail/sewing_line.h"
-#include "core/detail/number_parse.h"
 #include "core/detail/failure.h"
+#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,12 +59,14 @@ SewingLine SampleSewingLine(const GoreProfile& profile, const StepLayout& layout
     keys.emplace_back(line.topEdgeY, line.topEdgeHalfWidth);
     if (withTip) keys.emplace_back(line.tipY, 0.0);
     for (const Station& s : line.stations) {
-        if (s.y > kSamePlace && s.y < line.topEdgeY - kSamePlace) keys.emplace_back(s.y, s.halfWidth);
+        if (s.y > kSamePlace && s.y < line.topEdgeY - kSamePlace)
+            keys.emplace_back(s.y, s.halfWidth);
     }
     std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end(),
-                           [](const auto& a, const auto& b) { return b.first - a.first <= kSamePlace; }),
-               keys.end());
+    keys.erase(
+        std::unique(keys.begin(), keys.end(),
+                    [](const auto& a, const auto& b) { return b.first - a.first <= kSamePlace; }),
+        keys.end());
 
     // Fill in below the top edge; the taper above it is straight.
     for (std::size_t i = 0; i < keys.size(); ++i) {

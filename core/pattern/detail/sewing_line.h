@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/detail/gore_profile.h"
-#include "core/pattern/pattern.h"
 #include "core/detail/step_layout.h"
+#include "core/pattern/pattern.h"
 
 namespace core::pattern {
 
@@ -28,7 +28,8 @@ struct SewingLine {
     double HalfWidthAt(double at) const;
 };
 
-SewingLine SampleSewingLine(const detail::GoreProfile& profile, const detail::StepLayout& layout, bool withTip);
+SewingLine SampleSewingLine(const detail::GoreProfile& profile, const detail::StepLayout& layout,
+                            bool withTip);
 
 // The closed outline: the whole gore, or its right half with the centre line as the fold.
 Polygon SewingPolygon(const SewingLine& line, bool halfGore);
