@@ -231,14 +231,20 @@ core::EnvelopeInputs SCHNITT::BoxTexts() const {
 void SCHNITT::CMD_SCHNITT_Click() {
     SchnittBahn window(state_, locale_, this);
     window.setDesignTexts(BoxTexts());
+    window.setPatternOpener(
+        [this](QWidget* owner, double steps) { OpenPatternWindow(owner, steps); });
     window.exec();
 }
 
 // Starts from the settings of the design's file (the defaults without one).
-void SCHNITT::ShowPatternWindow() {
+void SCHNITT::ShowPatternWindow() { OpenPatternWindow(this, document_.settings.pattern.steps); }
+
+void SCHNITT::OpenPatternWindow(QWidget* owner, double steps) {
     files::Design& design = document_.settings;
-    SchnittMuster window(state_, BoxTexts(), locale_, this, design.pattern.steps);
-    window.setSettings({design.pattern, design.paper, {design.lift.outside, design.lift.inside}});
+    SchnittMuster window(state_, BoxTexts(), locale_, owner, steps);
+    core::pattern::PatternSettings pattern = design.pattern;
+    pattern.steps = steps;
+    window.setSettings({pattern, design.paper, {design.lift.outside, design.lift.inside}});
     window.exec();
     // What the builder set there belongs to the design and is saved with it.
     const core::PatternFormValues& chosen = window.settings();

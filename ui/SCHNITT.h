@@ -56,6 +56,9 @@ class SCHNITT : public ui::FixedDialog {
     void TXT_N_click();
 
   private:
+    // The pattern window over `owner`, starting from the design's settings with `steps`; what
+    // the builder sets there stays with the design.
+    void OpenPatternWindow(QWidget* owner, double steps);
     void Form_Load();
     void DisableFollowOnButtons();
     core::EnvelopeInputs BoxTexts() const;

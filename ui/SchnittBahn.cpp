@@ -236,6 +236,10 @@ double SchnittBahn::patternSteps() const {
 }
 
 void SchnittBahn::showPatternWindow() {
+    if (patternOpener_) {
+        patternOpener_(this, patternSteps());
+        return;
+    }
     SchnittMuster window(state_, design_, locale_, this, patternSteps());
     window.exec();
 }

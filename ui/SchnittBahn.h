@@ -35,6 +35,11 @@ class SchnittBahn : public ui::FixedDialog {
 
     // The input texts the design was computed from, for the pattern files' title block.
     void setDesignTexts(core::EnvelopeInputs design) { design_ = std::move(design); }
+    // Opens the pattern window over `owner` with the design's own settings and `steps`; without
+    // it the window opens with its defaults.
+    void setPatternOpener(std::function<void(QWidget* owner, double steps)> opener) {
+        patternOpener_ = std::move(opener);
+    }
     // The step count the pattern window starts with: the step box where it holds a whole
     // count from 1 to 999, else 20.
     double patternSteps() const;
@@ -53,6 +58,7 @@ class SchnittBahn : public ui::FixedDialog {
     const core::Locale& locale_;
     PrinterLookup printerLookup_;
     core::EnvelopeInputs design_;
+    std::function<void(QWidget*, double)> patternOpener_;
 
     ui::GorePicture* picbahn = nullptr;
     QListWidget* Liste = nullptr;

@@ -32,6 +32,7 @@
 #include "ui/Ballon.h"
 #include "ui/SCHNITT.h"
 #include "ui/calc_error_message.h"
+#include "ui/widgets/gore_picture.h"
 #include "ui/widgets/twips.h"
 
 namespace {
@@ -290,6 +291,40 @@ class DesignFileWindowTest : public QObject {
     }
 
     // "Schnittmuster anzeigen…" follows "Bahnen berechnen" and asks for the pattern window.
+    // Opened from the gore window's drawing, the pattern window starts from the design's
+    // settings with the gore window's step count, and what is set there stays with the design.
+    void patternWindowFromTheGoreWindowKeepsTheDesignsSettings() {
+        const QString file = path("Bahnfenster.ballon");
+        QFile::remove(file);
+        open(',');
+        calculate();
+        QVERIFY(window_->SaveDesignAs(file));
+
+        QStringList seen;
+        ModalDriver pattern("SchnittMuster", [&seen](QWidget* w) {
+            seen << w->findChild<QLineEdit*>("TXT_Schritte")->text() + " " +
+                        w->findChild<QLineEdit*>("TXT_ZugabeLinks")->text();
+            w->findChild<QLineEdit*>("TXT_ZugabeLinks")->setText("7");
+            w->findChild<QPushButton*>("CMD_Schliessen")->click();
+        });
+        ModalDriver gore("SchnittBahn", [](QWidget* w) {
+            w->findChild<QLineEdit*>("TXTschritte")->setText("35");
+            QTimer::singleShot(50, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu && !menu->actions().isEmpty()) menu->actions().front()->trigger();
+                if (menu) menu->close();
+            });
+            auto* picture = w->findChild<ui::GorePicture*>("picbahn");
+            emit picture->customContextMenuRequested(QPoint(20, 20));
+            w->findChild<QPushButton*>("cmdzurueck")->click();
+        });
+        QTest::mouseClick(control<QPushButton>("CMD_SCHNITT"), Qt::LeftButton);
+        QCOMPARE(gore.seen(), 1);
+        QVERIFY(window_->isWindowModified());  // the allowance differs from the file
+        control<QAction>("ACT_Schnittmuster")->trigger();
+        QCOMPARE(seen, QStringList({"35 10", "35 7"}));
+    }
+
     void patternEntryFollowsTheGoreButton() {
         open(',');
         auto* entry = control<QAction>("ACT_Schnittmuster");
