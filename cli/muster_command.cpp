@@ -2,20 +2,14 @@
 #include "cli/muster_command.h"
 
 #include <QCoreApplication>
-#include <limits>
 
 #include "cli/muster_messages.h"
 #include "cli/muster_options.h"
 #include "cli/muster_summary.h"
 #include "core/envelope.h"
 #include "core/pattern/pattern.h"
-#include "writers/dxf_writer.h"
 #include "writers/label_locale.h"
-#include "writers/pattern_drawing.h"
-#include "writers/pattern_page_painter.h"
-#include "writers/pdf_writer.h"
-#include "writers/save_file.h"
-#include "writers/svg_writer.h"
+#include "writers/pattern_file.h"
 #include "writers/title_block.h"
 
 namespace cli {
@@ -32,29 +26,6 @@ void Print(std::FILE* stream, const QByteArray& bytes) {
 int Fail(std::FILE* err, const QString& message) {
     Print(err, (QStringLiteral("ballonschnitt-muster: ") + message + QLatin1Char('\n')).toUtf8());
     return kFailure;
-}
-
-QString WriteFile(const MusterRequest& request, const core::pattern::Pattern& pattern,
-                  const QStringList& title) {
-    const bool print = *request.format == FileFormat::Pdf;
-    writers::PatternDrawing drawing = writers::LayOutPattern(
-        pattern, print ? writers::PrintRowWidth(pattern) : std::numeric_limits<double>::infinity());
-    switch (*request.format) {
-        case FileFormat::Svg:
-            return writers::SaveBytes(
-                request.output,
-                writers::SvgDocument(drawing, writers::TitleBlockLabels(drawing, title)));
-        case FileFormat::Dxf: {
-            const auto titleLabels = writers::TitleBlockLabels(drawing, title);
-            return writers::WriteDxfFile(request.output, drawing, titleLabels);
-        }
-        case FileFormat::Pdf: {
-            // The paper settings were checked with the options.
-            const writers::PatternPagePainter pages(std::move(drawing), title, request.paper);
-            return writers::WritePdfFile(request.output, pages);
-        }
-    }
-    return {};
 }
 
 }  // namespace
@@ -88,7 +59,9 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         const writers::TitleInputs inputs{request.design, point, request.settings};
         const QStringList title = writers::TitleBlockLines(
             inputs, pattern.value(), writers::SystemLabelLocale(), writers::PatternDate());
-        const QString problem = WriteFile(request, pattern.value(), title);
+        // The paper settings were checked with the options.
+        const QString problem = writers::WritePatternFile(request.output, *request.format,
+                                                          pattern.value(), title, request.paper);
         if (!problem.isEmpty()) return Fail(err, QStringLiteral("-o: ") + problem);
     }
     if (request.summary) Print(out, SummaryJson(pattern.value(), request.settings));

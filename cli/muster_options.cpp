@@ -2,7 +2,6 @@
 #include "cli/muster_options.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -18,14 +17,14 @@ namespace {
 using core::pattern::MaterialKind;
 using core::pattern::PaperKind;
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* valueName;  // nullptr for a switch
     const char* description;
 };
 
 // The options in the order --help lists them.
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"design", "DATEI",
      "Entwurfsdatei (.ballon) mit Entwurf und Einstellungen; weitere Optionen gehen ihr vor."},
     {"alpha", "GRAD", "Kegelwinkel Alpha in Grad (Vorgabe 44)."},
@@ -266,10 +265,7 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
         return true;
     }
     if (!request.format) {
-        const QString suffix = QFileInfo(request.output).suffix().toLower();
-        if (suffix == QLatin1String("pdf")) request.format = FileFormat::Pdf;
-        if (suffix == QLatin1String("svg")) request.format = FileFormat::Svg;
-        if (suffix == QLatin1String("dxf")) request.format = FileFormat::Dxf;
+        request.format = writers::FormatOfPath(request.output);
     }
     if (!request.format) {
         error = QStringLiteral(
@@ -294,9 +290,9 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
                        "Materialliste als JSON. Zahlen immer mit Dezimalpunkt."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    for (const OptionSpec& spec : kOptions) {
-        QCommandLineOption option(QLatin1String(spec.name), QString::fromUtf8(spec.description));
-        if (spec.valueName) option.setValueName(QString::fromUtf8(spec.valueName));
+    for (const OptionEntry& entry : kOptions) {
+        QCommandLineOption option(QLatin1String(entry.name), QString::fromUtf8(entry.description));
+        if (entry.valueName) option.setValueName(QString::fromUtf8(entry.valueName));
         parser.addOption(option);
     }
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},

@@ -10,10 +10,11 @@
 #include "core/envelope.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern_settings.h"
+#include "writers/pattern_file.h"
 
 namespace cli {
 
-enum class FileFormat { Pdf, Svg, Dxf };
+using FileFormat = writers::PatternFormat;
 
 struct MusterRequest {
     // The design; the gore window's defaults until options (or, later, a design file) say

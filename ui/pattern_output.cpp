@@ -5,13 +5,10 @@
 #include <QPageSize>
 #include <QPrinter>
 
-#include "writers/dxf_writer.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
+#include "writers/pattern_file.h"
 #include "writers/pattern_page_painter.h"
-#include "writers/pdf_writer.h"
-#include "writers/save_file.h"
-#include "writers/svg_writer.h"
 #include "writers/tile_layout.h"
 #include "writers/title_block.h"
 
@@ -43,25 +40,18 @@ std::optional<core::FieldProblem> PaperFieldProblem(const core::pattern::PaperSe
 
 QString WritePatternFile(const QString& path, const PatternOutput& output,
                          const core::pattern::PaperSettings& paper) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const writers::PatternDrawing drawing = writers::LayOutPattern(output.pattern);
-    const QStringList title = TitleLines(output);
-    if (suffix == QLatin1String("svg")) {
-        return writers::SaveBytes(
-            path, writers::SvgDocument(drawing, writers::TitleBlockLabels(drawing, title)));
+    const std::optional<writers::PatternFormat> format = writers::FormatOfPath(path);
+    if (!format) {
+        return QStringLiteral("Die Datei „%1“ hat keine bekannte Endung: .pdf, .svg oder .dxf.")
+            .arg(QFileInfo(path).fileName());
     }
-    if (suffix == QLatin1String("dxf")) {
-        return writers::WriteDxfFile(path, drawing, writers::TitleBlockLabels(drawing, title));
-    }
-    if (suffix == QLatin1String("pdf")) {
+    if (*format == writers::PatternFormat::Pdf) {
         const writers::PaperProblem problem = writers::CheckPaper(paper);
         if (problem.setting != writers::PaperSetting::None) {
             return QString::fromStdString(problem.message);
         }
-        return writers::WritePdfFile(path, writers::PatternPagePainter(drawing, title, paper));
     }
-    return QStringLiteral("Die Datei „%1“ hat keine bekannte Endung: .pdf, .svg oder .dxf.")
-        .arg(QFileInfo(path).fileName());
+    return writers::WritePatternFile(path, *format, output.pattern, TitleLines(output), paper);
 }
 
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,
@@ -94,7 +84,7 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
 
 int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper) {
     if (writers::CheckPaper(paper).setting != writers::PaperSetting::None) return 0;
-    return writers::PatternPagePainter(writers::LayOutPattern(output.pattern), {}, paper)
+    return writers::PatternPagePainter(writers::LayOutForPrint(output.pattern), {}, paper)
         .pageCount();
 }
 
@@ -106,7 +96,7 @@ QString PrintPattern(QPrinter& printer, const PatternOutput& output,
     }
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Schnittmuster"));
-    const writers::PatternPagePainter pages(writers::LayOutPattern(output.pattern),
+    const writers::PatternPagePainter pages(writers::LayOutForPrint(output.pattern),
                                             TitleLines(output), paper);
     if (!pages.paint(printer)) {
         return QStringLiteral("Der Drucker „%1“ nimmt den Auftrag nicht an.")

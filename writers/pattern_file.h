@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One place that turns a pattern into a file or printed pages, so that the pattern window and
+// the command line write the same file for the same pattern: SVG and DXF with the pieces side
+// by side, the PDF and the printer with the pieces in rows.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/pattern/paper_settings.h"
+#include "core/pattern/pattern.h"
+#include "writers/pattern_drawing.h"
+
+namespace writers {
+
+enum class PatternFormat { Pdf, Svg, Dxf };
+
+// From the file's extension (.pdf, .svg, .dxf, in any case); nothing for any other.
+std::optional<PatternFormat> FormatOfPath(const QString& path);
+
+// The drawing as a print lays it out: pieces in rows (see PrintRowWidth).
+PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern);
+
+// Writes `pattern` with the title block `title`; `paper` only for the PDF and already checked
+// (CheckPaper). An empty text on success, otherwise the German message; a file that was there
+// stays as it was then.
+QString WritePatternFile(const QString& path, PatternFormat format,
+                         const core::pattern::Pattern& pattern, const QStringList& title,
+                         const core::pattern::PaperSettings& paper);
+
+}  // namespace writers
