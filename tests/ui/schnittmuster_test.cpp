@@ -189,6 +189,10 @@ class SchnittMusterTest : public QObject {
         QCOMPARE(window_->exportTo(svg), QString());
         QCOMPARE(window_->exportTo(dxf), QString());
         QVERIFY(gore_window::PdfPageCount(pdf) > 10);
+        // The command line lays out the same pattern on the same pages.
+        const QString cli = dir.filePath("befehlszeile.pdf");
+        QCOMPARE(QProcess::execute(BALLON_MUSTER, {"--sheet", "500x750", "-o", cli}), 0);
+        QCOMPARE(gore_window::PdfPageCount(pdf), gore_window::PdfPageCount(cli));
         QCOMPARE(Python(QString("import svgelements as s; d = s.SVG.parse('%1'); "
                                 "print(round(d.width, 1) > 1000, "
                                 "any(getattr(e, 'id', None) == 'schnittlinie' "
