@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/pattern/layout.h"
+#include "core/detail/failure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "core/number_format.h"
+#include "core/pattern/detail/nesting.h"
+
+namespace core::pattern {
+using namespace core::detail;
+
+namespace {
+
+constexpr double kMicrometres = 1000.0;      // per mm
+constexpr double kLargestGap = 1000.0;       // mm, gap and selvedge, like the allowances
+constexpr ClipperLib::cInt kRoundingUm = 3;  // µm kept on top of the gap against rounding
+// µm the hull may grow where it drops vertices: the cutting line has one every few
+// millimetres, and thousands of them make every no-fit polygon slow.
+constexpr double kLoosenUm = 500.0;
+
+ClipperLib::cInt Micrometres(double mm) { return std::llround(mm * kMicrometres); }
+
+void CheckLength(double value, const Locale& locale) {
+    if (!std::isfinite(value)) Fail(ErrorKind::Conversion, {}, InputField::None);
+    const std::string text = DisplayText(value, locale);
+    if (value < 0) FailOutOfRange(text, InputField::None, value, RangeBound::Minimum, 0.0);
+    if (value > kLargestGap) {
+        FailOutOfRange(text, InputField::None, value, RangeBound::Maximum, kLargestGap);
+    }
+}
+
+std::vector<int> Turns(MaterialKind kind, TurnMode mode) {
+    const bool quarter =
+        mode == TurnMode::Also90 || (mode == TurnMode::Material && kind == MaterialKind::Sheet);
+    if (quarter) return {0, 90, 180, 270};
+    return {0, 180};
+}
+
+Point Turn(Point p, int degrees) {
+    switch (degrees) {
+        case 90:
+            return {-p.y, p.x};
+        case 180:
+            return {-p.x, -p.y};
+        case 270:
+            return {p.y, -p.x};
+        default:
+            return p;
+    }
+}
+
+int Degrees(int rotation, MaterialKind kind) {
+    // On a roll the pattern's length first goes along the roll.
+    return kind == MaterialKind::Roll ? (rotation + 270) % 360 : rotation;
+}
+
+// The outline turned onto the material, its bounding box starting at (0, 0).
+Polygon TurnedOutline(const Polygon& cut, int rotation, MaterialKind kind) {
+    const int degrees = Degrees(rotation, kind);
+    Polygon out;
+    out.reserve(cut.size());
+    double minX = std::numeric_limits<double>::infinity();
+    double minY = minX;
+    for (const Point& p : cut) {
+        out.push_back(Turn(p, degrees));
+        minX = std::min(minX, out.back().x);
+        minY = std::min(minY, out.back().y);
+    }
+    for (Point& p : out) p = {p.x - minX, p.y - minY};
+    return out;
+}
+
+// The same for the hull in micrometres, where a quarter turn is exact.
+detail::Path TurnedHull(const detail::Path& hull, int rotation, MaterialKind kind) {
+    const int degrees = Degrees(rotation, kind);
+    detail::Path out;
+    ClipperLib::cInt minX = std::numeric_limits<ClipperLib::cInt>::max();
+    ClipperLib::cInt minY = minX;
+    for (const auto& p : hull) {
+        switch (degrees) {
+            case 90:
+                out.emplace_back(-p.Y, p.X);
+                break;
+            case 180:
+                out.emplace_back(-p.X, -p.Y);
+                break;
+            case 270:
+                out.emplace_back(p.Y, -p.X);
+                break;
+            default:
+                out.push_back(p);
+        }
+        minX = std::min(minX, out.back().X);
+        minY = std::min(minY, out.back().Y);
+    }
+    for (auto& p : out) p = {p.X - minX, p.Y - minY};
+    return out;
+}
+
+double PolygonArea(const Polygon& polygon) {
+    double twice = 0.0;
+    for (std::size_t i = 0, n = polygon.size(); i < n; ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % n];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+[[noreturn]] void TooSmall(const Material& material, const Locale& locale) {
+    if (material.kind == MaterialKind::Roll) {
+        Fail(ErrorKind::OutOfRange, DisplayText(material.rollWidth, locale), InputField::RollWidth);
+    }
+    if (material.sheetWidth <= material.sheetHeight) {
+        Fail(ErrorKind::OutOfRange, DisplayText(material.sheetWidth, locale),
+             InputField::SheetWidth);
+    }
+    Fail(ErrorKind::OutOfRange, DisplayText(material.sheetHeight, locale), InputField::SheetHeight);
+}
+
+Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& material,
+               const LayoutSettings& settings, const Locale& locale) {
+    CheckLength(settings.gap, locale);
+    if (material.kind == MaterialKind::Roll) CheckLength(settings.selvedge, locale);
+    if (goreCount < 1) {
+        FailOutOfRange(std::to_string(goreCount), InputField::GoreCount, goreCount,
+                       RangeBound::Minimum, 1.0);
+    }
+    Layout layout;
+    layout.kind = material.kind;
+    if (material.kind == MaterialKind::None || pieces.empty()) return layout;
+
+    const std::vector<int> turns = Turns(material.kind, settings.turn);
+    std::vector<detail::Kind> kinds;
+    for (const Piece& piece : pieces) {
+        detail::Kind kind;
+        kind.area = PolygonArea(piece.cut) * kMicrometres * kMicrometres;
+        detail::Path points;
+        for (const Point& p : piece.cut) points.emplace_back(Micrometres(p.x), Micrometres(p.y));
+        const detail::Path hull =
+            detail::FewerVertices(detail::ConvexHull(std::move(points)), kLoosenUm);
+        for (const int rotation : turns) {
+            detail::Variant variant;
+            variant.rotation = rotation;
+            variant.hull = TurnedHull(hull, rotation, material.kind);
+            for (const auto& p : variant.hull) {
+                variant.width = std::max(variant.width, p.X);
+                variant.height = std::max(variant.height, p.Y);
+            }
+            kind.variants.push_back(std::move(variant));
+        }
+        kinds.push_back(std::move(kind));
+        layout.pieceArea += PolygonArea(piece.cut) * goreCount;
+    }
+
+    detail::Bins bins;
+    if (material.kind == MaterialKind::Roll) {
+        bins.roll = true;
+        bins.low = Micrometres(settings.selvedge);
+        bins.high = Micrometres(material.rollWidth - settings.selvedge);
+    } else {
+        bins.width = Micrometres(material.sheetWidth);
+        bins.height = Micrometres(material.sheetHeight);
+    }
+    detail::Nester nester(kinds, bins, Micrometres(settings.gap) + kRoundingUm);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        if (!nester.Fits(k)) TooSmall(material, locale);
+    }
+
+    // Largest pieces first, the small ones fill what is left.
+    std::vector<std::size_t> order(pieces.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return kinds[a].area > kinds[b].area; });
+    ClipperLib::cInt farthest = 0;
+    for (const std::size_t k : order) {
+        for (int gore = 1; gore <= goreCount; ++gore) {
+            const detail::Spot spot = nester.Place(k);
+            const detail::Variant& variant = kinds[k].variants[spot.variant];
+            Placement placement;
+            placement.piece = k;
+            placement.id = pieces[k].id;
+            placement.gore = gore;
+            placement.sheet = material.kind == MaterialKind::Sheet ? spot.bin + 1 : 0;
+            placement.x = static_cast<double>(spot.x) / kMicrometres;
+            placement.y = static_cast<double>(spot.y) / kMicrometres;
+            placement.rotation = variant.rotation;
+            layout.placements.push_back(std::move(placement));
+            farthest = std::max(farthest, spot.x + variant.width);
+        }
+    }
+    std::sort(layout.placements.begin(), layout.placements.end(),
+              [](const Placement& a, const Placement& b) {
+                  return a.gore != b.gore ? a.gore < b.gore : a.piece < b.piece;
+              });
+
+    if (material.kind == MaterialKind::Roll) {
+        layout.rollLength = static_cast<double>(farthest) / kMicrometres;
+        layout.materialArea = layout.rollLength * material.rollWidth;
+    } else {
+        layout.sheets = nester.BinCount();
+        layout.materialArea = layout.sheets * material.sheetWidth * material.sheetHeight;
+    }
+    layout.utilisation = Divide(layout.pieceArea, layout.materialArea);
+    return layout;
+}
+
+}  // namespace
+
+Result<Layout> LayOut(const std::vector<Piece>& pieces, int goreCount, const Material& material,
+                      const LayoutSettings& settings, const Locale& locale) {
+    return Capture([&] { return Compute(pieces, goreCount, material, settings, locale); });
+}
+
+Material MaterialForPieces(const Material& material, const LayoutSettings& settings) {
+    Material cut = material;
+    if (material.kind == MaterialKind::Roll) cut.rollWidth -= 2 * settings.selvedge;
+    return cut;
+}
+
+Polygon PlacedOutline(const Piece& piece, const Placement& placement, MaterialKind kind) {
+    Polygon out = TurnedOutline(piece.cut, placement.rotation, kind);
+    for (Point& p : out) p = {p.x + placement.x, p.y + placement.y};
+    return out;
+}
+
+}  // namespace core::pattern

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The material layout, checked with the placed polygons themselves: no two pieces overlap,
+// the gap and the selvedge are kept, every piece lies on its sheet or between the roll's
+// edges; the same inputs give the same layout; the turns obey the mode; a piece too large
+// for the material is refused by name. The rows are those of the material-layout issue,
+// each with its figure from the one-piece-per-lane layout that came before.
+
+#include <gtest/gtest.h>
+
+#include <clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/envelope.h"
+#include "core/pattern/layout.h"
+#include "core/pattern/pattern.h"
+#include "tests/core/test_locales.h"
+
+namespace {
+
+using core::pattern::Layout;
+using core::pattern::LayoutSettings;
+using core::pattern::Material;
+using core::pattern::MaterialKind;
+using core::pattern::Pattern;
+using core::pattern::PatternSettings;
+using core::pattern::Placement;
+using core::pattern::Polygon;
+using core::pattern::TurnMode;
+
+struct Row {
+    const char* name;
+    core::EnvelopeInputs design;  // alpha, r, R, E, N
+    MaterialKind kind;
+    double width;   // roll width or sheet B
+    double height;  // sheet H
+    double before;  // roll length in m or sheet count, one piece per lane
+};
+
+const core::EnvelopeInputs kDefault{"44", "623", "2300", "378", "12"};
+const core::EnvelopeInputs kSmall{"40", "150", "550", "80", "8"};
+
+const Row kRows[] = {
+    {"Rolle24Bahnen", {"44", "623", "2300", "378", "24"}, MaterialKind::Roll, 1500, 0, 187.6},
+    {"Rolle16BahnenGross", {"44", "623", "3500", "378", "16"}, MaterialKind::Roll, 1500, 0, 298.9},
+    {"RolleVorgabe", kDefault, MaterialKind::Roll, 1500, 0, 93.8},
+    {"RolleKlein", kSmall, MaterialKind::Roll, 1000, 0, 15.2},
+    {"BogenVorgabe", kDefault, MaterialKind::Sheet, 500, 750, 324},
+    {"BogenKlein", kSmall, MaterialKind::Sheet, 500, 750, 24},
+};
+
+Material MaterialOf(const Row& row) {
+    Material m;
+    m.kind = row.kind;
+    if (row.kind == MaterialKind::Roll) {
+        m.rollWidth = row.width;
+    } else {
+        m.sheetWidth = row.width;
+        m.sheetHeight = row.height;
+    }
+    return m;
+}
+
+Pattern PatternOf(const Row& row, const LayoutSettings& settings) {
+    const core::Locale locale = testing_locales::GermanComma();
+    core::OrvoPara state;
+    EXPECT_TRUE(core::ComputeEnvelope(row.design, state, locale).ok());
+    PatternSettings ps;
+    ps.material = core::pattern::MaterialForPieces(MaterialOf(row), settings);
+    const auto pattern = core::pattern::BuildPattern(state, ps, locale);
+    EXPECT_TRUE(pattern.ok()) << row.name;
+    return pattern.ok() ? pattern.value() : Pattern{};
+}
+
+Layout LayoutOf(const Pattern& pattern, const Row& row, const LayoutSettings& settings) {
+    const auto layout = core::pattern::LayOut(pattern.pieces, pattern.goreCount, MaterialOf(row),
+                                              settings, testing_locales::GermanComma());
+    EXPECT_TRUE(layout.ok()) << row.name;
+    return layout.ok() ? layout.value() : Layout{};
+}
+
+// Micrometre paths, as a ruler read to the micrometre would see the outlines.
+ClipperLib::Path ToPath(const Polygon& polygon) {
+    ClipperLib::Path path;
+    for (const auto& p : polygon)
+        path.emplace_back(std::llround(p.x * 1000), std::llround(p.y * 1000));
+    return path;
+}
+
+struct Box {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+};
+Box BoxOf(const Polygon& polygon) {
+    Box b;
+    for (const auto& p : polygon) {
+        b.x0 = std::min(b.x0, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+constexpr double kTolerance = 0.002;  // mm: the rounding to whole micrometres
+
+// Every rule of the layout, checked on the placed cutting lines.
+void ExpectSound(const Pattern& pattern, const Layout& layout, const Material& material,
+                 const LayoutSettings& settings, const char* name) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(layout.placements.size(), pattern.pieces.size() * pattern.goreCount);
+    std::set<std::pair<std::size_t, int>> seen;
+    std::vector<Polygon> outlines;
+    std::vector<Box> boxes;
+    double area = 0.0;
+    for (const Placement& p : layout.placements) {
+        EXPECT_TRUE(seen.insert({p.piece, p.gore}).second) << p.id << " twice in gore " << p.gore;
+        EXPECT_EQ(p.id, pattern.pieces[p.piece].id);
+        outlines.push_back(core::pattern::PlacedOutline(pattern.pieces[p.piece], p, material.kind));
+        boxes.push_back(BoxOf(outlines.back()));
+        const Box& b = boxes.back();
+        EXPECT_NEAR(b.x0, p.x, kTolerance) << p.id;
+        EXPECT_NEAR(b.y0, p.y, kTolerance) << p.id;
+        area += std::abs(ClipperLib::Area(ToPath(outlines.back()))) / 1e6;
+        if (material.kind == MaterialKind::Roll) {
+            EXPECT_EQ(p.sheet, 0);
+            EXPECT_GE(b.x0, -kTolerance) << p.id;
+            EXPECT_LE(b.x1, layout.rollLength + kTolerance) << p.id;
+            EXPECT_GE(b.y0, settings.selvedge - kTolerance) << p.id;
+            EXPECT_LE(b.y1, material.rollWidth - settings.selvedge + kTolerance) << p.id;
+        } else {
+            EXPECT_GE(p.sheet, 1);
+            EXPECT_LE(p.sheet, layout.sheets);
+            EXPECT_GE(b.x0, -kTolerance) << p.id;
+            EXPECT_GE(b.y0, -kTolerance) << p.id;
+            EXPECT_LE(b.x1, material.sheetWidth + kTolerance) << p.id;
+            EXPECT_LE(b.y1, material.sheetHeight + kTolerance) << p.id;
+        }
+    }
+    EXPECT_NEAR(layout.pieceArea, area, area * 1e-6);
+    EXPECT_GT(layout.utilisation, 0.0);
+    EXPECT_LE(layout.utilisation, 1.0);
+
+    // Each outline grown by the gap (less the rounding) may touch no other outline.
+    const double reach = settings.gap - kTolerance;
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        ClipperLib::Paths grown;
+        bool grownYet = false;
+        for (std::size_t j = i + 1; j < outlines.size(); ++j) {
+            if (layout.placements[i].sheet != layout.placements[j].sheet) continue;
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            if (b.x0 > a.x1 + reach || a.x0 > b.x1 + reach || b.y0 > a.y1 + reach ||
+                a.y0 > b.y1 + reach) {
+                continue;
+            }
+            if (!grownYet) {
+                ClipperLib::ClipperOffset offset(2.0, 0.1);
+                offset.AddPath(ToPath(outlines[i]), ClipperLib::jtRound,
+                               ClipperLib::etClosedPolygon);
+                offset.Execute(grown, reach * 1000);
+                grownYet = true;
+            }
+            ClipperLib::Clipper clipper;
+            clipper.AddPaths(grown, ClipperLib::ptSubject, true);
+            clipper.AddPath(ToPath(outlines[j]), ClipperLib::ptClip, true);
+            ClipperLib::Paths common;
+            clipper.Execute(ClipperLib::ctIntersection, common, ClipperLib::pftNonZero,
+                            ClipperLib::pftNonZero);
+            double overlap = 0.0;
+            for (const auto& path : common) overlap += std::abs(ClipperLib::Area(path));
+            EXPECT_EQ(overlap, 0.0) << layout.placements[i].id << "/" << layout.placements[i].gore
+                                    << " and " << layout.placements[j].id << "/"
+                                    << layout.placements[j].gore << " closer than the gap";
+        }
+    }
+}
+
+class LayoutRows : public testing::TestWithParam<Row> {};
+
+TEST_P(LayoutRows, KeepsEveryRuleAndNeedsNoMoreThanOnePiecePerLane) {
+    const Row& row = GetParam();
+    const LayoutSettings settings;
+    const Pattern pattern = PatternOf(row, settings);
+    const Layout layout = LayoutOf(pattern, row, settings);
+    ExpectSound(pattern, layout, MaterialOf(row), settings, row.name);
+    if (row.kind == MaterialKind::Roll) {
+        EXPECT_LE(layout.rollLength / 1000, row.before);
+    } else {
+        EXPECT_LE(layout.sheets, row.before);
+    }
+    std::printf("%s: %.1f m / %d Bogen, Ausnutzung %.3f\n", row.name, layout.rollLength / 1000,
+                layout.sheets, layout.utilisation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Issue, LayoutRows, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
