@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/envelope.h"
@@ -40,6 +42,8 @@ struct Row {
     double height;  // sheet H
     double before;  // roll length in m or sheet count, one piece per lane
 };
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 const core::EnvelopeInputs kDefault{"44", "623", "2300", "378", "12"};
 const core::EnvelopeInputs kSmall{"40", "150", "550", "80", "8"};
@@ -141,6 +145,15 @@ void ExpectSound(const Pattern& pattern, const Layout& layout, const Material& m
         }
     }
     EXPECT_NEAR(layout.pieceArea, area, area * 1e-6);
+    if (material.kind == MaterialKind::Roll) {
+        double farthest = 0.0;
+        for (const Box& b : boxes) farthest = std::max(farthest, b.x1);
+        EXPECT_NEAR(layout.rollLength, farthest, kTolerance);
+        EXPECT_DOUBLE_EQ(layout.materialArea, layout.rollLength * material.rollWidth);
+    } else {
+        EXPECT_DOUBLE_EQ(layout.materialArea,
+                         layout.sheets * material.sheetWidth * material.sheetHeight);
+    }
     EXPECT_GT(layout.utilisation, 0.0);
     EXPECT_LE(layout.utilisation, 1.0);
 
@@ -192,13 +205,185 @@ TEST_P(LayoutRows, KeepsEveryRuleAndNeedsNoMoreThanOnePiecePerLane) {
     } else {
         EXPECT_LE(layout.sheets, row.before);
     }
-    std::printf("%s: %.1f m / %d Bogen, Ausnutzung %.3f\n", row.name, layout.rollLength / 1000,
-                layout.sheets, layout.utilisation);
+    RecordProperty("roll_length_m", std::to_string(layout.rollLength / 1000));
+    RecordProperty("sheets", layout.sheets);
+    RecordProperty("utilisation", std::to_string(layout.utilisation));
 }
 
 INSTANTIATE_TEST_SUITE_P(Issue, LayoutRows, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& info) {
                              return std::string(info.param.name);
                          });
+
+// Together the rows need far less than before: the roll rows at most three quarters.
+TEST(LayoutRowsTogether, RollRowsNeedAtMostThreeQuartersOfBefore) {
+    const LayoutSettings settings;
+    double before = 0.0, after = 0.0;
+    for (const Row& row : kRows) {
+        if (row.kind != MaterialKind::Roll) continue;
+        before += row.before;
+        after += LayoutOf(PatternOf(row, settings), row, settings).rollLength / 1000;
+    }
+    EXPECT_DOUBLE_EQ(before, 595.5);
+    EXPECT_LE(after, 0.75 * before);
+}
+
+TEST(LayoutDeterminism, TheSameInputsGiveTheSamePlacements) {
+    const LayoutSettings settings;
+    for (const Row& row : {kRows[2], kRows[4]}) {
+        const Pattern pattern = PatternOf(row, settings);
+        const Layout a = LayoutOf(pattern, row, settings);
+        const Layout b = LayoutOf(pattern, row, settings);
+        ASSERT_EQ(a.placements.size(), b.placements.size());
+        for (std::size_t i = 0; i < a.placements.size(); ++i) {
+            const Placement& p = a.placements[i];
+            const Placement& q = b.placements[i];
+            EXPECT_EQ(std::tie(p.piece, p.gore, p.sheet, p.x, p.y, p.rotation),
+                      std::tie(q.piece, q.gore, q.sheet, q.x, q.y, q.rotation));
+        }
+        EXPECT_EQ(a.rollLength, b.rollLength);
+        EXPECT_EQ(a.sheets, b.sheets);
+    }
+}
+
+// Other gaps and selvedges than the defaults, down to pieces that may touch.
+TEST(LayoutRules, GapAndSelvedgeAreKeptAtEveryWidth) {
+    struct Case {
+        std::size_t row;
+        double gap, selvedge;
+    };
+    for (const Case c :
+         {Case{3, 0, 0}, Case{3, 30, 25}, Case{5, 0, 0}, Case{5, 40, 0}, Case{0, 5, 50}}) {
+        LayoutSettings settings;
+        settings.gap = c.gap;
+        settings.selvedge = c.selvedge;
+        const Row& row = kRows[c.row];
+        const Pattern pattern = PatternOf(row, settings);
+        ExpectSound(pattern, LayoutOf(pattern, row, settings), MaterialOf(row), settings, row.name);
+    }
+}
+
+// The turns each mode allows, and that a piece which only fits turned gets turned.
+TEST(LayoutTurns, EachModeKeepsToItsTurns) {
+    const Row& small = kRows[5];
+    LayoutSettings settings;
+    // Cut for the sheet, piece 2 (515 × 500) lies on it only turned by a quarter.
+    const Pattern sheetPattern = PatternOf(small, settings);
+    const Layout onSheets = LayoutOf(sheetPattern, small, settings);
+    bool quarter = false;
+    for (const Placement& p : onSheets.placements) {
+        EXPECT_EQ(p.turned(), sheetPattern.pieces[p.piece].turned) << p.id;
+        quarter = quarter || p.turned();
+    }
+    EXPECT_TRUE(quarter);
+
+    // The same pieces on a roll 510 wide without selvedge: piece 2 fits only across it.
+    Material narrow;
+    narrow.kind = MaterialKind::Roll;
+    narrow.rollWidth = 510;
+    settings.selvedge = 0;
+    const auto locale = testing_locales::GermanComma();
+    for (const TurnMode mode : {TurnMode::Material, TurnMode::Only180}) {
+        settings.turn = mode;
+        const auto refused = core::pattern::LayOut(sheetPattern.pieces, sheetPattern.goreCount,
+                                                   narrow, settings, locale);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().field, core::InputField::RollWidth);
+    }
+    settings.turn = TurnMode::Also90;
+    const auto turned = core::pattern::LayOut(sheetPattern.pieces, sheetPattern.goreCount, narrow,
+                                              settings, locale);
+    ASSERT_TRUE(turned.ok());
+    ExpectSound(sheetPattern, turned.value(), narrow, settings, "Rolle 510");
+    std::set<int> rotations;
+    for (const Placement& p : turned.value().placements) rotations.insert(p.rotation);
+    EXPECT_TRUE(rotations.count(90) + rotations.count(270) > 0);
+
+    // Whole gores on large sheets and on a roll: "nach Material" and "nur 180°" stay at 0 and 180.
+    Row big = small;
+    big.width = 600;
+    big.height = 2000;
+    for (const Row& row : {big, kRows[3]}) {
+        for (const TurnMode mode : {TurnMode::Material, TurnMode::Only180}) {
+            if (row.kind == MaterialKind::Sheet && mode == TurnMode::Material) continue;
+            LayoutSettings only;
+            only.turn = mode;
+            const Pattern pattern = PatternOf(row, only);
+            const Layout layout = LayoutOf(pattern, row, only);
+            for (const Placement& p : layout.placements) {
+                EXPECT_TRUE(p.rotation == 0 || p.rotation == 180) << row.name << " " << p.id;
+            }
+        }
+    }
+}
+
+// A piece that fits in no allowed turn names the material like the pattern does, with the
+// locale's decimal separator.
+TEST(LayoutErrors, APieceTooLargeNamesTheMaterial) {
+    struct Case {
+        core::Locale locale;
+        const char* text;
+    };
+    for (const Case& c : {Case{testing_locales::GermanComma(), "1500,5"},
+                          Case{testing_locales::GermanPoint(), "1500.5"}}) {
+        // Cut for the whole width, the widest pieces leave no room for the selvedges.
+        Row row = kRows[1];
+        row.width = 1500.5;
+        LayoutSettings none;
+        none.selvedge = 0;
+        const Pattern pattern = PatternOf(row, none);
+        const auto layout = core::pattern::LayOut(pattern.pieces, pattern.goreCount,
+                                                  MaterialOf(row), LayoutSettings{}, c.locale);
+        ASSERT_FALSE(layout.ok());
+        EXPECT_EQ(layout.error().kind, core::ErrorKind::OutOfRange);
+        EXPECT_EQ(layout.error().field, core::InputField::RollWidth);
+        EXPECT_EQ(layout.error().text, c.text);
+    }
+    // Pieces that need a quarter turn on a sheet with "nur 180°": the smaller side is named.
+    LayoutSettings only;
+    only.turn = TurnMode::Only180;
+    const Pattern pattern = PatternOf(kRows[5], only);
+    const auto layout =
+        core::pattern::LayOut(pattern.pieces, pattern.goreCount, MaterialOf(kRows[5]), only,
+                              testing_locales::GermanComma());
+    ASSERT_FALSE(layout.ok());
+    EXPECT_EQ(layout.error().field, core::InputField::SheetWidth);
+    EXPECT_EQ(layout.error().text, "500");
+}
+
+TEST(LayoutErrors, GapAndSelvedgeMustBeLengths) {
+    struct Case {
+        double gap, selvedge;
+        core::ErrorKind kind;
+        core::RangeBound bound;
+    };
+    const Row& row = kRows[3];
+    const Pattern pattern = PatternOf(row, LayoutSettings{});
+    for (const Case& c :
+         {Case{-1, 10, core::ErrorKind::OutOfRange, core::RangeBound::Minimum},
+          Case{10, -0.5, core::ErrorKind::OutOfRange, core::RangeBound::Minimum},
+          Case{1001, 10, core::ErrorKind::OutOfRange, core::RangeBound::Maximum},
+          Case{std::nan(""), 10, core::ErrorKind::Conversion, core::RangeBound::None},
+          Case{10, HUGE_VAL, core::ErrorKind::Conversion, core::RangeBound::None}}) {
+        LayoutSettings settings;
+        settings.gap = c.gap;
+        settings.selvedge = c.selvedge;
+        const auto layout =
+            core::pattern::LayOut(pattern.pieces, pattern.goreCount, MaterialOf(row), settings,
+                                  testing_locales::GermanComma());
+        ASSERT_FALSE(layout.ok()) << c.gap << " " << c.selvedge;
+        EXPECT_EQ(layout.error().kind, c.kind);
+        EXPECT_EQ(layout.error().bound, c.bound);
+    }
+}
+
+TEST(LayoutErrors, NoMaterialLeavesNothingToLayOut) {
+    const Pattern pattern = PatternOf(kRows[2], LayoutSettings{});
+    const auto layout = core::pattern::LayOut(pattern.pieces, pattern.goreCount, Material{},
+                                              LayoutSettings{}, testing_locales::GermanComma());
+    ASSERT_TRUE(layout.ok());
+    EXPECT_TRUE(layout.value().placements.empty());
+    EXPECT_EQ(layout.value().utilisation, 0.0);
+}
 
 }  // namespace
