@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The cutting plan at 1:1 in millimetres as SVG: what a cutting plotter, a laser cutter or
+// a cutting table takes. Three Inkscape layers: "material" (each sheet's outline, or the
+// roll's two edges with its start and end), "zuschnitt" (the cutting line of every placed
+// piece, a closed path whose id names gore and piece, "g3-4a") and "beschriftung" (piece
+// ids and turns, sheet numbers, metre marks along the roll).
+
+#include <QByteArray>
+#include <vector>
+
+#include "core/locale.h"
+#include "core/pattern/layout.h"
+#include "core/pattern/pattern.h"
+
+namespace writers {
+
+// Sheets lie side by side this far apart, in rows no wider than kPlanRowWidth.
+inline constexpr double kPlanSheetGap = 50.0;
+inline constexpr double kPlanRowWidth = 5000.0;
+
+// Where a sheet's lower left corner lies in the plan (y upwards, the first row on top).
+struct PlanOrigin {
+    double x = 0.0;
+    double y = 0.0;
+};
+PlanOrigin SheetOrigin(int sheet, const core::pattern::Material& material);
+
+// The svg id of a placed piece: "g" gore "-" piece id.
+QString PlanPieceId(const core::pattern::Placement& placement);
+
+// `labels` gives the decimal separator of the numbers in the labels.
+QByteArray PlanSvgDocument(const std::vector<core::pattern::Piece>& pieces,
+                           const core::pattern::Layout& layout,
+                           const core::pattern::Material& material, const core::Locale& labels);
+
+}  // namespace writers
