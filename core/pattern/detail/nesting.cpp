@@ -167,7 +167,8 @@ bool Nester::Fits(std::size_t kind) const {
 
 // Where the moving piece's origin must not go: the fixed piece grown by the gap, summed
 // with the moving piece turned about its origin.
-const Path& Nester::NoFit(const Placed& fixed, std::size_t kind, std::size_t variant) {
+const Nester::NoFitPolygon& Nester::NoFit(const Placed& fixed, std::size_t kind,
+                                          std::size_t variant) {
     const auto key = std::make_tuple(fixed.kind, fixed.variant, kind, variant);
     auto it = noFit_.find(key);
     if (it == noFit_.end()) {
@@ -175,7 +176,13 @@ const Path& Nester::NoFit(const Placed& fixed, std::size_t kind, std::size_t var
         for (const IntPoint& p : kinds_[kind].variants[variant].hull) {
             mirrored.emplace_back(-p.X, -p.Y);
         }
-        it = noFit_.emplace(key, ConvexSum(grown_[fixed.kind][fixed.variant], mirrored)).first;
+        NoFitPolygon noFit{ConvexSum(grown_[fixed.kind][fixed.variant], mirrored), 0, 0};
+        const auto [low, high] =
+            std::minmax_element(noFit.path.begin(), noFit.path.end(),
+                                [](const IntPoint& a, const IntPoint& b) { return a.X < b.X; });
+        noFit.minX = low->X;
+        noFit.maxX = high->X;
+        it = noFit_.emplace(key, std::move(noFit)).first;
     }
     return it->second;
 }
@@ -183,7 +190,7 @@ const Path& Nester::NoFit(const Placed& fixed, std::size_t kind, std::size_t var
 // The leftmost, then lowest, free position of the variant's origin in the bin.
 Nester::Found Nester::Lowest(const Bin& bin, std::size_t kind, std::size_t variant) {
     const Variant& v = kinds_[kind].variants[variant];
-    cInt x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cInt x0 = bin.frontier[kind][variant], y0 = 0, x1 = 0, y1 = 0;
     if (material_.roll) {
         y0 = material_.low;
         y1 = material_.high - v.height;
@@ -199,8 +206,9 @@ Nester::Found Nester::Lowest(const Bin& bin, std::size_t kind, std::size_t varia
     ClipperLib::Clipper clipper;
     clipper.AddPath(inside, ClipperLib::ptSubject, true);
     for (const Placed& fixed : bin.placed) {
-        clipper.AddPath(Translated(NoFit(fixed, kind, variant), fixed.x, fixed.y),
-                        ClipperLib::ptClip, true);
+        const NoFitPolygon& noFit = NoFit(fixed, kind, variant);
+        if (fixed.x + noFit.maxX < x0 || fixed.x + noFit.minX > x1 + 1) continue;
+        clipper.AddPath(Translated(noFit.path, fixed.x, fixed.y), ClipperLib::ptClip, true);
     }
     Paths free;
     clipper.Execute(ClipperLib::ctDifference, free, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
@@ -225,12 +233,16 @@ bool Nester::TryBin(int index, std::size_t kind, Spot& spot) {
     for (std::size_t variant = 0; variant < kinds_[kind].variants.size(); ++variant) {
         const Found found = Lowest(bin, kind, variant);
         if (!found.ok) continue;
+        bin.frontier[kind][variant] = found.at.X;
         if (!ok || found.at.X < spot.x || (found.at.X == spot.x && found.at.Y < spot.y)) {
             ok = true;
             spot = {variant, index, found.at.X, found.at.Y};
         }
     }
-    if (!ok) bin.failed[kind] = true;  // more pieces only take room away
+    if (!ok) {
+        bin.failed[kind] = true;  // more pieces only take room away
+        ++bin.failedCount;
+    }
     return ok;
 }
 
@@ -243,7 +255,10 @@ void Nester::Put(int index, std::size_t kind, const Spot& spot) {
 
 Spot Nester::Place(std::size_t kind) {
     Spot spot;
-    for (int index = 0; index < BinCount(); ++index) {
+    while (firstOpen_ < bins_.size() && bins_[firstOpen_].failedCount == kinds_.size()) {
+        ++firstOpen_;
+    }
+    for (int index = static_cast<int>(firstOpen_); index < BinCount(); ++index) {
         if (TryBin(index, kind, spot)) {
             Put(index, kind, spot);
             return spot;
@@ -254,6 +269,7 @@ Spot Nester::Place(std::size_t kind) {
                                     : static_cast<double>(material_.width) *
                                           static_cast<double>(material_.height);
     fresh.failed.assign(kinds_.size(), false);
+    for (const Kind& k : kinds_) fresh.frontier.emplace_back(k.variants.size(), 0);
     bins_.push_back(std::move(fresh));
     const int index = BinCount() - 1;
     TryBin(index, kind, spot);  // the caller checked Fits

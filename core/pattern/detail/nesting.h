@@ -91,14 +91,23 @@ class Nester {
         std::vector<Placed> placed;
         double freeArea = 0.0;
         std::vector<bool> failed;  // kinds that no longer fit
-        cInt right = 0;            // largest x + width of its pieces
+        std::size_t failedCount = 0;
+        cInt right = 0;  // largest x + width of its pieces
+        // Per kind and variant: left of this x no spot is free. Pieces only ever take room
+        // away, so the search starts there and skips everything that ends before it.
+        std::vector<std::vector<cInt>> frontier;
+    };
+    struct NoFitPolygon {
+        Path path;
+        cInt minX = 0;
+        cInt maxX = 0;
     };
     struct Found {
         bool ok = false;
         IntPoint at;
     };
 
-    const Path& NoFit(const Placed& fixed, std::size_t kind, std::size_t variant);
+    const NoFitPolygon& NoFit(const Placed& fixed, std::size_t kind, std::size_t variant);
     Found Lowest(const Bin& bin, std::size_t kind, std::size_t variant);
     bool TryBin(int index, std::size_t kind, Spot& spot);
     void Put(int index, std::size_t kind, const Spot& spot);
@@ -107,8 +116,9 @@ class Nester {
     Bins material_;
     cInt gap_;
     std::vector<Bin> bins_;
+    std::size_t firstOpen_ = 0;             // bins before it have no room for any kind
     std::vector<std::vector<Path>> grown_;  // per kind and variant: hull grown by the gap
-    std::map<std::tuple<std::size_t, std::size_t, std::size_t, std::size_t>, Path> noFit_;
+    std::map<std::tuple<std::size_t, std::size_t, std::size_t, std::size_t>, NoFitPolygon> noFit_;
 };
 
 }  // namespace core::pattern::detail
