@@ -10,7 +10,8 @@
 // found by merging their edges in linear time and cached per pair of kinds and turns. Each
 // piece then goes to the leftmost (then lowest) spot that the no-fit polygons of the pieces
 // already placed leave free, which lets a gore and its turned twin slide head to tail into
-// each other's tapers. A general nesting library tried on the same rows took seconds.
+// each other's tapers. A general nesting library needs seconds for rows like these; this
+// takes milliseconds.
 
 #include <clipper.hpp>
 
