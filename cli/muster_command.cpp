@@ -60,8 +60,13 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         const QStringList title = writers::TitleBlockLines(
             inputs, pattern.value(), writers::SystemLabelLocale(), writers::PatternDate());
         // The paper settings were checked with the options.
-        const QString problem = writers::WritePatternFile(request.output, *request.format,
-                                                          pattern.value(), title, request.paper);
+        const QString problem =
+            request.output == QLatin1String("-")
+                ? writers::WritePatternToStream(out, QStringLiteral("Standardausgabe"),
+                                                *request.format, pattern.value(), title,
+                                                request.paper)
+                : writers::WritePatternFile(request.output, *request.format, pattern.value(), title,
+                                            request.paper);
         if (!problem.isEmpty()) return Fail(err, QStringLiteral("-o: ") + problem);
     }
     if (request.summary) Print(out, SummaryJson(pattern.value(), request.settings));

@@ -264,6 +264,21 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
         }
         return true;
     }
+    if (request.output == QLatin1String("-")) {
+        if (request.summary) {
+            error = QStringLiteral(
+                "-o - und --summary schreiben beide auf die Standardausgabe: nur eines "
+                "von beiden angeben.");
+            return false;
+        }
+        if (!request.format) {
+            error = QStringLiteral(
+                "-o - schreibt auf die Standardausgabe und hat keine Endung: das "
+                "Dateiformat mit --format pdf, svg oder dxf angeben.");
+            return false;
+        }
+        return true;
+    }
     if (!request.format) {
         request.format = writers::FormatOfPath(request.output);
     }
@@ -296,7 +311,8 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
         parser.addOption(option);
     }
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                                        QStringLiteral("Die Datei, die geschrieben wird."),
+                                        QStringLiteral("Die Datei, die geschrieben wird; "
+                                                       "„-“ für die Standardausgabe."),
                                         QStringLiteral("DATEI")));
 
     auto fail = [&](const QString& message) {

@@ -23,7 +23,7 @@ struct MusterRequest {
     core::pattern::PatternSettings settings;
     core::pattern::PaperSettings paper;
     std::optional<FileFormat> format;  // from --format or the output file's extension
-    QString output;                    // empty: no file
+    QString output;                    // empty: no file; "-": standard output
     bool summary = false;
 };
 

@@ -7,10 +7,11 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <array>
 #include <cmath>
 #include <utility>
+
+#include "writers/save_file.h"
 
 namespace files {
 namespace {
@@ -287,34 +288,14 @@ QByteArray DesignJson(const Design& d) {
 
 QString WriteDesignFile(const QString& path, const Design& design,
                         const std::function<void(QSaveFile&)>& beforeCommit) {
-    const QString name = Quoted(DisplayName(path));
-    const QString kept = QStringLiteral(" Eine Datei, die dort schon lag, bleibt unverändert.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral(
-                   "Der Entwurf ließ sich nicht als %1 speichern: Die Datei lässt "
-                   "sich nicht anlegen (fehlt der Ordner, oder ist er schreibgeschützt?).")
-                   .arg(name) +
-               kept;
-    }
     const QByteArray bytes = DesignJson(design);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return QStringLiteral(
-                   "Der Entwurf ließ sich nicht als %1 speichern: Das Schreiben "
-                   "schlug fehl (ist der Datenträger voll?).")
-                   .arg(name) +
-               kept;
-    }
-    if (beforeCommit) beforeCommit(file);
-    if (!file.commit()) {
-        return QStringLiteral(
-                   "Der Entwurf ließ sich nicht als %1 speichern: Die neue Datei "
-                   "ließ sich nicht fertigstellen.")
-                   .arg(name) +
-               kept;
-    }
-    return {};
+    return writers::SaveFile(
+        path,
+        [&bytes](QIODevice& device) {
+            device.write(bytes);  // a failed write is found by SaveFile
+            return QString();
+        },
+        beforeCommit);
 }
 
 }  // namespace files

@@ -36,8 +36,8 @@ DesignRead ReadDesignFile(const QString& path);
 
 QByteArray DesignJson(const Design& design);
 
-// Writes through QSaveFile: the old file stays as it was unless the new one is complete.
-// Returns an empty text on success, otherwise the German message. `beforeCommit` runs on
+// Writes through writers::SaveFile: the old file stays as it was unless the new one is
+// complete. Returns an empty text on success, otherwise the German message. `beforeCommit` runs on
 // the finished but not yet committed file; tests use it to make the commit fail.
 QString WriteDesignFile(const QString& path, const Design& design,
                         const std::function<void(QSaveFile&)>& beforeCommit = {});

@@ -196,17 +196,18 @@ TEST(DesignFile, FailedSaveLeavesTheOldFile) {
         file.write("{\"halb\": ");  // what a crash might have left behind
         file.cancelWriting();
     });
-    EXPECT_EQ(message,
-              "Der Entwurf ließ sich nicht als „Entwurf.ballon“ speichern: Die neue Datei ließ "
-              "sich nicht fertigstellen. Eine Datei, die dort schon lag, bleibt unverändert.");
+    EXPECT_EQ(message, "Die Datei „" + path +
+                           "“ ließ sich nicht schreiben: Die neue Datei ließ sich nicht "
+                           "fertigstellen. Eine Datei, die dort schon lag, bleibt unverändert.");
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Entwurf.ballon"});
     EXPECT_TRUE(*files::ReadDesignFile(path).design == files::Design{});
 
     const QString missing = dir.filePath("fehlt/Entwurf.ballon");
-    EXPECT_TRUE(files::WriteDesignFile(missing, Unusual())
-                    .startsWith("Der Entwurf ließ sich nicht als „Entwurf.ballon“ speichern: Die "
-                                "Datei lässt sich nicht anlegen"));
+    EXPECT_EQ(files::WriteDesignFile(missing, Unusual()),
+              "Die Datei „" + missing +
+                  "“ ließ sich nicht schreiben: Der Ordner fehlt. Eine "
+                  "Datei, die dort schon lag, bleibt unverändert.");
     EXPECT_FALSE(QFile::exists(missing));
 }
 

@@ -280,8 +280,10 @@ class DesignFileWindowTest : public QObject {
 
         control<QLineEdit>("TXT_Alpha")->setText("41");
         QVERIFY(!window_->SaveDesignAs(folder.filePath("fehlt/Neu.ballon")));
-        QVERIFY(messages.texts().value(1).startsWith(
-            "Der Entwurf ließ sich nicht als „Neu.ballon“ speichern"));
+        QCOMPARE(messages.texts().value(1),
+                 "Die Datei „" + folder.filePath("fehlt/Neu.ballon") +
+                     "“ ließ sich nicht schreiben: Der Ordner fehlt. Eine Datei, die dort "
+                     "schon lag, bleibt unverändert.");
         QCOMPARE(ShownTitle(window_.get()), QString("Alt.ballon* - Schnitt - Berechnung"));
         QCOMPARE(FileBytes(file), before);
 
