@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/errors.h"
 #include "files/design.h"
 
 class QSaveFile;
@@ -35,6 +36,13 @@ DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName);
 DesignRead ReadDesignFile(const QString& path);
 
 QByteArray DesignJson(const Design& design);
+
+// Where a value came from, for a message: "Entwurf „x.ballon“, „paper.margin“".
+QString DesignSource(const QString& fileName, const QString& key);
+
+// The key (with its groups) that holds `field` in a design file: "pattern.allowances.left";
+// empty for InputField::None.
+QString DesignKey(core::InputField field);
 
 // Writes through writers::SaveFile: the old file stays as it was unless the new one is
 // complete. Returns an empty text on success, otherwise the German message. `beforeCommit` runs on

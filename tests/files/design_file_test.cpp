@@ -138,11 +138,30 @@ TEST(DesignFile, UnusableFilesGiveTheirMessage) {
          "In der Datei „x.ballon“ fehlt der Wert „sphere_radius“."},
         {"steps missing", Valid([](QJsonObject& o) { o.remove("steps"); }),
          "In der Datei „x.ballon“ fehlt der Wert „steps“."},
-        // Qt's parser refuses a number beyond any double, so no infinity reaches a box.
+        // Qt's parser refuses a number beyond any double as bad JSON; the message names the
+        // key and calls it too large, and no infinity reaches a box.
         {"number too large for a double",
          "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1,"
-         " \"alpha\": 1e999}",
-         "Ihr Inhalt ist kein gültiges JSON (Fehler bei Zeichen"},
+         " \"pattern\": {\"material\": {\"overlap\": -1.5e999}}}",
+         "Entwurf „x.ballon“, „pattern.material.overlap“: Die Zahl „-1.5e999“ ist zu groß."},
+        {"version 1e300", Valid([](QJsonObject& o) { o["version"] = 1e300; }),
+         "Die Datei „x.ballon“ ist ein Entwurf einer neueren Version; dieses Programm liest nur "
+         "Version 1."},
+        {"duplicate key",
+         "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1, \"alpha\": 40,"
+         " \"alpha\": 44}",
+         "Entwurf „x.ballon“, „alpha“: Der Wert steht zweimal in derselben Gruppe; die Datei ist "
+         "so nicht eindeutig."},
+        // Written differently, the same key; the same name in another group is no duplicate.
+        {"duplicate key in a group, one escaped",
+         "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1, \"paper\": {\"kind\": \"A4\","
+         " \"margin\": 10}, \"pattern\": {\"material\": {\"kind\": \"roll\", \"ki\\u006ed\": "
+         "\"sheet\"}}}",
+         "Entwurf „x.ballon“, „pattern.material.kind“: Der Wert steht zweimal"},
+        {"control character in a text", Valid([](QJsonObject& o) {
+             o["paper"] = QJsonObject{{"kind", QString::fromUtf8("A4\0\t", 4)}};
+         }),
+         "sondern der Text „A4\\0\\t“."},
         {"temperature as text", Valid([](QJsonObject& o) {
              o["lift"] = QJsonObject{{"inside_temperature", "80,5"}};
          }),
