@@ -125,6 +125,13 @@ QString SaveFile(const QString& path, const FileFiller& fill,
         file.cancelWriting();
         return CannotWrite(path, written, true);
     }
+    // The last buffered block goes out here, not in commit(): Qt 6.4's commit() renames even
+    // when that block finds the disk full, and an empty file takes the old one's place.
+    if (!file.flush()) {
+        const QString written = CauseOf(file, QString::fromUtf8(kNotWritten));
+        file.cancelWriting();
+        return CannotWrite(path, written, true);
+    }
     if (beforeCommit) beforeCommit(file);
     if (!file.commit()) {
         return CannotWrite(path, CauseOf(file, QString::fromUtf8(kNotFinished)), true);

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Design files: round trip, the messages of files that cannot be used, a save that fails,
-// and the box texts in both decimal separators.
+// Design files: round trip, the messages of files that cannot be used, a save that fails (a
+// full disk among them), a FIFO as target, and the box texts in both decimal separators.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <thread>
 
 #include "files/design_file.h"
 #include "files/design_texts.h"
@@ -230,6 +234,56 @@ TEST(DesignFile, FailedSaveLeavesTheOldFile) {
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// A full disk: a small tmpfs (the machines run as root; elsewhere the test is skipped),
+// filled up before the save.
+TEST(DesignFile, FullDiskNamesTheCauseAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "kein tmpfs einzuhängen (nur als root)";
+    }
+    const QString path = dir.filePath("Entwurf.ballon");
+    ASSERT_EQ(files::WriteDesignFile(path, files::Design{}), QString());
+    const QByteArray before = FileBytes(path);
+    {
+        QFile ballast(dir.filePath("ballast"));
+        ASSERT_TRUE(ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (ballast.write(block) == block.size()) {
+        }
+    }
+    const QString message = files::WriteDesignFile(path, Unusual());
+    const QStringList entries =
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QByteArray after = FileBytes(path);
+    umount2(folder.constData(), MNT_DETACH);
+    EXPECT_EQ(message, "Die Datei „" + path +
+                           "“ ließ sich nicht schreiben: Auf dem Datenträger ist kein Platz mehr "
+                           "frei. Eine Datei, die dort schon lag, bleibt unverändert.");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(entries, (QStringList{"ballast", "Entwurf.ballon"}));
+}
+
+// A FIFO is written into, not replaced by a regular file.
+TEST(DesignFile, FifoIsWrittenDirectly) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Entwurf.ballon");
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile fifo(path);
+        if (fifo.open(QIODevice::ReadOnly)) received = fifo.readAll();
+    });
+    const QString message = files::WriteDesignFile(path, Unusual());
+    reader.join();
+    EXPECT_EQ(message, QString());
+    EXPECT_EQ(received, files::DesignJson(Unusual()));
+    struct stat status {};
+    ASSERT_EQ(stat(name.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
 TEST(DesignTexts, BoxTextsInBothSeparators) {
     struct Row {
         core::Locale locale;
@@ -248,6 +302,31 @@ TEST(DesignTexts, BoxTextsInBothSeparators) {
         settingsOnly.topRadius = settingsOnly.gores = 1;
         const files::Design back = files::WithBoxNumbers(settingsOnly, numbers.value());
         EXPECT_TRUE(back == design);
+    }
+}
+
+// JSON allows exponents; the boxes get plain digits that read back as the file's numbers, so
+// a design opened from such a file is not "changed" and calculates.
+TEST(DesignTexts, ExponentsInTheFileGivePlainBoxTexts) {
+    const files::DesignRead read = files::ReadDesign(
+        R"({"format": "ballonschnitt-entwurf", "version": 1, "alpha": 4.4E1,
+            "opening_radius": 6.23e+2, "sphere_radius": 1e21, "top_radius": 0.00001,
+            "gores": 1.2e1, "steps": 2e1})",
+        "x.ballon");
+    ASSERT_TRUE(read.design) << read.message.toStdString();
+    struct Row {
+        core::Locale locale;
+        files::BoxTexts texts;
+    };
+    for (const Row& row : {Row{testing_locales::GermanComma(),
+                               {"44", "623", "1000000000000000000000", "0,00001", "12"}},
+                           Row{testing_locales::GermanPoint(),
+                               {"44", "623", "1000000000000000000000", "0.00001", "12"}}}) {
+        const files::BoxTexts texts = files::DesignBoxTexts(*read.design, row.locale);
+        EXPECT_EQ(texts, row.texts);
+        const auto numbers = files::DesignBoxNumbers(texts, row.locale);
+        ASSERT_TRUE(numbers.ok());
+        EXPECT_TRUE(files::WithBoxNumbers(*read.design, numbers.value()) == *read.design);
     }
 }
 
