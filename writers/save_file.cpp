@@ -10,10 +10,10 @@
 namespace writers {
 namespace {
 
-// Qt words a failed system call as qt_error_string(errno); comparing with that text finds
-// the cause without leaning on errno after the fact, and the message stays German whatever
-// translations Qt has loaded.
-QString CauseOf(const QFileDevice& file, const QString& otherwise) {
+// The cause of a failed open, write or flush. `code` is errno taken right after the failing
+// call (0 where none was taken); Qt words the same failure as qt_error_string(errno), so the
+// text is compared too. The message stays German whatever translations Qt has loaded.
+QString CauseOf(const QFileDevice& file, int code, const QString& otherwise) {
     const QString reason = file.errorString();
     const struct {
         int code;
@@ -33,6 +33,9 @@ QString CauseOf(const QFileDevice& file, const QString& otherwise) {
         {EFBIG, "Die Datei würde zu groß für den Datenträger."},
     };
     for (const auto& entry : known) {
+        if (code == entry.code) return QString::fromUtf8(entry.cause);
+    }
+    for (const auto& entry : known) {
         if (reason == qt_error_string(entry.code)) return QString::fromUtf8(entry.cause);
     }
     return otherwise;
@@ -48,6 +51,7 @@ class CheckedDevice : public QIODevice {
     }
 
     bool failed() const { return failed_; }
+    int code() const { return code_; }
 
   protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -55,8 +59,10 @@ class CheckedDevice : public QIODevice {
     qint64 writeData(const char* data, qint64 length) override {
         if (failed_) return -1;
         for (qint64 done = 0; done < length;) {
+            errno = 0;
             const qint64 written = target_.write(data + done, length - done);
             if (written <= 0) {
+                code_ = errno;
                 failed_ = true;
                 setErrorString(target_.errorString());
                 return -1;
@@ -69,6 +75,7 @@ class CheckedDevice : public QIODevice {
   private:
     QFileDevice& target_;
     bool failed_ = false;
+    int code_ = 0;
 };
 
 const char* const kNotCreated = "Die Datei lässt sich nicht anlegen.";
@@ -80,8 +87,13 @@ QString FillDirectly(QFile& file, const QString& name, const FileFiller& fill) {
     CheckedDevice device(file);
     const QString cause = fill(device);
     if (!cause.isEmpty()) return CannotWrite(name, cause);
-    if (device.failed() || file.error() != QFileDevice::NoError || !file.flush()) {
-        return CannotWrite(name, CauseOf(file, QString::fromUtf8(kNotWritten)));
+    if (device.failed() || file.error() != QFileDevice::NoError) {
+        return CannotWrite(name, CauseOf(file, device.code(), QString::fromUtf8(kNotWritten)));
+    }
+    errno = 0;
+    if (!file.flush()) {
+        const int code = errno;
+        return CannotWrite(name, CauseOf(file, code, QString::fromUtf8(kNotWritten)));
     }
     return {};
 }
@@ -105,14 +117,18 @@ QString SaveFile(const QString& path, const FileFiller& fill,
     if (IsSpecialFile(path)) {
         // No rename into a device or a pipe: it would put a regular file in its place.
         QFile file(path);
+        errno = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            return CannotWrite(path, CauseOf(file, QString::fromUtf8(kNotCreated)));
+            const int code = errno;
+            return CannotWrite(path, CauseOf(file, code, QString::fromUtf8(kNotCreated)));
         }
         return FillDirectly(file, path, fill);
     }
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        return CannotWrite(path, CauseOf(file, QString::fromUtf8(kNotCreated)), true);
+        const int code = errno;
+        return CannotWrite(path, CauseOf(file, code, QString::fromUtf8(kNotCreated)), true);
     }
     CheckedDevice device(file);
     const QString cause = fill(device);
@@ -121,20 +137,23 @@ QString SaveFile(const QString& path, const FileFiller& fill,
         return CannotWrite(path, cause, true);
     }
     if (device.failed() || file.error() != QFileDevice::NoError) {
-        const QString written = CauseOf(file, QString::fromUtf8(kNotWritten));
+        const QString written = CauseOf(file, device.code(), QString::fromUtf8(kNotWritten));
         file.cancelWriting();
         return CannotWrite(path, written, true);
     }
     // The last buffered block goes out here, not in commit(): Qt 6.4's commit() renames even
     // when that block finds the disk full, and an empty file takes the old one's place.
+    errno = 0;
     if (!file.flush()) {
-        const QString written = CauseOf(file, QString::fromUtf8(kNotWritten));
+        const QString written = CauseOf(file, errno, QString::fromUtf8(kNotWritten));
         file.cancelWriting();
         return CannotWrite(path, written, true);
     }
     if (beforeCommit) beforeCommit(file);
+    errno = 0;
     if (!file.commit()) {
-        return CannotWrite(path, CauseOf(file, QString::fromUtf8(kNotFinished)), true);
+        const int code = errno;
+        return CannotWrite(path, CauseOf(file, code, QString::fromUtf8(kNotFinished)), true);
     }
     return {};
 }
@@ -152,7 +171,7 @@ QString SaveToStream(std::FILE* stream, const QString& name, const FileFiller& f
     // Through the descriptor, so that a failed write shows at once and not at some flush.
     if (!file.open(fileno(stream), QIODevice::WriteOnly | QIODevice::Unbuffered,
                    QFileDevice::DontCloseHandle)) {
-        return CannotWrite(name, CauseOf(file, QString::fromUtf8(kNotWritten)));
+        return CannotWrite(name, CauseOf(file, 0, QString::fromUtf8(kNotWritten)));
     }
     return FillDirectly(file, name, fill);
 }
