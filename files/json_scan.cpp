@@ -11,6 +11,8 @@
 namespace files {
 namespace {
 
+constexpr std::size_t kMaxDepth = 1024;
+
 struct Frame {
     bool object = false;
     bool expectKey = false;
@@ -26,6 +28,8 @@ class Scanner {
         while (at_ < json_.size()) {
             const char c = json_[at_];
             if (c == '{' || c == '[') {
+                // Deeper than any design, and deeper than Qt's reader accepts: no design.
+                if (stack_.size() >= kMaxDepth) break;
                 stack_.push_back(Frame{c == '{', c == '{', {}, {}});
                 ++at_;
             } else if (c == '}' || c == ']') {

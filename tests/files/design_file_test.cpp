@@ -16,6 +16,7 @@
 
 #include "files/design_file.h"
 #include "files/design_texts.h"
+#include "files/json_scan.h"
 #include "tests/core/test_locales.h"
 
 namespace {
@@ -282,6 +283,35 @@ TEST(DesignFile, FifoIsWrittenDirectly) {
     struct stat status {};
     ASSERT_EQ(stat(name.constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// The scan agrees with the reader about what a key is, and never blames a key wrongly.
+TEST(JsonScan, FindsDuplicatesAndTooLargeNumbersOnly) {
+    using Kind = files::JsonKeyProblem::Kind;
+    const struct {
+        const char* json;
+        std::optional<Kind> kind;
+        const char* key;
+    } cases[] = {
+        {R"({"a": 1, "b": {"a": 2}, "c": [{"a": 3}, {"a": 4}]})", std::nullopt, ""},
+        {R"({"a"b": 1, "a": 2, "a\": 3})", std::nullopt, ""},
+        {R"({"a": {"b": 1, "c": {"d": 1}, "b": 2}})", Kind::DuplicateKey, "a.b"},
+        {R"({"é": 1, "é": 2})", Kind::DuplicateKey, "é"},
+        {R"({"a": 1, "a": 2, "b": 1e309})", Kind::NumberTooLarge, "b"},
+        {R"({"a": 1e-400, "b": -0.000e999, "c": 123456789e-320})", std::nullopt, ""},
+        {R"({"a": 0.0001e313})", Kind::NumberTooLarge, "a"},
+        {R"({"a": 1, "b": "unterminated)", std::nullopt, ""},
+        {R"(}}]]{"a": 1, "a")", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto problem = files::FindKeyProblem(QByteArray(c.json));
+        ASSERT_EQ(problem.has_value(), c.kind.has_value());
+        if (!problem) continue;
+        EXPECT_EQ(problem->kind, *c.kind);
+        EXPECT_EQ(problem->key, QString::fromUtf8(c.key));
+    }
+    EXPECT_FALSE(files::FindKeyProblem(QByteArray(100000, '[')).has_value());
 }
 
 TEST(DesignTexts, BoxTextsInBothSeparators) {
