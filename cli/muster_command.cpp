@@ -51,17 +51,22 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
 
     core::OrvoPara state;
     const auto envelope = core::ComputeEnvelope(request.design, state, point);
-    if (!envelope) return Fail(err, CalcFailureMessage(envelope.error()));
+    if (!envelope) return Fail(err, CalcFailureMessage(envelope.error(), request.sources));
     const auto pattern = core::pattern::BuildPattern(state, request.settings, point);
-    if (!pattern) return Fail(err, CalcFailureMessage(pattern.error()));
+    if (!pattern) return Fail(err, CalcFailureMessage(pattern.error(), request.sources));
 
     if (!request.output.isEmpty()) {
         const writers::TitleInputs inputs{request.design, point, request.settings};
         const QStringList title = writers::TitleBlockLines(
             inputs, pattern.value(), writers::SystemLabelLocale(), writers::PatternDate());
         // The paper settings were checked with the options.
-        const QString problem = writers::WritePatternFile(request.output, *request.format,
-                                                          pattern.value(), title, request.paper);
+        const QString problem =
+            request.output == QLatin1String("-")
+                ? writers::WritePatternToStream(out, QStringLiteral("Standardausgabe"),
+                                                *request.format, pattern.value(), title,
+                                                request.paper)
+                : writers::WritePatternFile(request.output, *request.format, pattern.value(), title,
+                                            request.paper);
         if (!problem.isEmpty()) return Fail(err, QStringLiteral("-o: ") + problem);
     }
     if (request.summary) Print(out, SummaryJson(pattern.value(), request.settings));

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/muster_messages.h"
 
+#include <QStringList>
+
+#include "files/design_file.h"
+#include "files/json_scan.h"
+
 namespace cli {
 
 QString OptionOf(core::InputField field) {
@@ -43,15 +48,37 @@ QString OptionOf(core::InputField field) {
     return {};
 }
 
-QString CalcFailureMessage(const core::CalcError& error) {
-    const QString text = QString::fromStdString(error.text).trimmed();
-    QString option = OptionOf(error.field);
-    if (option.isEmpty()) {
-        // Without a single input to blame, the whole design is the cause.
-        option = QStringLiteral(
-            "--alpha, --opening-radius, --sphere-radius, --top-radius, "
-            "--gores");
+QString InputSources::NameOf(const QString& option, bool given, const QString& key) const {
+    if (given || designFile.isEmpty()) return option;
+    return files::DesignSource(designFile, key);
+}
+
+QString InputSources::NameOf(core::InputField field) const {
+    using core::InputField;
+    if (field != InputField::None) {
+        return NameOf(OptionOf(field), fromOptions.count(field) > 0, files::DesignKey(field));
     }
+    // Without a single input to blame, the whole design is the cause.
+    const InputField design[] = {InputField::Alpha, InputField::OpeningRadius,
+                                 InputField::SphereRadius, InputField::TopRadius,
+                                 InputField::GoreCount};
+    QStringList names;
+    bool fromFile = false;
+    for (const InputField input : design) {
+        if (fromOptions.count(input) > 0 || designFile.isEmpty()) {
+            names << OptionOf(input);
+        } else {
+            fromFile = true;
+        }
+    }
+    if (fromFile) names.prepend(QStringLiteral("Entwurf „%1“").arg(designFile));
+    return names.join(QStringLiteral(", "));
+}
+
+QString CalcFailureMessage(const core::CalcError& error, const InputSources& sources) {
+    // Long texts (a value of 400 digits) and control characters are shown in a form to read.
+    const QString text = files::VisibleText(QString::fromStdString(error.text).trimmed());
+    const QString option = sources.NameOf(error.field);
     if (text.isEmpty() && error.kind != core::ErrorKind::Conversion) {
         switch (error.kind) {
             case core::ErrorKind::Overflow:

@@ -2,11 +2,14 @@
 #include "cli/muster_options.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/plain_number.h"
 #include "files/design_file.h"
+#include "files/json_scan.h"
 #include "writers/label_locale.h"
 #include "writers/tile_layout.h"
 
@@ -63,10 +66,46 @@ std::optional<double> ReadNumber(const QString& text) {
     return value.value();
 }
 
-QString NotANumber(const char* option, const QString& text, const QString& what) {
-    return QStringLiteral("Die Option %1 erwartet %2 mit Dezimalpunkt, nicht „%3“.")
-        .arg(OptionName(option), what, text);
+bool TooLarge(const QString& text) {
+    const auto value = core::TryNumberFromText(text.toStdString(), writers::PointLocale());
+    return !value && value.error().kind == core::ErrorKind::Overflow;
 }
+
+QString NotANumber(const char* option, const QString& text, const QString& what) {
+    if (TooLarge(text)) {
+        return QStringLiteral("%1: Die Zahl „%2“ ist zu groß.")
+            .arg(OptionName(option), files::VisibleText(text));
+    }
+    return QStringLiteral("Die Option %1 erwartet %2 mit Dezimalpunkt, nicht „%3“.")
+        .arg(OptionName(option), what, files::VisibleText(text));
+}
+
+// Which input each option feeds, so that a failure is blamed on the option only where the
+// user gave it.
+const struct {
+    const char* option;
+    core::InputField field;
+} kOptionFields[] = {
+    {"alpha", core::InputField::Alpha},
+    {"opening-radius", core::InputField::OpeningRadius},
+    {"sphere-radius", core::InputField::SphereRadius},
+    {"top-radius", core::InputField::TopRadius},
+    {"gores", core::InputField::GoreCount},
+    {"steps", core::InputField::Steps},
+    {"seam", core::InputField::AllowanceLeft},
+    {"seam", core::InputField::AllowanceRight},
+    {"seam", core::InputField::AllowanceBottom},
+    {"seam", core::InputField::AllowanceTop},
+    {"seam-left", core::InputField::AllowanceLeft},
+    {"seam-right", core::InputField::AllowanceRight},
+    {"seam-bottom", core::InputField::AllowanceBottom},
+    {"seam-top", core::InputField::AllowanceTop},
+    {"sheet", core::InputField::SheetWidth},
+    {"sheet", core::InputField::SheetHeight},
+    {"roll", core::InputField::RollWidth},
+    {"overlap", core::InputField::Overlap},
+    {"mass-per-m2", core::InputField::MassPerSquareMetre},
+};
 
 class Reader {
   public:
@@ -134,10 +173,15 @@ bool ReadDesignFile(const QString& path, MusterRequest& request, QString& error)
         return false;
     }
     const files::Design& design = *read.design;
-    request.design =
-        core::EnvelopeInputs{core::NumberText(design.alpha), core::NumberText(design.openingRadius),
-                             core::NumberText(design.sphereRadius),
-                             core::NumberText(design.topRadius), core::NumberText(design.gores)};
+    // Plain digits: the designed NumberText writes 1e-05, which the calculation would refuse.
+    const auto plain = [](double value) {
+        const auto text = core::PlainNumberText(value, writers::PointLocale());
+        return text ? text.value() : core::NumberText(value);
+    };
+    request.design = core::EnvelopeInputs{plain(design.alpha), plain(design.openingRadius),
+                                          plain(design.sphereRadius), plain(design.topRadius),
+                                          plain(design.gores)};
+    request.sources.designFile = QFileInfo(path).fileName();
     request.settings = design.pattern;
     request.paper = design.paper;
     return true;
@@ -167,7 +211,7 @@ bool ReadMaterial(Reader& r, MusterRequest& request, QString& error) {
             error = QStringLiteral(
                         "Die Option --sheet erwartet Breite x Höhe in mm mit "
                         "Dezimalpunkt, zum Beispiel 500x750, nicht „%1“.")
-                        .arg(r.value("sheet"));
+                        .arg(files::VisibleText(r.value("sheet")));
             return false;
         }
     }
@@ -207,7 +251,7 @@ bool ReadPaper(Reader& r, MusterRequest& request, QString& error) {
             error = QStringLiteral(
                         "Die Option --paper erwartet A4, A3, A2, A1, A0, Letter "
                         "oder roll:B (Breite in mm), nicht „%1“.")
-                        .arg(text);
+                        .arg(files::VisibleText(text));
             return false;
         }
     }
@@ -217,20 +261,26 @@ bool ReadPaper(Reader& r, MusterRequest& request, QString& error) {
     }
     // Checked for every format, so that a bad paper option never passes unnoticed.
     const writers::PaperProblem problem = writers::CheckPaper(paper);
+    const InputSources& sources = request.sources;
     switch (problem.setting) {
         case writers::PaperSetting::None:
             return true;
         case writers::PaperSetting::Margin:
-            error = QStringLiteral("--margin: ");
+            error = sources.NameOf(QStringLiteral("--margin"), r.set("margin"),
+                                   QStringLiteral("paper.margin"));
             break;
         case writers::PaperSetting::TileOverlap:
-            error = QStringLiteral("--tile-overlap: ");
+            error = sources.NameOf(QStringLiteral("--tile-overlap"), r.set("tile-overlap"),
+                                   QStringLiteral("paper.tile_overlap"));
             break;
         case writers::PaperSetting::Paper:
-            error = QStringLiteral("--paper: ");
+            error =
+                sources.NameOf(QStringLiteral("--paper"), r.set("paper"),
+                               paper.kind == PaperKind::Roll ? QStringLiteral("paper.roll_width")
+                                                             : QStringLiteral("paper.kind"));
             break;
     }
-    error += QString::fromStdString(problem.message);
+    error += QStringLiteral(": ") + QString::fromStdString(problem.message);
     return false;
 }
 
@@ -247,7 +297,7 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
             request.format = FileFormat::Dxf;
         } else {
             error = QStringLiteral("Die Option --format erwartet pdf, svg oder dxf, nicht „%1“.")
-                        .arg(r.value("format"));
+                        .arg(files::VisibleText(r.value("format")));
             return false;
         }
     }
@@ -264,6 +314,21 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
         }
         return true;
     }
+    if (request.output == QLatin1String("-")) {
+        if (request.summary) {
+            error = QStringLiteral(
+                "-o - und --summary schreiben beide auf die Standardausgabe: nur eines "
+                "von beiden angeben.");
+            return false;
+        }
+        if (!request.format) {
+            error = QStringLiteral(
+                "-o - schreibt auf die Standardausgabe und hat keine Endung: das "
+                "Dateiformat mit --format pdf, svg oder dxf angeben.");
+            return false;
+        }
+        return true;
+    }
     if (!request.format) {
         request.format = writers::FormatOfPath(request.output);
     }
@@ -271,7 +336,7 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
         error = QStringLiteral(
                     "Das Dateiformat von -o „%1“ ist unbekannt: die Endung .pdf, "
                     ".svg oder .dxf verwenden oder --format angeben.")
-                    .arg(request.output);
+                    .arg(files::VisibleText(request.output, 200));
         return false;
     }
     return true;
@@ -296,7 +361,8 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
         parser.addOption(option);
     }
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                                        QStringLiteral("Die Datei, die geschrieben wird."),
+                                        QStringLiteral("Die Datei, die geschrieben wird; "
+                                                       "„-“ für die Standardausgabe."),
                                         QStringLiteral("DATEI")));
 
     auto fail = [&](const QString& message) {
@@ -316,7 +382,7 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         return fail(QStringLiteral("Unerwartetes Argument „%1“: jede Angabe braucht ihre Option.")
-                        .arg(parser.positionalArguments().front()));
+                        .arg(files::VisibleText(parser.positionalArguments().front())));
     }
 
     MusterRequest& request = outcome.request;
@@ -324,6 +390,9 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
     QString error;
     if (r.set("design") && !ReadDesignFile(r.value("design"), request, error)) return fail(error);
     if (!ReadDesign(parser, request, error)) return fail(error);
+    for (const auto& entry : kOptionFields) {
+        if (r.set(entry.option)) request.sources.fromOptions.insert(entry.field);
+    }
     if (r.set("steps")) {
         const auto steps = ReadNumber(r.value("steps"));
         if (!steps) return fail(NotANumber("steps", r.value("steps"), QStringLiteral("eine Zahl")));

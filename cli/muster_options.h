@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "cli/muster_messages.h"
 #include "core/envelope.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern_settings.h"
@@ -23,8 +24,9 @@ struct MusterRequest {
     core::pattern::PatternSettings settings;
     core::pattern::PaperSettings paper;
     std::optional<FileFormat> format;  // from --format or the output file's extension
-    QString output;                    // empty: no file
+    QString output;                    // empty: no file; "-": standard output
     bool summary = false;
+    InputSources sources;  // which values the user gave as options, which the design file
 };
 
 enum class ParseStatus { Run, Help, Version, Error };

@@ -7,10 +7,12 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <array>
 #include <cmath>
 #include <utility>
+
+#include "files/json_scan.h"
+#include "writers/save_file.h"
 
 namespace files {
 namespace {
@@ -109,7 +111,8 @@ class ObjectReader {
     // The offending value where it is short text, so the user can find it in the file.
     static QString Shown(const QJsonValue& value) {
         if (value.isString() && value.toString().size() <= 40) {
-            return QStringLiteral(", sondern der Text %1").arg(Quoted(value.toString()));
+            return QStringLiteral(", sondern der Text %1")
+                .arg(Quoted(VisibleText(value.toString())));
         }
         return {};
     }
@@ -132,10 +135,15 @@ void CheckFormat(const QJsonObject& root, const QString& fileName) {
     }
     const double number = version.toDouble(-1.0);
     if (version.isDouble() && number > kDesignVersion && std::floor(number) == number) {
-        throw Problem{QStringLiteral("Die Datei %1 ist ein Entwurf der Version %2; dieses "
-                                     "Programm liest nur Version %3. Bitte eine neuere "
-                                     "Ausgabe von Ballonschnitt verwenden.")
-                          .arg(Quoted(fileName), QString::number(number, 'f', 0))
+        // The number only while it is a plausible one: 1e300 would fill the message with
+        // digits.
+        const QString which =
+            number <= 999999.0 ? QStringLiteral("der Version %1").arg(static_cast<qint64>(number))
+                               : QStringLiteral("einer neueren Version");
+        throw Problem{QStringLiteral("Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur "
+                                     "Version %3. Bitte eine neuere Ausgabe von Ballonschnitt "
+                                     "verwenden.")
+                          .arg(Quoted(fileName), which)
                           .arg(kDesignVersion)};
     }
     if (!version.isDouble() || number != kDesignVersion) {
@@ -203,6 +211,12 @@ QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
 DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName) {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
+    const std::optional<JsonKeyProblem> keys = FindKeyProblem(bytes);
+    if (keys && keys->kind == JsonKeyProblem::Kind::NumberTooLarge) {
+        return {std::nullopt,
+                DesignSource(fileName, keys->key) + QStringLiteral(": Die Zahl %1 ist zu groß.")
+                                                        .arg(Quoted(VisibleText(keys->number)))};
+    }
     if (parse.error != QJsonParseError::NoError) {
         return {std::nullopt,
                 QStringLiteral("Die Datei %1 ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist "
@@ -214,6 +228,12 @@ DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName) {
         return {std::nullopt, QStringLiteral("Die Datei %1 ist kein Ballonschnitt-Entwurf: "
                                              "Ihr Inhalt ist kein JSON-Objekt.")
                                   .arg(Quoted(fileName))};
+    }
+    if (keys) {
+        // Qt keeps the last of two equal keys; another reader may keep the first.
+        return {std::nullopt, DesignSource(fileName, keys->key) +
+                                  QStringLiteral(": Der Wert steht zweimal in derselben Gruppe; "
+                                                 "die Datei ist so nicht eindeutig.")};
     }
     try {
         return {DesignOf(document.object(), fileName), QString()};
@@ -244,6 +264,53 @@ DesignRead ReadDesignFile(const QString& path) {
             QStringLiteral("Die Datei %1 ließ sich nicht vollständig lesen.").arg(Quoted(name))};
     }
     return ReadDesign(bytes, name);
+}
+
+QString DesignSource(const QString& fileName, const QString& key) {
+    return QStringLiteral("Entwurf %1, „%2“").arg(Quoted(fileName), key);
+}
+
+QString DesignKey(core::InputField field) {
+    using core::InputField;
+    switch (field) {  // every case listed, so a new input cannot be forgotten
+        case InputField::Alpha:
+            return QStringLiteral("alpha");
+        case InputField::OpeningRadius:
+            return QStringLiteral("opening_radius");
+        case InputField::SphereRadius:
+            return QStringLiteral("sphere_radius");
+        case InputField::TopRadius:
+            return QStringLiteral("top_radius");
+        case InputField::GoreCount:
+            return QStringLiteral("gores");
+        case InputField::Steps:
+            return QStringLiteral("steps");
+        case InputField::OutsideTemperature:
+            return QStringLiteral("lift.outside_temperature");
+        case InputField::InsideTemperature:
+            return QStringLiteral("lift.inside_temperature");
+        case InputField::AllowanceLeft:
+            return QStringLiteral("pattern.allowances.left");
+        case InputField::AllowanceRight:
+            return QStringLiteral("pattern.allowances.right");
+        case InputField::AllowanceBottom:
+            return QStringLiteral("pattern.allowances.bottom");
+        case InputField::AllowanceTop:
+            return QStringLiteral("pattern.allowances.top");
+        case InputField::SheetWidth:
+            return QStringLiteral("pattern.material.sheet_width");
+        case InputField::SheetHeight:
+            return QStringLiteral("pattern.material.sheet_height");
+        case InputField::RollWidth:
+            return QStringLiteral("pattern.material.roll_width");
+        case InputField::Overlap:
+            return QStringLiteral("pattern.material.overlap");
+        case InputField::MassPerSquareMetre:
+            return QStringLiteral("pattern.material.mass_per_square_metre");
+        case InputField::None:
+            return {};
+    }
+    return {};
 }
 
 QByteArray DesignJson(const Design& d) {
@@ -287,34 +354,14 @@ QByteArray DesignJson(const Design& d) {
 
 QString WriteDesignFile(const QString& path, const Design& design,
                         const std::function<void(QSaveFile&)>& beforeCommit) {
-    const QString name = Quoted(DisplayName(path));
-    const QString kept = QStringLiteral(" Eine Datei, die dort schon lag, bleibt unverändert.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral(
-                   "Der Entwurf ließ sich nicht als %1 speichern: Die Datei lässt "
-                   "sich nicht anlegen (fehlt der Ordner, oder ist er schreibgeschützt?).")
-                   .arg(name) +
-               kept;
-    }
     const QByteArray bytes = DesignJson(design);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return QStringLiteral(
-                   "Der Entwurf ließ sich nicht als %1 speichern: Das Schreiben "
-                   "schlug fehl (ist der Datenträger voll?).")
-                   .arg(name) +
-               kept;
-    }
-    if (beforeCommit) beforeCommit(file);
-    if (!file.commit()) {
-        return QStringLiteral(
-                   "Der Entwurf ließ sich nicht als %1 speichern: Die neue Datei "
-                   "ließ sich nicht fertigstellen.")
-                   .arg(name) +
-               kept;
-    }
-    return {};
+    return writers::SaveFile(
+        path,
+        [&bytes](QIODevice& device) {
+            device.write(bytes);  // a failed write is found by SaveFile
+            return QString();
+        },
+        beforeCommit);
 }
 
 }  // namespace files

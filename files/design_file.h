@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/errors.h"
 #include "files/design.h"
 
 class QSaveFile;
@@ -36,8 +37,15 @@ DesignRead ReadDesignFile(const QString& path);
 
 QByteArray DesignJson(const Design& design);
 
-// Writes through QSaveFile: the old file stays as it was unless the new one is complete.
-// Returns an empty text on success, otherwise the German message. `beforeCommit` runs on
+// Where a value came from, for a message: "Entwurf „x.ballon“, „paper.margin“".
+QString DesignSource(const QString& fileName, const QString& key);
+
+// The key (with its groups) that holds `field` in a design file: "pattern.allowances.left";
+// empty for InputField::None.
+QString DesignKey(core::InputField field);
+
+// Writes through writers::SaveFile: the old file stays as it was unless the new one is
+// complete. Returns an empty text on success, otherwise the German message. `beforeCommit` runs on
 // the finished but not yet committed file; tests use it to make the commit fail.
 QString WriteDesignFile(const QString& path, const Design& design,
                         const std::function<void(QSaveFile&)>& beforeCommit = {});

@@ -2,6 +2,7 @@
 #include "files/design_texts.h"
 
 #include "core/number_format.h"
+#include "core/plain_number.h"
 
 namespace files {
 namespace {
@@ -10,12 +11,19 @@ constexpr core::InputField kBoxFields[5] = {
     core::InputField::Alpha, core::InputField::OpeningRadius, core::InputField::SphereRadius,
     core::InputField::TopRadius, core::InputField::GoreCount};
 
+// Plain digits, so that the box reads back as exactly the number in the file, however
+// small or large; a design read from a file holds finite numbers only.
+std::string BoxText(double value, const core::Locale& locale) {
+    const core::Result<std::string> text = core::PlainNumberText(value, locale);
+    return text ? text.value() : core::DisplayText(value, locale);
+}
+
 }  // namespace
 
 BoxTexts DesignBoxTexts(const Design& d, const core::Locale& locale) {
-    return {core::DisplayText(d.alpha, locale), core::DisplayText(d.openingRadius, locale),
-            core::DisplayText(d.sphereRadius, locale), core::DisplayText(d.topRadius, locale),
-            core::DisplayText(d.gores, locale)};
+    return {BoxText(d.alpha, locale), BoxText(d.openingRadius, locale),
+            BoxText(d.sphereRadius, locale), BoxText(d.topRadius, locale),
+            BoxText(d.gores, locale)};
 }
 
 core::Result<BoxNumbers> DesignBoxNumbers(const BoxTexts& texts, const core::Locale& locale) {

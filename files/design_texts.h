@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five design numbers as the geometry window's boxes show them, in the user's locale
-// ("378,5" where the separator is a comma), and back. Both ways go through the core's one
-// formatter, so a box filled from a file reads back as the number in the file.
+// ("378,5" where the separator is a comma), and back. The boxes get plain digits without an
+// exponent, the shortest that read back as the number in the file.
 
 #include <array>
 #include <string>

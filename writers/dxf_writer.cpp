@@ -5,9 +5,7 @@
 #include <dxflib/dl_writer_ascii.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryFile>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -153,27 +151,32 @@ bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
 
 }  // namespace
 
+QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
+                const std::vector<Label>& titleBlock) {
+    // dxflib writes only to a named file: it writes a scratch file in the temporary folder,
+    // whose bytes then go to the target like every other format's.
+    QTemporaryFile scratch;
+    if (!scratch.open()) {
+        return QStringLiteral(
+            "Die Zwischendatei im Ordner für temporäre Dateien lässt sich "
+            "nicht anlegen.");
+    }
+    scratch.close();
+    const QByteArray name = QFile::encodeName(scratch.fileName());
+    if (!WriteDxf(std::string(name.constData(), static_cast<std::size_t>(name.size())), drawing,
+                  titleBlock) ||
+        !scratch.open()) {
+        return QStringLiteral(
+            "Die Zwischendatei im Ordner für temporäre Dateien ließ sich "
+            "nicht schreiben (ist dort der Datenträger voll?).");
+    }
+    device.write(scratch.readAll());  // a failed write is found by SaveFile
+    return {};
+}
+
 QString WriteDxfFile(const QString& path, const PatternDrawing& drawing,
                      const std::vector<Label>& titleBlock) {
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) return CannotWrite(path, temporary.errorString());
-    temporary.close();
-    const QByteArray name = QFile::encodeName(temporary.fileName());
-    if (!WriteDxf(std::string(name.constData(), static_cast<std::size_t>(name.size())), drawing,
-                  titleBlock)) {
-        return CannotWrite(path, QStringLiteral("Schreibfehler"));
-    }
-    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    // rename() replaces the target in one step, so no reader ever sees half a file.
-    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-    if (std::rename(name.constData(), targetName.constData()) != 0) {
-        return CannotWrite(path, QStringLiteral("Umbenennen misslungen"));
-    }
-    temporary.setAutoRemove(false);
-    return {};
+    return SaveFile(path, [&](QIODevice& device) { return FillDxf(device, drawing, titleBlock); });
 }
 
 }  // namespace writers

@@ -3,6 +3,7 @@
 // The pattern as DXF (AutoCAD 2000) at 1:1 in millimetres ($INSUNITS 4), one layer per kind
 // of line, closed polylines for the outlines.
 
+#include <QIODevice>
 #include <QString>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace writers {
 // dxflib writes only to a file name: the file goes to a temporary name beside `path` and
 // replaces `path` once complete. Empty on success, a German message otherwise; on failure
 // an existing file at `path` is left as it was.
+// Writes the DXF into an open device; an empty text, or the German cause where it could not
+// be made.
+QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
+                const std::vector<Label>& titleBlock);
+
 QString WriteDxfFile(const QString& path, const PatternDrawing& drawing,
                      const std::vector<Label>& titleBlock);
 

@@ -23,22 +23,40 @@ PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern) {
     return LayOutPattern(pattern, PrintRowWidth(pattern));
 }
 
+namespace {
+
+FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pattern,
+                         const QStringList& title, const core::pattern::PaperSettings& paper) {
+    return [format, &pattern, &title, &paper](QIODevice& device) -> QString {
+        switch (format) {
+            case PatternFormat::Svg: {
+                const PatternDrawing drawing = LayOutPattern(pattern);
+                device.write(SvgDocument(drawing, TitleBlockLabels(drawing, title)));
+                return {};
+            }
+            case PatternFormat::Dxf: {
+                const PatternDrawing drawing = LayOutPattern(pattern);
+                return FillDxf(device, drawing, TitleBlockLabels(drawing, title));
+            }
+            case PatternFormat::Pdf:
+                return FillPdf(device, PatternPagePainter(LayOutForPrint(pattern), title, paper));
+        }
+        return {};
+    };
+}
+
+}  // namespace
+
 QString WritePatternFile(const QString& path, PatternFormat format,
                          const core::pattern::Pattern& pattern, const QStringList& title,
                          const core::pattern::PaperSettings& paper) {
-    switch (format) {
-        case PatternFormat::Svg: {
-            const PatternDrawing drawing = LayOutPattern(pattern);
-            return SaveBytes(path, SvgDocument(drawing, TitleBlockLabels(drawing, title)));
-        }
-        case PatternFormat::Dxf: {
-            const PatternDrawing drawing = LayOutPattern(pattern);
-            return WriteDxfFile(path, drawing, TitleBlockLabels(drawing, title));
-        }
-        case PatternFormat::Pdf:
-            return WritePdfFile(path, PatternPagePainter(LayOutForPrint(pattern), title, paper));
-    }
-    return {};
+    return SaveFile(path, PatternFiller(format, pattern, title, paper));
+}
+
+QString WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
+                             const core::pattern::Pattern& pattern, const QStringList& title,
+                             const core::pattern::PaperSettings& paper) {
+    return SaveToStream(stream, name, PatternFiller(format, pattern, title, paper));
 }
 
 }  // namespace writers

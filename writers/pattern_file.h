@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <optional>
 
 #include "core/pattern/paper_settings.h"
@@ -28,5 +29,10 @@ PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern);
 QString WritePatternFile(const QString& path, PatternFormat format,
                          const core::pattern::Pattern& pattern, const QStringList& title,
                          const core::pattern::PaperSettings& paper);
+
+// The same into an open stream such as standard output; `name` names it in a message.
+QString WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
+                             const core::pattern::Pattern& pattern, const QStringList& title,
+                             const core::pattern::PaperSettings& paper);
 
 }  // namespace writers

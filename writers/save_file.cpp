@@ -1,24 +1,179 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/save_file.h"
 
+#include <stdio.h>  // fileno
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace writers {
+namespace {
 
-QString CannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben: %2").arg(path, reason);
+// The cause of a failed open, write or flush. `code` is errno taken right after the failing
+// call (0 where none was taken); Qt words the same failure as qt_error_string(errno), so the
+// text is compared too. The message stays German whatever translations Qt has loaded.
+QString CauseOf(const QFileDevice& file, int code, const QString& otherwise) {
+    const QString reason = file.errorString();
+    const struct {
+        int code;
+        const char* cause;
+    } known[] = {
+        {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
+        {EDQUOT, "Das Speicherkontingent auf dem Datenträger ist erschöpft."},
+        {EACCES, "Die Berechtigung zum Schreiben fehlt."},
+        {EPERM, "Die Berechtigung zum Schreiben fehlt."},
+        {EROFS, "Der Datenträger ist schreibgeschützt."},
+        {ENOENT, "Der Ordner fehlt."},
+        {ENOTDIR, "Der Ordner fehlt."},
+        {EISDIR, "Dort liegt ein Ordner."},
+        {EIO, "Der Datenträger meldet einen Ein-/Ausgabefehler."},
+        {EPIPE, "Der Empfänger hat die Verbindung geschlossen."},
+        {ENXIO, "Niemand nimmt dort Daten entgegen."},
+        {EFBIG, "Die Datei würde zu groß für den Datenträger."},
+    };
+    for (const auto& entry : known) {
+        if (code == entry.code) return QString::fromUtf8(entry.cause);
+    }
+    for (const auto& entry : known) {
+        if (reason == qt_error_string(entry.code)) return QString::fromUtf8(entry.cause);
+    }
+    return otherwise;
+}
+
+// Stands between a filler and the file. A file on a full disk can take part of a block and
+// report success; a filler (the PDF writer among them) never looks at the count. This device
+// writes the rest until the file refuses, and from then on refuses every write.
+class CheckedDevice : public QIODevice {
+  public:
+    explicit CheckedDevice(QFileDevice& target) : target_(target) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool failed() const { return failed_; }
+    int code() const { return code_; }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 length) override {
+        if (failed_) return -1;
+        for (qint64 done = 0; done < length;) {
+            errno = 0;
+            const qint64 written = target_.write(data + done, length - done);
+            if (written <= 0) {
+                code_ = errno;
+                failed_ = true;
+                setErrorString(target_.errorString());
+                return -1;
+            }
+            done += written;
+        }
+        return length;
+    }
+
+  private:
+    QFileDevice& target_;
+    bool failed_ = false;
+    int code_ = 0;
+};
+
+const char* const kNotCreated = "Die Datei lässt sich nicht anlegen.";
+const char* const kNotWritten = "Das Schreiben schlug fehl.";
+const char* const kNotFinished = "Die neue Datei ließ sich nicht fertigstellen.";
+
+// Fills an open device that is written directly, then flushes it.
+QString FillDirectly(QFile& file, const QString& name, const FileFiller& fill) {
+    CheckedDevice device(file);
+    const QString cause = fill(device);
+    if (!cause.isEmpty()) return CannotWrite(name, cause);
+    if (device.failed() || file.error() != QFileDevice::NoError) {
+        return CannotWrite(name, CauseOf(file, device.code(), QString::fromUtf8(kNotWritten)));
+    }
+    errno = 0;
+    if (!file.flush()) {
+        const int code = errno;
+        return CannotWrite(name, CauseOf(file, code, QString::fromUtf8(kNotWritten)));
+    }
+    return {};
+}
+
+}  // namespace
+
+QString CannotWrite(const QString& path, const QString& cause, bool kept) {
+    QString message =
+        QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben: %2").arg(path, cause);
+    if (kept) message += QStringLiteral(" Eine Datei, die dort schon lag, bleibt unverändert.");
+    return message;
+}
+
+bool IsSpecialFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+QString SaveFile(const QString& path, const FileFiller& fill,
+                 const std::function<void(QSaveFile&)>& beforeCommit) {
+    if (IsSpecialFile(path)) {
+        // No rename into a device or a pipe: it would put a regular file in its place.
+        QFile file(path);
+        errno = 0;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const int code = errno;
+            return CannotWrite(path, CauseOf(file, code, QString::fromUtf8(kNotCreated)));
+        }
+        return FillDirectly(file, path, fill);
+    }
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int code = errno;
+        return CannotWrite(path, CauseOf(file, code, QString::fromUtf8(kNotCreated)), true);
+    }
+    CheckedDevice device(file);
+    const QString cause = fill(device);
+    if (!cause.isEmpty()) {
+        file.cancelWriting();
+        return CannotWrite(path, cause, true);
+    }
+    if (device.failed() || file.error() != QFileDevice::NoError) {
+        const QString written = CauseOf(file, device.code(), QString::fromUtf8(kNotWritten));
+        file.cancelWriting();
+        return CannotWrite(path, written, true);
+    }
+    // The last buffered block goes out here, not in commit(): Qt 6.4's commit() renames even
+    // when that block finds the disk full, and an empty file takes the old one's place.
+    errno = 0;
+    if (!file.flush()) {
+        const QString written = CauseOf(file, errno, QString::fromUtf8(kNotWritten));
+        file.cancelWriting();
+        return CannotWrite(path, written, true);
+    }
+    if (beforeCommit) beforeCommit(file);
+    errno = 0;
+    if (!file.commit()) {
+        const int code = errno;
+        return CannotWrite(path, CauseOf(file, code, QString::fromUtf8(kNotFinished)), true);
+    }
+    return {};
 }
 
 QString SaveBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return CannotWrite(path, reason);
+    return SaveFile(path, [&bytes](QIODevice& device) {
+        device.write(bytes);  // a failed write is found by SaveFile
+        return QString();
+    });
+}
+
+QString SaveToStream(std::FILE* stream, const QString& name, const FileFiller& fill) {
+    std::fflush(stream);
+    QFile file;
+    // Through the descriptor, so that a failed write shows at once and not at some flush.
+    if (!file.open(fileno(stream), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::DontCloseHandle)) {
+        return CannotWrite(name, CauseOf(file, 0, QString::fromUtf8(kNotWritten)));
     }
-    if (!file.commit()) return CannotWrite(path, file.errorString());
-    return {};
+    return FillDirectly(file, name, fill);
 }
 
 }  // namespace writers

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Design files: round trip, the messages of files that cannot be used, a save that fails,
-// and the box texts in both decimal separators.
+// Design files: round trip, the messages of files that cannot be used, a save that fails (a
+// full disk among them), a FIFO as target, and the box texts in both decimal separators.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -10,8 +12,11 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <thread>
+
 #include "files/design_file.h"
 #include "files/design_texts.h"
+#include "files/json_scan.h"
 #include "tests/core/test_locales.h"
 
 namespace {
@@ -138,11 +143,30 @@ TEST(DesignFile, UnusableFilesGiveTheirMessage) {
          "In der Datei „x.ballon“ fehlt der Wert „sphere_radius“."},
         {"steps missing", Valid([](QJsonObject& o) { o.remove("steps"); }),
          "In der Datei „x.ballon“ fehlt der Wert „steps“."},
-        // Qt's parser refuses a number beyond any double, so no infinity reaches a box.
+        // Qt's parser refuses a number beyond any double as bad JSON; the message names the
+        // key and calls it too large, and no infinity reaches a box.
         {"number too large for a double",
          "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1,"
-         " \"alpha\": 1e999}",
-         "Ihr Inhalt ist kein gültiges JSON (Fehler bei Zeichen"},
+         " \"pattern\": {\"material\": {\"overlap\": -1.5e999}}}",
+         "Entwurf „x.ballon“, „pattern.material.overlap“: Die Zahl „-1.5e999“ ist zu groß."},
+        {"version 1e300", Valid([](QJsonObject& o) { o["version"] = 1e300; }),
+         "Die Datei „x.ballon“ ist ein Entwurf einer neueren Version; dieses Programm liest nur "
+         "Version 1."},
+        {"duplicate key",
+         "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1, \"alpha\": 40,"
+         " \"alpha\": 44}",
+         "Entwurf „x.ballon“, „alpha“: Der Wert steht zweimal in derselben Gruppe; die Datei ist "
+         "so nicht eindeutig."},
+        // Written differently, the same key; the same name in another group is no duplicate.
+        {"duplicate key in a group, one escaped",
+         "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1, \"paper\": {\"kind\": \"A4\","
+         " \"margin\": 10}, \"pattern\": {\"material\": {\"kind\": \"roll\", \"ki\\u006ed\": "
+         "\"sheet\"}}}",
+         "Entwurf „x.ballon“, „pattern.material.kind“: Der Wert steht zweimal"},
+        {"control character in a text", Valid([](QJsonObject& o) {
+             o["paper"] = QJsonObject{{"kind", QString::fromUtf8("A4\0\t", 4)}};
+         }),
+         "sondern der Text „A4\\0\\t“."},
         {"temperature as text", Valid([](QJsonObject& o) {
              o["lift"] = QJsonObject{{"inside_temperature", "80,5"}};
          }),
@@ -196,18 +220,98 @@ TEST(DesignFile, FailedSaveLeavesTheOldFile) {
         file.write("{\"halb\": ");  // what a crash might have left behind
         file.cancelWriting();
     });
-    EXPECT_EQ(message,
-              "Der Entwurf ließ sich nicht als „Entwurf.ballon“ speichern: Die neue Datei ließ "
-              "sich nicht fertigstellen. Eine Datei, die dort schon lag, bleibt unverändert.");
+    EXPECT_EQ(message, "Die Datei „" + path +
+                           "“ ließ sich nicht schreiben: Die neue Datei ließ sich nicht "
+                           "fertigstellen. Eine Datei, die dort schon lag, bleibt unverändert.");
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Entwurf.ballon"});
     EXPECT_TRUE(*files::ReadDesignFile(path).design == files::Design{});
 
     const QString missing = dir.filePath("fehlt/Entwurf.ballon");
-    EXPECT_TRUE(files::WriteDesignFile(missing, Unusual())
-                    .startsWith("Der Entwurf ließ sich nicht als „Entwurf.ballon“ speichern: Die "
-                                "Datei lässt sich nicht anlegen"));
+    EXPECT_EQ(files::WriteDesignFile(missing, Unusual()),
+              "Die Datei „" + missing +
+                  "“ ließ sich nicht schreiben: Der Ordner fehlt. Eine "
+                  "Datei, die dort schon lag, bleibt unverändert.");
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// A full disk: a small tmpfs (the machines run as root; elsewhere the test is skipped),
+// filled up before the save.
+TEST(DesignFile, FullDiskNamesTheCauseAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "kein tmpfs einzuhängen (nur als root)";
+    }
+    const QString path = dir.filePath("Entwurf.ballon");
+    ASSERT_EQ(files::WriteDesignFile(path, files::Design{}), QString());
+    const QByteArray before = FileBytes(path);
+    {
+        QFile ballast(dir.filePath("ballast"));
+        ASSERT_TRUE(ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (ballast.write(block) == block.size()) {
+        }
+    }
+    const QString message = files::WriteDesignFile(path, Unusual());
+    const QStringList entries =
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QByteArray after = FileBytes(path);
+    umount2(folder.constData(), MNT_DETACH);
+    EXPECT_EQ(message, "Die Datei „" + path +
+                           "“ ließ sich nicht schreiben: Auf dem Datenträger ist kein Platz mehr "
+                           "frei. Eine Datei, die dort schon lag, bleibt unverändert.");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(entries, (QStringList{"ballast", "Entwurf.ballon"}));
+}
+
+// A FIFO is written into, not replaced by a regular file.
+TEST(DesignFile, FifoIsWrittenDirectly) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Entwurf.ballon");
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile fifo(path);
+        if (fifo.open(QIODevice::ReadOnly)) received = fifo.readAll();
+    });
+    const QString message = files::WriteDesignFile(path, Unusual());
+    reader.join();
+    EXPECT_EQ(message, QString());
+    EXPECT_EQ(received, files::DesignJson(Unusual()));
+    struct stat status {};
+    ASSERT_EQ(stat(name.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// The scan agrees with the reader about what a key is, and never blames a key wrongly.
+TEST(JsonScan, FindsDuplicatesAndTooLargeNumbersOnly) {
+    using Kind = files::JsonKeyProblem::Kind;
+    const struct {
+        const char* json;
+        std::optional<Kind> kind;
+        const char* key;
+    } cases[] = {
+        {R"({"a": 1, "b": {"a": 2}, "c": [{"a": 3}, {"a": 4}]})", std::nullopt, ""},
+        {R"({"a"b": 1, "a": 2, "a\": 3})", std::nullopt, ""},
+        {R"({"a": {"b": 1, "c": {"d": 1}, "b": 2}})", Kind::DuplicateKey, "a.b"},
+        {R"({"é": 1, "é": 2})", Kind::DuplicateKey, "é"},
+        {R"({"a": 1, "a": 2, "b": 1e309})", Kind::NumberTooLarge, "b"},
+        {R"({"a": 1e-400, "b": -0.000e999, "c": 123456789e-320})", std::nullopt, ""},
+        {R"({"a": 0.0001e313})", Kind::NumberTooLarge, "a"},
+        {R"({"a": 1, "b": "unterminated)", std::nullopt, ""},
+        {R"(}}]]{"a": 1, "a")", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto problem = files::FindKeyProblem(QByteArray(c.json));
+        ASSERT_EQ(problem.has_value(), c.kind.has_value());
+        if (!problem) continue;
+        EXPECT_EQ(problem->kind, *c.kind);
+        EXPECT_EQ(problem->key, QString::fromUtf8(c.key));
+    }
+    EXPECT_FALSE(files::FindKeyProblem(QByteArray(100000, '[')).has_value());
 }
 
 TEST(DesignTexts, BoxTextsInBothSeparators) {
@@ -228,6 +332,31 @@ TEST(DesignTexts, BoxTextsInBothSeparators) {
         settingsOnly.topRadius = settingsOnly.gores = 1;
         const files::Design back = files::WithBoxNumbers(settingsOnly, numbers.value());
         EXPECT_TRUE(back == design);
+    }
+}
+
+// JSON allows exponents; the boxes get plain digits that read back as the file's numbers, so
+// a design opened from such a file is not "changed" and calculates.
+TEST(DesignTexts, ExponentsInTheFileGivePlainBoxTexts) {
+    const files::DesignRead read = files::ReadDesign(
+        R"({"format": "ballonschnitt-entwurf", "version": 1, "alpha": 4.4E1,
+            "opening_radius": 6.23e+2, "sphere_radius": 1e21, "top_radius": 0.00001,
+            "gores": 1.2e1, "steps": 2e1})",
+        "x.ballon");
+    ASSERT_TRUE(read.design) << read.message.toStdString();
+    struct Row {
+        core::Locale locale;
+        files::BoxTexts texts;
+    };
+    for (const Row& row : {Row{testing_locales::GermanComma(),
+                               {"44", "623", "1000000000000000000000", "0,00001", "12"}},
+                           Row{testing_locales::GermanPoint(),
+                               {"44", "623", "1000000000000000000000", "0.00001", "12"}}}) {
+        const files::BoxTexts texts = files::DesignBoxTexts(*read.design, row.locale);
+        EXPECT_EQ(texts, row.texts);
+        const auto numbers = files::DesignBoxNumbers(texts, row.locale);
+        ASSERT_TRUE(numbers.ok());
+        EXPECT_TRUE(files::WithBoxNumbers(*read.design, numbers.value()) == *read.design);
     }
 }
 

@@ -10,8 +10,10 @@ import math
 import os
 import re
 import shutil
+import stat
 import subprocess
 import sys
+import threading
 import xml.etree.ElementTree as ET
 
 SKIPPED = 77  # ctest counts this status as skipped
@@ -672,11 +674,132 @@ def design_file(c):
     print("Entwurfsdatei und Optionen geben dieselbe SVG-Datei")
 
 
+def read_fifo(path, into):
+    with open(path, "rb") as handle:
+        into.append(handle.read())
+
+
+def special_targets(c):
+    """-o into a FIFO (with a reader on it) and into a device node is written directly, the
+    node stays what it was; -o - writes to standard output and needs --format."""
+    fifo = c.path("bahn.pdf")
+    os.mkfifo(fifo)
+    received = []
+    reader = threading.Thread(target=read_fifo, args=(fifo, received))
+    reader.start()
+    c.run(["-o", "bahn.pdf"])
+    reader.join(60)
+    c.expect(stat.S_ISFIFO(os.stat(fifo).st_mode), "FIFO durch eine Datei ersetzt")
+    with open(c.path("aus_fifo.pdf"), "wb") as handle:
+        handle.write(received[0] if received else b"")
+    pages, _ = pdfinfo_pages(c.path("aus_fifo.pdf"))
+    c.expect(pages > 1, f"PDF aus dem FIFO hat {pages} Seiten")
+    print(f"FIFO: {len(received[0]) if received else 0} Bytes, {pages} Seiten")
+
+    for form in ("pdf", "svg", "dxf"):
+        done = subprocess.run([c.program, "--format", form, "-o", "-"], cwd=c.work,
+                              capture_output=True)
+        c.expect(done.returncode == 0, f"-o - {form}: Status {done.returncode}")
+        c.expect(not os.path.exists(c.path("-")), f"-o - {form}: Datei „-“ geschrieben")
+        with open(c.path(f"stdout.{form}"), "wb") as handle:
+            handle.write(done.stdout)
+    piped = subprocess.run(f"'{c.program}' --format pdf -o - | pdfinfo -", shell=True,
+                           cwd=c.work, capture_output=True, text=True)
+    c.expect(f"Pages:           {pages}" in piped.stdout, f"pdfinfo -: {piped.stdout}")
+    outlines = closed_outlines(parse_svg(c.path("stdout.svg")), "schnittlinie")
+    c.expect(len(outlines) == 1, f"SVG von stdout: {len(outlines)} Schnittlinien")
+    dxf_doc = ezdxf.readfile(c.path("stdout.dxf"))
+    c.expect(len(dxf_doc.modelspace()) > 0, "DXF von stdout ist leer")
+    expect_refusal(c, ["-o", "-"], "--format", "-")
+    expect_refusal(c, ["--format", "pdf", "-o", "-", "--summary"], "--summary", "-")
+
+    # A device node of our own in the work folder (the real /dev stays untouched): the null
+    # device takes the file, the full device gives the full disk's message. Only as root.
+    try:
+        os.mknod(c.path("null"), 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+        os.mknod(c.path("voll"), 0o600 | stat.S_IFCHR, os.makedev(1, 7))
+    except PermissionError:
+        print("Gerätedateien übersprungen (nur als root)")
+        return
+    c.run(["--format", "pdf", "-o", "null"])
+    done = c.run(["--format", "svg", "-o", "voll"], expect_ok=False)
+    c.expect(done.returncode == 2, f"-o voll: Status {done.returncode}")
+    c.expect("„voll“ ließ sich nicht schreiben: Auf dem Datenträger ist kein Platz mehr frei."
+             in done.stderr, f"-o voll: {done.stderr}")
+    for name in ("null", "voll"):
+        c.expect(stat.S_ISCHR(os.stat(c.path(name)).st_mode), f"{name} ist kein Gerät mehr")
+    print(f"-o voll -> 2: {done.stderr.strip()}")
+
+
+def full_disk(c):
+    """On a full file system every format gives the same message and the old file stays."""
+    folder = c.path("klein")
+    os.makedirs(folder)
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", folder],
+                      capture_output=True).returncode != 0:
+        print("Übersprungen: kein tmpfs einzuhängen (nur als root)")
+        return
+    try:
+        messages = []
+        for form in ("pdf", "svg", "dxf"):
+            name = os.path.join("klein", f"alt.{form}")
+            with open(c.path(name), "w") as handle:
+                handle.write("alter Inhalt")
+            done = c.run(["-o", name], expect_ok=False)
+            c.expect(done.returncode == 2, f"{name}: Status {done.returncode}")
+            with open(c.path(name)) as handle:
+                c.expect(handle.read() == "alter Inhalt", f"{name} verändert")
+            messages.append(done.stderr.strip().replace(name, "DATEI"))
+            print(done.stderr.strip())
+        c.expect(len(set(messages)) == 1, f"verschiedene Meldungen: {messages}")
+        c.expect("Auf dem Datenträger ist kein Platz mehr frei." in messages[0], messages[0])
+        leftovers = sorted(os.listdir(folder))
+        c.expect(leftovers == ["alt.dxf", "alt.pdf", "alt.svg"], f"Reste: {leftovers}")
+    finally:
+        subprocess.run(["umount", "-l", folder])
+
+
+def design_names(c):
+    """A value from a design file is named by the file and its key, an option only where the
+    user gave it; exponents in the file read like the plain number given as an option."""
+    design = {"format": "ballonschnitt-entwurf", "version": 1, "alpha": -5, "opening_radius": 623,
+              "sphere_radius": 2300, "top_radius": 378, "gores": 12, "steps": 20}
+    with open(c.path("x.ballon"), "w") as handle:
+        json.dump(design, handle)
+    done = c.run(["--design", "x.ballon", "-o", "a.svg"], expect_ok=False)
+    c.expect(done.returncode == 2, f"alpha -5: Status {done.returncode}")
+    c.expect("Entwurf „x.ballon“, „alpha“:" in done.stderr and "--alpha" not in done.stderr,
+             f"alpha -5 aus der Datei: {done.stderr}")
+    print(done.stderr.strip())
+    expect_refusal(c, ["--design", "x.ballon", "--alpha", "-5", "-o", "a.svg"], "--alpha: ",
+                   "a.svg")
+    design.update(alpha=44, paper={"margin": 2})
+    with open(c.path("x.ballon"), "w") as handle:
+        json.dump(design, handle)
+    expect_refusal(c, ["--design", "x.ballon", "-o", "a.pdf"],
+                   "Entwurf „x.ballon“, „paper.margin“:", "a.pdf")
+    expect_refusal(c, ["--alpha", "9" * 400, "-o", "a.svg"], "--alpha: Die Zahl", "a.svg")
+    c.expect("zu groß" in c.run(["--alpha", "9" * 400, "-o", "a.svg"], expect_ok=False).stderr,
+             "400 Ziffern nicht als zu groß gemeldet")
+    # Written with exponents, and the same values as options: the same file.
+    with open(c.path("hoch.ballon"), "w") as handle:
+        handle.write('{"format": "ballonschnitt-entwurf", "version": 1, "alpha": 4.4e1, '
+                     '"opening_radius": 6.23E2, "sphere_radius": 2.3e+3, "top_radius": 0.00001, '
+                     '"gores": 1.2e1, "steps": 2e1}')
+    for lang in ("C", "de_DE.UTF-8"):
+        c.run(["--design", "hoch.ballon", "-o", "aus_datei.svg"], lang=lang)
+        c.run(["--top-radius", "0.00001", "-o", "aus_optionen.svg"], lang=lang)
+        with open(c.path("aus_datei.svg"), "rb") as a, open(c.path("aus_optionen.svg"), "rb") as b:
+            c.expect(a.read() == b.read(), f"{lang}: SVG aus der Datei mit Exponenten weicht ab")
+    print("Datei und Schlüssel genannt; Exponenten lesen wie die Zahl als Option")
+
+
 CHECKS = {name: function for name, function in globals().items()
           if callable(function) and name in (
               "svg_stations", "svg_tip", "svg_layers", "dxf", "pdf_pages", "pdf_square",
               "pdf_tiles", "pdf_printer", "labels_comma", "labels_point", "bad_options",
-              "bad_design", "keeps_old_file", "summary_json", "panels_svg", "design_file")}
+              "bad_design", "keeps_old_file", "summary_json", "panels_svg", "design_file",
+              "special_targets", "full_disk", "design_names")}
 
 
 def main():

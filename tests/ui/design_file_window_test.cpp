@@ -171,6 +171,31 @@ class DesignFileWindowTest : public QObject {
         QCOMPARE(ShownTitle(window_.get()), QString("Rundreise.ballon - Schnitt - Berechnung"));
     }
 
+    // JSON numbers with exponents: the boxes show plain digits in the user's separator, the
+    // design counts as unchanged, and the calculation runs on them.
+    void exponentsInTheFileGivePlainBoxes_data() {
+        QTest::addColumn<char>("separator");
+        QTest::newRow("comma") << ',';
+        QTest::newRow("point") << '.';
+    }
+
+    void exponentsInTheFileGivePlainBoxes() {
+        QFETCH(char, separator);
+        const QString file = path("Hoch.ballon");
+        WriteFile(file, DesignBytes("4.05e1")
+                            .replace("\"top_radius\": 80", "\"top_radius\": 1e-05")
+                            .replace("\"sphere_radius\": 550", "\"sphere_radius\": 5.5E+2"));
+        open(separator);
+        MessageCatcher calculations;
+        QVERIFY(window_->OpenDesign(file));
+        QStringList boxes = {"40,5", "150", "550", "0,00001", "8"};
+        for (QString& text : boxes) text.replace(',', QChar(separator));
+        QCOMPARE(Texts(window_.get(), kBoxes), boxes);
+        QCOMPARE(ShownTitle(window_.get()), QString("Hoch.ballon - Schnitt - Berechnung"));
+        QVERIFY(calculations.texts().isEmpty());
+        QVERIFY(followOnEnabled());
+    }
+
     // A file that cannot be used: its message names the file, and nothing on screen changes.
     void unusableFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -280,8 +305,10 @@ class DesignFileWindowTest : public QObject {
 
         control<QLineEdit>("TXT_Alpha")->setText("41");
         QVERIFY(!window_->SaveDesignAs(folder.filePath("fehlt/Neu.ballon")));
-        QVERIFY(messages.texts().value(1).startsWith(
-            "Der Entwurf ließ sich nicht als „Neu.ballon“ speichern"));
+        QCOMPARE(messages.texts().value(1),
+                 "Die Datei „" + folder.filePath("fehlt/Neu.ballon") +
+                     "“ ließ sich nicht schreiben: Der Ordner fehlt. Eine Datei, die dort "
+                     "schon lag, bleibt unverändert.");
         QCOMPARE(ShownTitle(window_.get()), QString("Alt.ballon* - Schnitt - Berechnung"));
         QCOMPARE(FileBytes(file), before);
 
