@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -274,7 +275,11 @@ class SchnittMusterTest : public QObject {
 
         // The gore's lower end on the centre line is (0, 0) mm.
         const QPointF lowerEnd = preview->millimetresToPixels().map(QPointF(0, 0));
-        QTest::mouseMove(preview, lowerEnd.toPoint());
+        // Sent to the preview: the offscreen platform's cursor reaches a window only where no
+        // other one lies under it.
+        QMouseEvent move(QEvent::MouseMove, lowerEnd, preview->mapToGlobal(lowerEnd), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(preview, &move);
         QTRY_VERIFY(control<QLabel>("LBL_Zeiger")->text().startsWith("Zeiger: x "));
         const QStringList parts = control<QLabel>("LBL_Zeiger")->text().split(' ');
         QVERIFY(std::abs(parts.value(2).toInt()) <= 2 / fitted + 1);
@@ -449,10 +454,12 @@ class SchnittMusterTest : public QObject {
                  fitted);
     }
 
-    // The opened window with its button row lies on the screen's free area, whatever the
-    // screen (the offscreen platform's own, 1366 × 768 and scale 2 in CTest's runs).
+    // Last used on a large monitor, opened on a small screen: the window with its button row
+    // lies on the screen's free area (the offscreen platform's own screen, 1366 × 768 and
+    // scale 2 on 1920 × 1080 in CTest's runs).
     void windowFitsTheScreen() {
-        QSettings("Ballonschnitt", "Ballonschnitt").remove("SchnittMuster/Groesse");
+        QSettings("Ballonschnitt", "Ballonschnitt")
+            .setValue("SchnittMuster/Groesse", QSize(1600, 1000));
         open();
         const QRect available = window_->screen()->availableGeometry();
         QVERIFY2(available.contains(window_->frameGeometry()),
