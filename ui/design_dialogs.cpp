@@ -75,7 +75,10 @@ void ShowAboutBox(QWidget* parent) {
     box.setObjectName(QStringLiteral("AboutBox"));
     box.setInformativeText(QStringLiteral(
         "Berechnet die Hülle eines Modell-Heißluftballons nach den Formeln von Telm: "
-        "Schnitttabelle, Zeichnung, Fläche, Bericht und Auftrieb.\n\n"
+        "Schnitttabelle, Zeichnung, Fläche, Bericht und Auftrieb. Das Fenster "
+        "„Schnittmuster“ (Strg+M) zeigt die Bahn in Originalgröße mit Nahtzugaben und Stücken, "
+        "druckt sie gekachelt 1:1 und exportiert sie als PDF, SVG oder DXF, wie "
+        "ballonschnitt-muster auf der Kommandozeile.\n\n"
         "Freie Software unter der GNU General Public License, Version 3 oder später "
         "(GPL-3.0-or-later). Ohne jede Gewährleistung."));
     box.exec();

@@ -481,6 +481,7 @@ class DesignFileWindowTest : public QObject {
             auto* message = static_cast<QMessageBox*>(box);
             QVERIFY(message->text().startsWith("Ballonschnitt 1."));
             QVERIFY(message->informativeText().contains("GPL-3.0-or-later"));
+            QVERIFY(message->informativeText().contains("Das Fenster „Schnittmuster“"));
             message->done(QMessageBox::Ok);
         });
         control<QAction>("ACT_Ueber")->trigger();
