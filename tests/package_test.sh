@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and looks for the program, the
-# desktop entry, the metainfo and the icon under the application id, and the copyright file;
-# checks the maintainer and the declared dependencies.
+# desktop entry, the metainfo and the icon under the application id, the copyright file and
+# both man pages; checks the maintainer, the declared dependencies (each once) and that the
+# programs carry no debug information.
 set -euo pipefail
 build_dir=$1
 id=io.github.ballonschnitt.Ballonschnitt
@@ -47,10 +48,41 @@ case "$maintainer" in
 esac
 test -x "$root/usr/bin/ballonschnitt-muster"
 test -s "$root/usr/share/man/man1/ballonschnitt-muster.1"
+# Both man pages: the program's names its file argument and the design file type, the
+# command line's names the pattern window.
+man_page="$root/usr/share/man/man1/ballonschnitt.1"
+test -s "$man_page"
+grep -q 'DATEI.ballon' "$man_page"
+grep -q 'application/x\\-ballonschnitt' "$man_page"
+grep -q 'Schnittmuster' "$root/usr/share/man/man1/ballonschnitt-muster.1"
+if command -v man >/dev/null; then
+    # Rendered without a warning from groff.
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null || true)
+    if [ -n "$warnings" ]; then
+        echo "Handbuchseite ballonschnitt.1: $warnings" >&2
+        exit 1
+    fi
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for pkg in libqt6widgets6 libqt6printsupport6 fonts-liberation qt6-translations-l10n; do
+for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberation \
+           qt6-translations-l10n; do
     case "$depends" in *"$pkg"*) ;; *) echo "Abhängigkeit fehlt: $pkg" >&2; exit 1 ;; esac
+done
+# Each package once in Depends.
+duplicates=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort | uniq -d)
+if [ -n "$duplicates" ]; then
+    echo "Doppelt in Depends: $duplicates" >&2
+    exit 1
+fi
+# No debug information in the installed programs.
+for program in ballonschnitt ballonschnitt-muster; do
+    if readelf -S "$root/usr/bin/$program" | grep -q '\.debug_info'; then
+        echo "$program enthält Debug-Informationen" >&2
+        exit 1
+    fi
 done
 echo "Paket in Ordnung: $(basename "$deb")"
 echo "Maintainer: $maintainer"
-dpkg-deb -c "$deb" | awk '{print $6}' | grep -E "/($id\.(desktop|metainfo\.xml|svg|xml)|copyright|ballonschnitt-muster(\.1)?)$"
+echo "Größe: $(du -k "$deb" | cut -f1) KiB"
+echo "Depends: $depends"
+dpkg-deb -c "$deb" | awk '{print $6}' | grep -E "/($id\.(desktop|metainfo\.xml|svg|xml)|copyright|ballonschnitt(-muster)?(\.1)?)$"

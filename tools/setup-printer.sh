@@ -10,8 +10,9 @@ as_root() {
 }
 
 if ! command -v lpadmin >/dev/null || [ ! -e /usr/lib/cups/backend/cups-pdf ]; then
-    as_root apt-get update -qq
-    as_root apt-get install -y -qq cups printer-driver-cups-pdf >/dev/null
+    # Waits up to 10 minutes where another package manager holds the lock.
+    as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
+    as_root apt-get -o DPkg::Lock::Timeout=600 install -y -qq cups printer-driver-cups-pdf >/dev/null
 fi
 
 # Without an init system (containers) the scheduler has to be started by hand.

@@ -26,6 +26,9 @@ class Ballon : public QWidget {
     // `path` filled in and calculated; returns when the geometry window closes.
     void OpenDesignAtStart(const QString& path);
 
+    // The design of the run, which each geometry window works on.
+    ui::DesignDocument& document() { return document_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 

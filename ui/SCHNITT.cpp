@@ -220,17 +220,13 @@ void SCHNITT::CMD_Berchnen_Click() {
     const core::EnvelopeTexts& texts = result.value();
     QLabel* labels[] = {LBL_Volumen, LBL_RADIUSB, LBL_HOEHE, LBL_SEIL, LBL_MAXLAENGE};
     for (std::size_t i = 0; i < texts.size(); ++i) labels[i]->setText(ui::CaptionText(texts[i]));
+    calculated_ = inputs;
     SetFollowOnEnabled(true);
-}
-
-core::EnvelopeInputs SCHNITT::BoxTexts() const {
-    return {TXT_Alpha->text().toStdString(), TXT_KR->text().toStdString(),
-            TXT_GR->text().toStdString(), TXT_E->text().toStdString(), TXT_N->text().toStdString()};
 }
 
 void SCHNITT::CMD_SCHNITT_Click() {
     SchnittBahn window(state_, locale_, this);
-    window.setDesignTexts(BoxTexts());
+    window.setDesignTexts(calculated_);
     window.setPatternOpener(
         [this](QWidget* owner, double steps) { OpenPatternWindow(owner, steps); });
     window.exec();
@@ -241,7 +237,7 @@ void SCHNITT::ShowPatternWindow() { OpenPatternWindow(this, document_.settings.p
 
 void SCHNITT::OpenPatternWindow(QWidget* owner, double steps) {
     files::Design& design = document_.settings;
-    SchnittMuster window(state_, BoxTexts(), locale_, owner, steps);
+    SchnittMuster window(state_, calculated_, locale_, owner, steps);
     core::pattern::PatternSettings pattern = design.pattern;
     pattern.steps = steps;
     window.setSettings({pattern, design.paper, {design.lift.outside, design.lift.inside}});
@@ -260,6 +256,13 @@ void SCHNITT::CMDAuftrieb_Click() {
 }
 
 void SCHNITT::CMD_ENDE_Click() { close(); }
+
+// Reopened, the window shows the defaults (or the file's boxes): what was not saved would be
+// lost, so the builder is asked first and may stay.
+void SCHNITT::done(int result) {
+    if (!ui::MayEndWithDesign(this, document_, locale_)) return;
+    ui::FixedDialog::done(result);
+}
 
 void SCHNITT::TXT_Alpha_click() { DisableFollowOnButtons(); }
 void SCHNITT::TXT_KR_click() { DisableFollowOnButtons(); }
@@ -399,9 +402,6 @@ void SCHNITT::AskOpen() {
 
 void SCHNITT::AskSaveAs() {
     const QString start = document_.HasFile() ? document_.path : QStringLiteral("Entwurf.ballon");
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Entwurf speichern unter"),
-                                                start, kDesignFilter);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ballon");
-    SaveDesignAs(path);
+    const QString path = ui::AskDesignSavePath(this, start);
+    if (!path.isEmpty()) SaveDesignAs(path);
 }

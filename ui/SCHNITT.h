@@ -39,6 +39,9 @@ class SCHNITT : public ui::FixedDialog {
     bool SaveDesign();
     bool SaveDesignAs(const QString& path);
 
+  protected:
+    void done(int result) override;
+
   signals:
     // "Schnittmuster anzeigen…": enabled exactly while "Bahnen berechnen" is.
     void patternWindowRequested();
@@ -61,7 +64,6 @@ class SCHNITT : public ui::FixedDialog {
     void OpenPatternWindow(QWidget* owner, double steps);
     void Form_Load();
     void DisableFollowOnButtons();
-    core::EnvelopeInputs BoxTexts() const;
     void SetFollowOnEnabled(bool enabled);
     void BuildMenus();
     void FillRecentMenu();
@@ -72,6 +74,9 @@ class SCHNITT : public ui::FixedDialog {
 
     core::OrvoPara& state_;
     const core::Locale& locale_;
+    // The five texts of the last completed calculation: the follow-on windows describe that
+    // design, whatever the boxes hold since.
+    core::EnvelopeInputs calculated_;
     std::unique_ptr<ui::DesignDocument> ownDocument_;
     ui::DesignDocument& document_;
 

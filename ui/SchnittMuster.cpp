@@ -26,8 +26,10 @@
 #include "ui/calc_error_message.h"
 #include "ui/pattern_output.h"
 #include "ui/pattern_preview.h"
+#include "ui/screen_fit.h"
 #include "ui/side_view_preview.h"
 #include "ui/widgets/colors.h"
+#include "writers/title_block.h"
 
 namespace {
 
@@ -234,7 +236,16 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
         summaryLayout->addWidget(label);
     }
 
+    // Which design the window draws: the last calculation's inputs, not what the geometry
+    // window's boxes hold now.
+    LBL_Entwurf =
+        new QLabel(QStringLiteral("Entwurf: ") + writers::DesignLine(design_, locale_, locale_));
+    LBL_Entwurf->setObjectName("LBL_Entwurf");
+    LBL_Entwurf->setWordWrap(true);
+    Caption(LBL_Entwurf);
+
     auto* right = new QVBoxLayout;
+    right->addWidget(LBL_Entwurf);
     right->addWidget(TAB_Vorschau, 1);
     right->addLayout(pointerRow);
     right->addWidget(LBL_Fehler);
@@ -296,7 +307,7 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     recompute();
     const QSize remembered =
         QSettings("Ballonschnitt", "Ballonschnitt").value(kSizeKey, kDefaultSize).toSize();
-    resize(remembered.isValid() ? remembered : kDefaultSize);
+    ui::FitToScreen(this, remembered.isValid() ? remembered : kDefaultSize);
 }
 
 SchnittMuster::~SchnittMuster() = default;
@@ -490,6 +501,9 @@ void SchnittMuster::recompute() {
     PIC_Muster->setPattern(*pattern_);
     QStringList lines;
     for (const std::string& line : summary.value().lines) lines << Text(line);
+    lines << ui::PageCountLine(
+        ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_}, good_.paper),
+        good_.paper, locale_);
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(Text(summary.value().payloadLine));
     ui::SetColors(LBL_Nutzlast, ui::kWhite,
@@ -523,11 +537,16 @@ QString SchnittMuster::printOn(QPrinter& printer) const {
 void SchnittMuster::printClicked() {
     if (!pattern_) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    // The window's paper; the one chosen in the dialog wins.
+    printer.setPageSize(QPageSize(ui::PrinterPageSizeOf(good_.paper.kind)));
     QPrintDialog dialog(&printer, this);
+    dialog.setObjectName("PrintDialog");
     dialog.setWindowTitle(QStringLiteral("1:1 drucken"));
     if (dialog.exec() != QDialog::Accepted) return;
-    const int pages = pageCountOn(printer);
+    int pages = pageCountOn(printer);
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        pages = std::max(0, std::min(pages, printer.toPage()) - printer.fromPage() + 1);
+    }
     if (pages > kAskAbovePages &&
         QMessageBox::question(
             this, QStringLiteral("1:1 drucken"),

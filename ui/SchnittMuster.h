@@ -103,6 +103,7 @@ class SchnittMuster : public QDialog {
     QTabWidget* TAB_Vorschau = nullptr;
     ui::PatternPreview* PIC_Muster = nullptr;
     ui::SideViewPreview* PIC_Ballon = nullptr;
+    QLabel* LBL_Entwurf = nullptr;
     QLabel* LBL_Zeiger = nullptr;
     QLabel* LBL_Fehler = nullptr;
     QLabel* LBL_Zusammenfassung = nullptr;

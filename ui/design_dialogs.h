@@ -16,9 +16,15 @@ struct DesignDocument;
 // A modal warning over `parent` (object name "DesignFileBox").
 void ShowDesignFileMessage(QWidget* parent, const QString& title, const QString& text);
 
-// True when the program may end: no file, no changes, or the user saved or discarded them.
-// Asks "Änderungen am Entwurf speichern?" (object name "SaveChangesBox") otherwise.
+// True when the design may be left (the geometry window closes, the program ends): nothing
+// unsaved (DesignDocument::Unsaved), or the user saved or discarded it. Asks "Änderungen am
+// Entwurf speichern?" (object name "SaveChangesBox") otherwise; "Speichern" without a file
+// asks for one first, "Verwerfen" drops the changes from the document.
 bool MayEndWithDesign(QWidget* parent, DesignDocument& document, const core::Locale& locale);
+
+// "Entwurf speichern unter" (object name "DesignSaveDialog"), starting at `start`: the chosen
+// path with ".ballon" where no extension was typed; empty when cancelled.
+QString AskDesignSavePath(QWidget* parent, const QString& start);
 
 // Version and licence (object name "AboutBox").
 void ShowAboutBox(QWidget* parent);

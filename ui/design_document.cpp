@@ -2,6 +2,7 @@
 #include "ui/design_document.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "files/design_file.h"
 #include "ui/calc_error_message.h"
@@ -14,6 +15,21 @@ QString DesignDocument::FileName() const { return QFileInfo(path).fileName(); }
 bool DesignDocument::Modified(const core::Locale& locale) const {
     const core::Result<files::BoxNumbers> numbers = files::DesignBoxNumbers(boxes, locale);
     return !numbers.ok() || !(files::WithBoxNumbers(settings, numbers.value()) == saved);
+}
+
+bool DesignDocument::Unsaved(const core::Locale& locale) const {
+    if (HasFile()) return Modified(locale);
+    const bool untouched =
+        std::all_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b.empty(); });
+    if (untouched) return !(settings == files::Design{});
+    const core::Result<files::BoxNumbers> numbers = files::DesignBoxNumbers(boxes, locale);
+    return !numbers.ok() || !(files::WithBoxNumbers(settings, numbers.value()) == files::Design{});
+}
+
+void DesignDocument::Discard(const core::Locale& locale) {
+    const files::Design kept = HasFile() ? saved : files::Design{};
+    settings = kept;
+    boxes = files::DesignBoxTexts(kept, locale);
 }
 
 QString DesignDocument::Save(const QString& target, const core::Locale& locale) {

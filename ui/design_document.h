@@ -27,6 +27,13 @@ struct DesignDocument {
     // that is no number differs.
     bool Modified(const core::Locale& locale) const;
 
+    // Work that would be lost: a file with changes, or a design never saved that differs
+    // from the defaults (boxes never filled count as the defaults).
+    bool Unsaved(const core::Locale& locale) const;
+
+    // Drops the changes: back to the file as saved, or to the defaults without a file.
+    void Discard(const core::Locale& locale);
+
     // Writes the boxes, with the pattern window's `settings`, to `target`, which becomes the
     // document's file. An empty text on success, otherwise the German message; then nothing
     // was written and the document is unchanged.

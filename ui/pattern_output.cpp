@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
 
+#include "core/number_format.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_file.h"
@@ -19,6 +21,12 @@ QStringList TitleLines(const PatternOutput& o) {
     const writers::TitleInputs inputs{o.design, o.designLocale, o.settings};
     return writers::TitleBlockLines(inputs, o.pattern, writers::SystemLabelLocale(),
                                     writers::PatternDate());
+}
+
+// Page numbers in a message, through the core's formatter like every shown number.
+QString Number(int value) {
+    return QString::fromStdString(
+        core::DisplayText(static_cast<double>(value), writers::SystemLabelLocale()));
 }
 
 }  // namespace
@@ -98,11 +106,78 @@ QString PrintPattern(QPrinter& printer, const PatternOutput& output,
     printer.setDocName(QStringLiteral("Schnittmuster"));
     const writers::PatternPagePainter pages(writers::LayOutForPrint(output.pattern),
                                             TitleLines(output), paper);
-    if (!pages.paint(printer)) {
+    int first = 1;
+    int last = pages.pageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage();
+        last = std::max(first, printer.toPage());
+        if (first > pages.pageCount()) {
+            return QStringLiteral(
+                       "Der Druck hat nur %1 Seiten; die gewählten Seiten %2 bis %3 gibt es "
+                       "nicht.")
+                .arg(Number(pages.pageCount()), Number(first), Number(last));
+        }
+    }
+    if (!pages.paint(printer, first, last)) {
         return QStringLiteral("Der Drucker „%1“ nimmt den Auftrag nicht an.")
             .arg(printer.printerName());
     }
     return {};
+}
+
+QPageSize::PageSizeId PrinterPageSizeOf(core::pattern::PaperKind kind) {
+    using core::pattern::PaperKind;
+    switch (kind) {
+        case PaperKind::A3:
+            return QPageSize::A3;
+        case PaperKind::A2:
+            return QPageSize::A2;
+        case PaperKind::A1:
+            return QPageSize::A1;
+        case PaperKind::A0:
+            return QPageSize::A0;
+        case PaperKind::Letter:
+            return QPageSize::Letter;
+        case PaperKind::A4:
+        case PaperKind::Roll:
+            break;
+    }
+    return QPageSize::A4;
+}
+
+QString PageCountLine(int pages, const core::pattern::PaperSettings& paper,
+                      const core::Locale& locale) {
+    using core::pattern::PaperKind;
+    const auto number = [&](double value) {
+        return QString::fromStdString(core::DisplayText(value, locale));
+    };
+    QString name;
+    switch (paper.kind) {
+        case PaperKind::A4:
+            name = QStringLiteral("A4");
+            break;
+        case PaperKind::A3:
+            name = QStringLiteral("A3");
+            break;
+        case PaperKind::A2:
+            name = QStringLiteral("A2");
+            break;
+        case PaperKind::A1:
+            name = QStringLiteral("A1");
+            break;
+        case PaperKind::A0:
+            name = QStringLiteral("A0");
+            break;
+        case PaperKind::Letter:
+            name = QStringLiteral("Letter");
+            break;
+        case PaperKind::Roll:
+            name = QStringLiteral("Rolle %1 mm").arg(number(paper.rollWidth));
+            break;
+    }
+    return QStringLiteral("1:1-Druck: %1 %2 %3")
+        .arg(number(static_cast<double>(pages)),
+             pages == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"), name);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // The pattern window's files and print: what the command line writes, through the same
 // writers, so that a file from the window and one from the command line never differ.
 
+#include <QPageSize>
 #include <QString>
 #include <optional>
 
@@ -40,8 +41,18 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
 // Pages of the tiled print on `paper`, the overview included; 0 where the paper is unusable.
 int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper);
 
-// The tiled pages on the printer's paper. Empty on success, the German message otherwise.
+// The tiled pages on the printer's paper, only those of the printer's page range where one
+// was chosen (the overview is page 1, then the tiles). Empty on success, the German message
+// otherwise.
 QString PrintPattern(QPrinter& printer, const PatternOutput& output,
                      const core::pattern::PaperSettings& paper);
+
+// The page size a print dialog starts with for the window's paper; A4 for a roll, which no
+// print dialog offers.
+QPageSize::PageSizeId PrinterPageSizeOf(core::pattern::PaperKind kind);
+
+// "1:1-Druck: 219 Seiten A4" ("Rolle 914 mm" for a roll), numbers with `locale`'s separator.
+QString PageCountLine(int pages, const core::pattern::PaperSettings& paper,
+                      const core::Locale& locale);
 
 }  // namespace ui

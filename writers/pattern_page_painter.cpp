@@ -137,12 +137,15 @@ QPageLayout PatternPagePainter::tileLayout() const {
     return Unmargined(PageSizeOf(paper_.kind, tiles_.page));
 }
 
-bool PatternPagePainter::paint(QPagedPaintDevice& device) const {
-    device.setPageLayout(overviewLayout());
+bool PatternPagePainter::paint(QPagedPaintDevice& device, int first, int last) const {
+    first = std::max(first, 1);
+    last = std::min(last, pageCount());
+    if (first > last) return false;
+    device.setPageLayout(first == 1 ? overviewLayout() : tileLayout());
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    for (int page = 1; page <= pageCount(); ++page) {
-        if (page > 1) {
+    for (int page = first; page <= last; ++page) {
+        if (page > first) {
             if (page == 2) device.setPageLayout(tileLayout());
             device.newPage();
         }

@@ -30,7 +30,10 @@ class PatternPagePainter {
 
     // Every page, one after another. The device's page layout is set here, without margins:
     // a QPrinter must be in full-page mode. False where painting could not begin.
-    bool paint(QPagedPaintDevice& device) const;
+    bool paint(QPagedPaintDevice& device) const { return paint(device, 1, pageCount()); }
+    // Pages `first` to `last` (from 1, both included, within pageCount()), so that a torn
+    // tile can be printed again alone; each keeps its number "Seite k von n".
+    bool paint(QPagedPaintDevice& device, int first, int last) const;
 
     // One page onto a painter whose origin is the paper's top-left corner.
     void paintPage(QPainter& painter, int page) const;

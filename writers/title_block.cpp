@@ -91,6 +91,16 @@ QString RoundedText(double value, int decimals, const core::Locale& labels) {
     return Text(core::DisplayText(rounded, labels));
 }
 
+QString DesignLine(const core::EnvelopeInputs& design, const core::Locale& from,
+                   const core::Locale& labels) {
+    return QStringLiteral(
+               "Winkel Alpha %1°, Öffnungsradius %2 mm, Kugelradius %3 mm, "
+               "Topradius %4 mm, %5 Bahnen")
+        .arg(InputText(design.alpha, from, labels), InputText(design.openingRadius, from, labels),
+             InputText(design.sphereRadius, from, labels),
+             InputText(design.topRadius, from, labels), InputText(design.goreCount, from, labels));
+}
+
 QStringList TitleBlockLines(const TitleInputs& inputs, const core::pattern::Pattern& pattern,
                             const core::Locale& labels, const core::Date& date) {
     const auto& d = inputs.design;
@@ -99,11 +109,7 @@ QStringList TitleBlockLines(const TitleInputs& inputs, const core::pattern::Patt
     const auto& m = inputs.settings.material;
     return {
         QStringLiteral("Schnittmuster einer Ballonbahn, Maßstab 1:1, Maße in mm"),
-        QStringLiteral("Winkel Alpha %1°, Öffnungsradius %2 mm, Kugelradius %3 mm, "
-                       "Topradius %4 mm, %5 Bahnen")
-            .arg(InputText(d.alpha, from, labels), InputText(d.openingRadius, from, labels),
-                 InputText(d.sphereRadius, from, labels), InputText(d.topRadius, from, labels),
-                 InputText(d.goreCount, from, labels)),
+        DesignLine(d, from, labels),
         QStringLiteral("Berechnungsschritte: %1, Bahnlänge %2, größte Breite %3")
             .arg(Text(core::DisplayText(inputs.settings.steps, labels)),
                  Mm(pattern.goreLength, labels), Mm(pattern.maxWidth, labels)),

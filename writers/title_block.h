@@ -20,6 +20,11 @@ struct TitleInputs {
     core::pattern::PatternSettings settings;
 };
 
+// "Winkel Alpha 44°, Öffnungsradius 623 mm, …, 12 Bahnen": the design's five inputs, written
+// in `from`, shown with the separator of `labels`. The title block's second line.
+QString DesignLine(const core::EnvelopeInputs& design, const core::Locale& from,
+                   const core::Locale& labels);
+
 QStringList TitleBlockLines(const TitleInputs& inputs, const core::pattern::Pattern& pattern,
                             const core::Locale& labels, const core::Date& date);
 

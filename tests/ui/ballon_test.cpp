@@ -3,6 +3,7 @@
 // geometry window modally and afresh.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -121,9 +122,15 @@ class BallonTest : public QObject {
     }
 
     // "OK" shows the geometry window modally over the start window and returns when it closes;
-    // every opening starts from the defaults, and the start window stays as it was.
+    // every opening starts from the defaults, and the start window stays as it was. The new
+    // design is not saved: "&Zurück" asks, and "Verwerfen" drops it.
     void okOpensGeometryWindowAfresh() {
         QTest::mouseClick(control<QPushButton>("CMD_PARAMETER"), Qt::LeftButton);
+        ModalDriver question("SaveChangesBox", [](QWidget* box) {
+            for (QAbstractButton* b : static_cast<QMessageBox*>(box)->buttons()) {
+                if (b->text() == "Verwerfen") b->click();
+            }
+        });
         QStringList seen;
         ModalDriver driver("SCHNITT", [&](QWidget* geometry) {
             QCOMPARE(geometry->parentWidget(), window_.get());
@@ -142,6 +149,7 @@ class BallonTest : public QObject {
         }
         QCOMPARE(driver.seen(), 2);
         QCOMPARE(seen, QStringList({"44|0|", "2678", "44|0|", "2678"}));
+        QCOMPARE(question.seen(), 2);
         // The design state keeps the last calculation.
         QCOMPARE(state_.Alpha, 35 * 3.14159 / 180);
         QVERIFY(control<QLabel>("Label1")->isVisible());

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -507,6 +508,7 @@ class DesignFileWindowTest : public QObject {
             auto* message = static_cast<QMessageBox*>(box);
             QVERIFY(message->text().startsWith("Ballonschnitt 1."));
             QVERIFY(message->informativeText().contains("GPL-3.0-or-later"));
+            QVERIFY(message->informativeText().contains("Das Fenster „Schnittmuster“"));
             message->done(QMessageBox::Ok);
         });
         control<QAction>("ACT_Ueber")->trigger();
@@ -560,7 +562,8 @@ class DesignFileWindowTest : public QObject {
         QCOMPARE(ShownTitle(window_.get()), clean);
     }
 
-    // Ending the program with changes to a design file asks first; without a file it does not.
+    // Ending the program with changes to a design file asks first. The geometry window asks
+    // on closing already, so the changes are put into the run's design directly here.
     void endingAsksAboutChanges_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("ends");
@@ -585,11 +588,11 @@ class DesignFileWindowTest : public QObject {
         ModalDriver geometry("SCHNITT", [](QWidget* window) {
             auto* alpha = window->findChild<QLineEdit*>("TXT_Alpha");
             QTRY_COMPARE(alpha->text(), QString("42"));
-            alpha->setText("45");
             QTest::mouseClick(window->findChild<QPushButton*>("CMD_ENDE"), Qt::LeftButton);
         });
         start.OpenDesignAtStart(file);
         QCOMPARE(geometry.seen(), 1);
+        start.document().boxes[0] = "45";
 
         QStringList asked;
         ModalDriver question("SaveChangesBox", [&](QWidget* box) {
@@ -612,15 +615,120 @@ class DesignFileWindowTest : public QObject {
         QVERIFY(start.isVisible());
     }
 
-    void endingWithoutFileOrChangesDoesNotAsk() {
+    // A new design that differs from the defaults, or a file with changes: "&Zurück" asks
+    // before the work is lost. "Speichern" without a file asks for one ("Speichern unter"),
+    // "Verwerfen" drops the changes, "Abbrechen" keeps the window open. Reopened, the window
+    // shows the defaults or the file; ENDE then has nothing left to ask.
+    void leavingTheGeometryWindowAsks_data() {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("reopened");  // TXT_Alpha on the next opening
+        QTest::addColumn<QByteArray>("alphaInFile");
+        QTest::newRow("neu, Speichern") << false << "Speichern"
+                                        << "45" << QByteArray("\"alpha\": 45");
+        QTest::newRow("neu, Verwerfen") << false << "Verwerfen"
+                                        << "44" << QByteArray();
+        QTest::newRow("neu, Abbrechen") << false << "Abbrechen"
+                                        << "44" << QByteArray();
+        QTest::newRow("Datei, Speichern") << true << "Speichern"
+                                          << "45" << QByteArray("\"alpha\": 45");
+        QTest::newRow("Datei, Verwerfen") << true << "Verwerfen"
+                                          << "42" << QByteArray("\"alpha\": 42");
+        QTest::newRow("Datei, Abbrechen") << true << "Abbrechen"
+                                          << "42" << QByteArray("\"alpha\": 42");
+    }
+
+    void leavingTheGeometryWindowAsks() {
+        QFETCH(bool, withFile);
+        QFETCH(QString, answer);
+        QFETCH(QString, reopened);
+        QFETCH(QByteArray, alphaInFile);
+        const QString file = path(withFile ? "Zurueck.ballon" : "Neu.ballon");
+        QFile::remove(file);
+        if (withFile) WriteFile(file, DesignBytes("42"));
+        core::OrvoPara state;
+        const core::Locale locale = testing_locales::GermanComma();
+        Ballon start(state, locale);
+        start.show();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+
+        // The first question gets the answer of the row, any later one "Verwerfen".
+        QStringList asked;
+        ModalDriver question("SaveChangesBox", [&](QWidget* box) {
+            auto* message = static_cast<QMessageBox*>(box);
+            const QString choice = asked.isEmpty() ? answer : QString("Verwerfen");
+            asked << message->informativeText();
+            for (QAbstractButton* button : message->buttons()) {
+                if (button->text() == choice) button->click();
+            }
+        });
+        // "Speichern unter": the name typed without its extension.
+        ModalDriver saveAs("DesignSaveDialog", [&](QWidget* dialog) {
+            auto* files = static_cast<QFileDialog*>(dialog);
+            files->selectFile(path("Neu"));
+            static_cast<QDialog*>(files)->accept();  // the dialog's own check runs
+        });
+        QStringList stayed;
+        QString alphaOnReopening;
+        int openings = 0;
+        ModalDriver geometry("SCHNITT", [&](QWidget* window) {
+            auto* alpha = window->findChild<QLineEdit*>("TXT_Alpha");
+            auto* back = window->findChild<QPushButton*>("CMD_ENDE");
+            if (++openings > 1) {
+                alphaOnReopening = alpha->text();
+                QTest::mouseClick(back, Qt::LeftButton);
+                return;
+            }
+            if (withFile) QTRY_COMPARE(alpha->text(), QString("42"));
+            alpha->setText("45");
+            QTest::mouseClick(back, Qt::LeftButton);
+            if (window->isVisible()) {
+                stayed << alpha->text();
+                QTest::mouseClick(back, Qt::LeftButton);  // asked again: "Verwerfen"
+            }
+        });
+        if (withFile) {
+            start.OpenDesignAtStart(file);
+        } else {
+            QTest::mouseClick(start.findChild<QPushButton*>("CMD_BERECHNUNG"), Qt::LeftButton);
+        }
+        const QString expectedText = withFile
+                                         ? "Der Entwurf „Zurueck.ballon“ wurde seit dem letzten "
+                                           "Speichern geändert."
+                                         : "Der neue Entwurf wurde noch nicht gespeichert.";
+        const bool cancelled = answer == "Abbrechen";
+        QCOMPARE(asked, QStringList(cancelled ? 2 : 1, expectedText));
+        QCOMPARE(stayed, cancelled ? QStringList{"45"} : QStringList{});
+        QCOMPARE(saveAs.seen(), !withFile && answer == "Speichern" ? 1 : 0);
+        if (alphaInFile.isEmpty()) {
+            QVERIFY(!QFile::exists(file));
+        } else {
+            QVERIFY2(FileBytes(file).contains(alphaInFile), FileBytes(file).constData());
+        }
+
+        QTest::mouseClick(start.findChild<QPushButton*>("CMD_BERECHNUNG"), Qt::LeftButton);
+        QCOMPARE(geometry.seen(), 2);
+        QCOMPARE(alphaOnReopening, reopened);
+        QVERIFY(start.close());  // ENDE's question: nothing left to ask
+        QCOMPARE(asked.size(), cancelled ? 2 : 1);
+    }
+
+    // Nothing to lose: the defaults, typed again or only calculated, and a file as saved.
+    void endingWithoutChangesDoesNotAsk() {
         core::OrvoPara state;
         const core::Locale locale = testing_locales::GermanComma();
         ModalDriver question("SaveChangesBox", [](QWidget* box) { box->close(); });
         {
             Ballon start(state, locale);
             start.show();
+            QVERIFY(start.close());  // the geometry window never opened
+        }
+        {
+            Ballon start(state, locale);
+            start.show();
             ModalDriver geometry("SCHNITT", [](QWidget* window) {
-                window->findChild<QLineEdit*>("TXT_Alpha")->setText("45");
+                window->findChild<QLineEdit*>("TXT_Alpha")->setText("44,0");
+                QTest::mouseClick(window->findChild<QPushButton*>("CMD_berchnen"), Qt::LeftButton);
                 QTest::mouseClick(window->findChild<QPushButton*>("CMD_ENDE"), Qt::LeftButton);
             });
             QTest::mouseClick(start.findChild<QPushButton*>("CMD_BERECHNUNG"), Qt::LeftButton);

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The print button on a real default printer: the job goes through the spooler and comes
-// out with one sheet per report page. Written for a CUPS queue with the cups-pdf back end,
-// which puts finished jobs as PDF files into ~/PDF (tools/setup-printer.sh sets it up).
+// The print buttons on a real default printer: the job goes through the spooler and comes
+// out with one sheet per report page, or with the pattern pages of the chosen range. Written
+// for a CUPS queue with the cups-pdf back end, which puts finished jobs as PDF files into
+// ~/PDF (tools/setup-printer.sh sets it up).
 // It runs only where the default printer is such a queue, or with BALLON_SPOOLER_TEST=1:
 // on a user's machine the default printer is a real one, and nothing may come out of it.
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +20,7 @@
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SchnittBahn.h"
+#include "ui/SchnittMuster.h"
 
 namespace {
 
@@ -120,6 +124,48 @@ class ReportSpoolerTest : public QObject {
             if (count != pages) QTest::qWait(250);
         }
         QCOMPARE(count, pages);
+        QFile::remove(job);
+    }
+
+    // The pattern window's "1:1 drucken…" on the default printer with a page range chosen in
+    // the dialog: only those pages come out of the spooler.
+    void patternWindowPrintsThePageRange() {
+        const QDir output(QDir::home().filePath("PDF"));
+        core::OrvoPara state;
+        const core::Locale locale = testing_locales::GermanComma();
+        QVERIFY(gore_window::ComputeDesign(gore_window::kDefaultDesign, locale, state));
+        SchnittMuster window(state, {"44", "623", "2300", "378", "12"}, locale, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        QTest::qWait(1100);
+        QString printerName;
+        ModalDriver dialog("PrintDialog", [&](QWidget* w) {
+            QPrinter* printer = static_cast<QPrintDialog*>(w)->printer();
+            printerName = printer->printerName();
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(2, 3);
+            static_cast<QPrintDialog*>(w)->done(QDialog::Accepted);
+        });
+        MessageCatcher warnings("");
+        window.findChild<QPushButton*>("CMD_Drucken")->click();
+        QCOMPARE(dialog.seen(), 1);
+        QCOMPARE(printerName, QPrinterInfo::defaultPrinter().printerName());
+        QCOMPARE(warnings.texts(), QStringList());
+
+        QString job;
+        for (int waited = 0; waited < 30000 && job.isEmpty(); waited += 250) {
+            QTest::qWait(250);
+            job = NewestPdfSince(output, started);
+        }
+        QVERIFY2(!job.isEmpty(), qPrintable("no finished job in " + output.path()));
+        int count = 0;
+        for (int waited = 0; waited < 10000 && count != 2; waited += 250) {
+            count = gore_window::PdfPageCount(job);
+            if (count != 2) QTest::qWait(250);
+        }
+        QCOMPARE(count, 2);
         QFile::remove(job);
     }
 };

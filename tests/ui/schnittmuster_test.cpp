@@ -9,8 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -28,6 +33,7 @@
 #include "ui/SchnittBahn.h"
 #include "ui/SchnittMuster.h"
 #include "ui/pattern_preview.h"
+#include "ui/screen_fit.h"
 #include "ui/side_view_preview.h"
 #include "ui/widgets/gore_picture.h"
 
@@ -269,19 +275,206 @@ class SchnittMusterTest : public QObject {
 
         // The gore's lower end on the centre line is (0, 0) mm.
         const QPointF lowerEnd = preview->millimetresToPixels().map(QPointF(0, 0));
-        QTest::mouseMove(preview, lowerEnd.toPoint());
+        // Sent to the preview: the offscreen platform's cursor reaches a window only where no
+        // other one lies under it.
+        QMouseEvent move(QEvent::MouseMove, lowerEnd, preview->mapToGlobal(lowerEnd), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(preview, &move);
         QTRY_VERIFY(control<QLabel>("LBL_Zeiger")->text().startsWith("Zeiger: x "));
         const QStringList parts = control<QLabel>("LBL_Zeiger")->text().split(' ');
         QVERIFY(std::abs(parts.value(2).toInt()) <= 2 / fitted + 1);
         QVERIFY(std::abs(parts.value(5).toInt()) <= 2 / fitted + 1);
     }
 
+    // Calculated, then other values typed with Tab from box to box (no click, so the
+    // follow-on entries stay enabled), then Strg+M: the window, its summary and its files
+    // describe the calculated design, not the boxes.
+    void patternDescribesTheLastCalculation_data() {
+        QTest::addColumn<char>("separator");
+        QTest::newRow("Komma") << ',';
+        QTest::newRow("Punkt") << '.';
+    }
+
+    void patternDescribesTheLastCalculation() {
+        SKIP_WITHOUT_PDF_READERS();
+        QFETCH(char, separator);
+        locale_ = LocaleWith(separator);
+        const QString alpha = QString("44") + separator + "5";
+        SCHNITT geometry(state_, locale_, nullptr);
+        geometry.show();
+        QVERIFY(QTest::qWaitForWindowActive(&geometry));
+        auto* first = FindControl<QLineEdit>(&geometry, "TXT_Alpha");
+        first->setText(alpha);
+        FindControl<QPushButton>(&geometry, "CMD_berchnen")->click();
+        first->setFocus(Qt::TabFocusReason);
+        for (const char* text : {"40", "150", "550", "80", "8"}) {
+            QWidget* box = QApplication::focusWidget();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        QCOMPARE(FindControl<QLineEdit>(&geometry, "TXT_N")->text(), QString("8"));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("muster.pdf");
+        QString design, summary, exported = "nicht exportiert";
+        ModalDriver driver("SchnittMuster", [&](QWidget* w) {
+            design = FindControl<QLabel>(w, "LBL_Entwurf")->text();
+            summary = FindControl<QLabel>(w, "LBL_Zusammenfassung")->text();
+            exported = static_cast<SchnittMuster*>(w)->exportTo(pdf);
+            FindControl<QPushButton>(w, "CMD_Schliessen")->click();
+        });
+        QTest::keyClick(&geometry, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(driver.seen(), 1);
+        const QString calculated = QString(
+                                       "Winkel Alpha %1°, Öffnungsradius 623 mm, Kugelradius "
+                                       "2300 mm, Topradius 378 mm, 12 Bahnen")
+                                       .arg(alpha);
+        QCOMPARE(design, "Entwurf: " + calculated);
+        QVERIFY2(summary.contains(" in allen 12 Bahnen"), qPrintable(summary));
+        QCOMPARE(exported, QString());
+        // Files write numbers with the desktop's separator; the reader shows "ff" as one glyph.
+        const QString inFile =
+            QString(calculated)
+                .replace(alpha, QString("44") + QLocale::system().decimalPoint() + "5");
+        const QString overview = gore_window::PdfPageLines(pdf, 1)
+                                     .join('\n')
+                                     .replace(QChar(0xFB00), "ff")
+                                     .replace(QChar(0xFB02), "fl");
+        QVERIFY2(overview.split('\n').contains(inFile), qPrintable(overview));
+        QVERIFY(!overview.contains("8 Bahnen"));
+    }
+
+    // The summary counts the pages of the 1:1 print on the window's paper; an export on that
+    // paper has as many.
+    void summaryCountsThePagesOnThePaper() {
+        SKIP_WITHOUT_PDF_READERS();
+        open();
+        control<QComboBox>("CBO_Material")->setCurrentIndex(1);  // tissue 500 × 750
+        QTemporaryDir dir;
+        for (const char* paper : {"A4", "A3"}) {
+            control<QComboBox>("CBO_Papier")->setCurrentText(paper);
+            const QString pdf = dir.filePath(QString("muster-%1.pdf").arg(paper));
+            QCOMPARE(window_->exportTo(pdf), QString());
+            const int pages = gore_window::PdfPageCount(pdf);
+            QVERIFY(pages > 10);
+            const QString line = QString("1:1-Druck: %1 Seiten %2").arg(pages).arg(paper);
+            QVERIFY2(
+                control<QLabel>("LBL_Zusammenfassung")->text().split('\n').contains(line),
+                qPrintable(line + " fehlt in:\n" + control<QLabel>("LBL_Zusammenfassung")->text()));
+        }
+    }
+
+    // "1:1 drucken…": the dialog starts on the window's paper, the paper chosen there wins,
+    // and only the chosen page range is printed (here into Qt's PDF output, read back with
+    // pdfinfo: overview A3 portrait, tiles on the printed paper).
+    void printFollowsTheDialog_data() {
+        QTest::addColumn<QString>("chosen");  // empty: the dialog's paper is kept
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("tileSize");  // pdfinfo's "Page size" of a tile page
+        QTest::newRow("A3, Seiten 1 bis 3") << "" << 1 << 3 << "842 x 1191 pts (A3)";
+        QTest::newRow("A3, Seiten 5 bis 6") << "" << 5 << 6 << "842 x 1191 pts (A3)";
+        QTest::newRow("im Dialog A4, Seite 2") << "A4" << 2 << 2 << "595 x 842 pts (A4)";
+    }
+
+    void printFollowsTheDialog() {
+        SKIP_WITHOUT_PDF_READERS();
+        QFETCH(QString, chosen);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, tileSize);
+        open();
+        control<QComboBox>("CBO_Material")->setCurrentIndex(1);
+        control<QComboBox>("CBO_Papier")->setCurrentText("A3");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("druck.pdf");
+        QString startedOn;
+        ModalDriver driver("PrintDialog", [&](QWidget* w) {
+            auto* dialog = static_cast<QPrintDialog*>(w);
+            QPrinter* printer = dialog->printer();
+            startedOn = printer->pageLayout().pageSize().name();
+            // What the user picks in the dialog; done() keeps it as set here.
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            if (!chosen.isEmpty()) printer->setPageSize(QPageSize(QPageSize::A4));
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(from, to);
+            dialog->done(QDialog::Accepted);
+        });
+        MessageCatcher warnings("");
+        control<QPushButton>("CMD_Drucken")->click();
+        QCOMPARE(driver.seen(), 1);
+        QCOMPARE(startedOn, QString("A3"));
+        QCOMPARE(warnings.texts(), QStringList());
+        QTRY_COMPARE(gore_window::PdfPageCount(pdf), to - from + 1);
+        const QString last = QString::number(to - from + 1);
+        const QString info = gore_window::Run("pdfinfo", {"-f", last, "-l", last, pdf});
+        QVERIFY2(info.contains(tileSize), qPrintable(info));
+        // Each page keeps its number in the whole print.
+        const QString pageText = gore_window::PdfPageLines(pdf, 1).join(' ');
+        QVERIFY2(pageText.contains(QString("Seite %1 von ").arg(from)), qPrintable(pageText));
+    }
+
     void sizeIsRemembered() {
         open();
-        window_->resize(900, 650);
+        // A size that fits the screen, so that fitting leaves it as it is.
+        const QSize remembered =
+            (window_->screen()->availableSize() * 0.8).expandedTo(window_->minimumSizeHint());
+        window_->resize(remembered);
         control<QPushButton>("CMD_Schliessen")->click();
         open();
-        QCOMPARE(window_->size(), QSize(900, 650));
+        QCOMPARE(window_->size(), remembered);
+    }
+
+    // A remembered size larger than the screen (also a default one at scale 2) shrinks to the
+    // screen's free area, centred there, never below the window's minimum.
+    void fittedGeometry_data() {
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("fitted");
+        // Minimum 600 × 400, frame 4 px with a 30 px title bar.
+        // 1366 × 768 with a 32 px task bar at the bottom.
+        QTest::newRow("1366x768, zu groß")
+            << QSize(1100, 760) << QRect(0, 0, 1366, 736) << QRect(133, 30, 1100, 702);
+        QTest::newRow("1366x768, passt")
+            << QSize(900, 650) << QRect(0, 0, 1366, 736) << QRect(233, 56, 900, 650);
+        // Scale 2 on 1920 × 1080: 960 × 540 logical pixels, a task bar on the left.
+        QTest::newRow("Faktor 2") << QSize(1100, 760) << QRect(24, 0, 936, 540)
+                                  << QRect(28, 30, 928, 506);
+        // Lower than the minimum: the minimum height, with the title bar on the screen.
+        QTest::newRow("zu niedrig")
+            << QSize(1100, 760) << QRect(0, 0, 683, 384) << QRect(4, 30, 675, 400);
+    }
+
+    void fittedGeometry() {
+        QFETCH(QSize, wanted);
+        QFETCH(QRect, available);
+        QFETCH(QRect, fitted);
+        QCOMPARE(ui::FittedGeometry(wanted, QSize(600, 400), available, QMargins(4, 30, 4, 4)),
+                 fitted);
+    }
+
+    // Last used on a large monitor, opened on a small screen: the window with its button row
+    // lies on the screen's free area (the offscreen platform's own screen, 1366 × 768 and
+    // scale 2 on 1920 × 1080 in CTest's runs).
+    void windowFitsTheScreen() {
+        QSettings("Ballonschnitt", "Ballonschnitt")
+            .setValue("SchnittMuster/Groesse", QSize(1600, 1000));
+        open();
+        const QRect available = window_->screen()->availableGeometry();
+        QVERIFY2(available.contains(window_->frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                .arg(window_->frameGeometry().x())
+                                .arg(window_->frameGeometry().y())
+                                .arg(window_->frameGeometry().width())
+                                .arg(window_->frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        for (const char* name : {"CMD_Drucken", "CMD_Exportieren", "CMD_Schliessen"}) {
+            auto* button = control<QPushButton>(name);
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(available.contains(onScreen), name);
+        }
     }
 
     // Right click on the gore window's drawing: "Schnittmuster anzeigen…" opens the window
