@@ -307,15 +307,24 @@ def pdf_pages(c):
     c.expect(all(size == (595.0, 842.0) for size in sizes), f"Seitengrößen {set(sizes)}")
     columns, rows, used = expected_tiles(closed_outlines(parse_svg(c.path("bahn.svg")),
                                                          "schnittlinie"))
-    c.expect(pages == len(used) + 1, f"{pages} Seiten, erwartet {len(used)} Kacheln + 1")
+    # The overview comes first, on a page or two: texts and square, then the tile map.
+    overview = pages - len(used)
+    c.expect(1 <= overview <= 2, f"{pages} Seiten, {len(used)} Kacheln: {overview} Übersicht")
     # Each tile page names its tile and counts every page; the tiles come row by row.
     names = [column_name(col) + str(row + 1) for col, row in used]
-    for page in (2, pages // 2, pages):
+    for page in (overview + 1, pages // 2, pages):
         text = page_text(c.path("bahn.pdf"), page)
+        name = names[page - overview - 1]
         c.expect(f"Seite {page} von {pages}" in text, f"Seite {page}: Seitenzahl fehlt")
-        c.expect(re.search(r"\b" + names[page - 2] + r"\b", text) is not None,
-                 f"Seite {page}: Kachel {names[page - 2]} nicht genannt")
+        c.expect(re.search(r"\b" + name + r"\b", text) is not None,
+                 f"Seite {page}: Kachel {name} nicht genannt")
         c.expect("50 mm" in text, f"Seite {page}: Maßstab fehlt")
+    # The tile map names every column and row and shows each printed tile's page number.
+    plan = page_text(c.path("bahn.pdf"), overview)
+    words = set(plan.split())
+    missing = [column_name(col) for col in range(columns) if column_name(col) not in words]
+    missing += [str(page) for page in range(overview + 1, pages + 1) if str(page) not in words]
+    c.expect(not missing, f"Kachelplan ohne {missing}")
     first = page_text(c.path("bahn.pdf"), 1)
     c.expect("Beim Drucken „Tatsächliche Größe“ bzw. 100 % wählen" in first,
              "Druckhinweis fehlt")
@@ -436,7 +445,9 @@ def pdf_tiles(c):
     pages, _ = pdfinfo_pages(c.path("bahn.pdf"))
     names = {}
     texts = page_texts(c.path("bahn.pdf"))
-    for page in range(2, pages + 1):
+    for page in range(1, pages + 1):
+        if "Schnittmuster 1:1" not in texts[page - 1]:
+            continue  # the overview
         match = re.search(r"^\s*([A-Z]+)(\d+)\s", texts[page - 1], re.M)
         names[(match.group(1), int(match.group(2)))] = page
     checked = 0
