@@ -25,6 +25,7 @@ struct MusterRequest {
     std::optional<FileFormat> format;  // from --format or the output file's extension
     QString output;                    // empty: no file
     bool summary = false;
+    bool quiet = false;  // no warning before enormous output
 };
 
 enum class ParseStatus { Run, Help, Version, Error };

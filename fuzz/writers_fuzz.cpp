@@ -9,7 +9,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,8 +26,9 @@
 
 namespace {
 
-// One input stays well inside the fuzzer's time limit.
-constexpr int kMostPages = 200;
+// One input stays well inside the fuzzer's time limit: under the sanitizers a page takes
+// some 40 ms of a loaded machine. Longer prints paint only their overview.
+constexpr int kMostPages = 50;
 
 double NumberOr(const std::string& text, const core::Locale& locale, double fallback) {
     const auto number = core::TryNumberFromText(text, locale);
@@ -96,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const writers::TileLayout grid = writers::LayOutTiles(drawing.cutBox, {}, paper);
     const bool usable = writers::CheckPaper(paper).setting == writers::PaperSetting::None;
     fuzz::Require(usable || (grid.columns == 0 && grid.rows == 0));
-    if (static_cast<long long>(grid.columns) * grid.rows > 4 * kMostPages) return 0;
+    if (static_cast<long long>(grid.columns) * grid.rows > 40 * kMostPages) return 0;
 
     const writers::TitleInputs inputs{design, locale, reading.values.pattern};
     const QStringList title =
@@ -109,7 +112,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(pages.overviewPageCount() >= 1 &&
                   pages.pageCount() ==
                       pages.overviewPageCount() + static_cast<int>(pages.tiles().printed.size()));
-    if (pages.pageCount() > kMostPages) return 0;
+    if (pages.pageCount() > kMostPages) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(pages.overviewLayout());
+        QPainter painter(&pdf);
+        for (int page = 1; page <= std::min(pages.overviewPageCount(), kMostPages); ++page) {
+            if (page > 1) pdf.newPage();
+            pages.paintPage(painter, page);
+        }
+        return 0;
+    }
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -25,7 +25,7 @@ PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern) {
 
 QString WritePatternFile(const QString& path, PatternFormat format,
                          const core::pattern::Pattern& pattern, const QStringList& title,
-                         const core::pattern::PaperSettings& paper) {
+                         const core::pattern::PaperSettings& paper, const PageProgress& progress) {
     switch (format) {
         case PatternFormat::Svg: {
             const PatternDrawing drawing = LayOutPattern(pattern);
@@ -36,9 +36,15 @@ QString WritePatternFile(const QString& path, PatternFormat format,
             return WriteDxfFile(path, drawing, TitleBlockLabels(drawing, title));
         }
         case PatternFormat::Pdf:
-            return WritePdfFile(path, PatternPagePainter(LayOutForPrint(pattern), title, paper));
+            return WritePdfFile(path, PatternPagePainter(LayOutForPrint(pattern), title, paper),
+                                progress);
     }
     return {};
+}
+
+int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,
+                 const core::pattern::PaperSettings& paper) {
+    return PatternPagePainter(LayOutForPrint(pattern), title, paper).pageCount();
 }
 
 }  // namespace writers

@@ -8,7 +8,9 @@
 
 namespace writers {
 
-// Empty on success, a German message otherwise; an existing file stays as it was on failure.
-QString WritePdfFile(const QString& path, const PatternPagePainter& pages);
+// Empty on success, a German message otherwise; an existing file stays as it was on failure
+// and when `progress` cancels.
+QString WritePdfFile(const QString& path, const PatternPagePainter& pages,
+                     const PageProgress& progress = {});
 
 }  // namespace writers
