@@ -119,7 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pdf.setPageLayout(pages.overviewLayout());
         QPainter painter(&pdf);
         for (int page = 1; page <= std::min(pages.overviewPageCount(), kMostPages); ++page) {
-            if (page > 1) pdf.newPage();
+            if (page > 1) {
+                pdf.setPageLayout(pages.overviewLayout(static_cast<std::size_t>(page - 1)));
+                pdf.newPage();
+            }
             pages.paintPage(painter, page);
         }
         return 0;

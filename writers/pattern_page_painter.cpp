@@ -169,6 +169,11 @@ QPageLayout PatternPagePainter::overviewLayout() const {
     return tileLayout();
 }
 
+QPageLayout PatternPagePainter::overviewLayout(std::size_t index) const {
+    if (index >= overview_.size() || overview_[index].height <= 0.0) return overviewLayout();
+    return Unmargined(PageSizeOf(PaperKind::Roll, {paper_.rollWidth, overview_[index].height}));
+}
+
 QPageLayout PatternPagePainter::tileLayout() const {
     return Unmargined(PageSizeOf(paper_.kind, tiles_.page));
 }
@@ -181,7 +186,11 @@ bool PatternPagePainter::paint(QPagedPaintDevice& device, const PageProgress& pr
     const int count = pageCount();
     for (int page = 1; page <= count; ++page) {
         if (page > 1) {
-            if (page == overviewPageCount() + 1) device.setPageLayout(tileLayout());
+            if (page <= overviewPageCount()) {
+                device.setPageLayout(overviewLayout(static_cast<std::size_t>(page - 1)));
+            } else if (page == overviewPageCount() + 1) {
+                device.setPageLayout(tileLayout());
+            }
             device.newPage();
         }
         paintPage(painter, page);
@@ -293,20 +302,26 @@ void PatternPagePainter::planOverview() {
                         placeWhole(left, y, width, bottom - y);
     if (placed) return;
 
-    // Pages of their own, each headed by the part it shows.
+    // Pages of their own, each headed by the part it shows. On a roll they may be as long
+    // as a tile page, so that the narrow, long cells of a narrow roll stay readable.
     const double headH = kHeadingSize * kLineHeight + 2.0;
     const double mapW = width - labelLeft;
     const double mapH = bottom - top - headH - labelTop;
+    const bool roll = paper_.kind == PaperKind::Roll;
+    const double longestMapH =
+        roll ? std::max(mapH, tiles_.page.height - 2.0 * m - headH - labelTop) : mapH;
     const double wholeScale = std::min(mapW / gridW, mapH / gridH);
     // A cell never outgrows the page, even where that makes it narrower than planned.
     const double largestScale =
-        std::min(mapW / (stepX + tiles_.overlap), mapH / (stepY + tiles_.overlap));
+        std::min(mapW / (stepX + tiles_.overlap), longestMapH / (stepY + tiles_.overlap));
     const double scale = std::min(std::max(wholeScale, minScale), largestScale);
     // The last column and row are wider by the overlap: leave room for it in every part.
     const int columnsPer = std::max(
         1, static_cast<int>(std::floor((mapW - tiles_.overlap * scale) / (stepX * scale))));
-    const int rowsPer = std::max(
-        1, static_cast<int>(std::floor((mapH - tiles_.overlap * scale) / (stepY * scale))));
+    const int rowsPer =
+        std::max(1, static_cast<int>(std::floor((std::max(mapH, (stepY + tiles_.overlap) * scale) -
+                                                 tiles_.overlap * scale) /
+                                                (stepY * scale))));
     for (int row = 0; row < tiles_.rows; row += rowsPer) {
         for (int column = 0; column < tiles_.columns; column += columnsPer) {
             newPage();
@@ -322,6 +337,11 @@ void PatternPagePainter::planOverview() {
             page.map = true;
             page.part = {column, endColumn, row, endRow, left + labelLeft, top + headH + labelTop,
                          scale};
+            if (roll) {
+                const double used =
+                    top + headH + labelTop + ((endRow - row) * stepY + tiles_.overlap) * scale + m;
+                page.height = std::clamp(std::ceil(used + 1.0), size.height(), kRollPageLimit);
+            }
         }
     }
 }
@@ -330,7 +350,8 @@ void PatternPagePainter::paintOverview(QPainter& painter, const OverviewPage& pa
                                        int number) const {
     Canvas c(painter);
     const double m = paper_.margin;
-    const QSizeF size = overviewLayout().pageSize().size(QPageSize::Millimeter);
+    const QSizeF size =
+        overviewLayout(static_cast<std::size_t>(number - 1)).pageSize().size(QPageSize::Millimeter);
 
     c.pen(0x000000, 0.2);
     c.font(std::min(4.0, m * 0.45));

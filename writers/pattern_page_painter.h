@@ -37,6 +37,8 @@ class PatternPagePainter {
     }
 
     QPageLayout overviewLayout() const;
+    // The overview's page `index` (from 0): on a roll, a page of the tile map may be longer.
+    QPageLayout overviewLayout(std::size_t index) const;
     QPageLayout tileLayout() const;
 
     // Every page, one after another. The device's page layout is set here, without margins:
@@ -71,6 +73,7 @@ class PatternPagePainter {
         double squareTop = 0.0;
         bool map = false;
         MapPart part;
+        double height = 0.0;  // mm; 0: as overviewLayout()
     };
     const std::vector<OverviewPage>& overview() const { return overview_; }
 

@@ -683,11 +683,53 @@ def design_file(c):
     print("Entwurfsdatei und Optionen geben dieselbe SVG-Datei")
 
 
+def large_warning(c):
+    """A PDF of more than 1000 pages: a warning with the page count and goes on; --quiet."""
+    big = ["--sphere-radius", "6000", "--gores", "8"]
+    done = c.run(big + ["-o", "gross.pdf"])
+    pages, _ = pdfinfo_pages(c.path("gross.pdf"))
+    c.expect(pages > 1000, f"{pages} Seiten")
+    megabytes = max(1, round(pages * 2000 / 1e6))
+    expected = (f"ballonschnitt-muster: Warnung: Das PDF wird sehr groß: {pages} Seiten, "
+                f"etwa {megabytes} MB.\n")
+    c.expect(done.stderr == expected, f"Warnung {done.stderr!r}, erwartet {expected!r}")
+    size = os.path.getsize(c.path("gross.pdf")) / 1e6
+    c.expect(0.5 * megabytes <= size <= 2 * megabytes, f"{size:.1f} MB geschätzt {megabytes}")
+    quiet = c.run(big + ["--quiet", "-o", "still.pdf"])
+    c.expect(quiet.stderr == "", f"--quiet: {quiet.stderr!r}")
+    c.expect(pdfinfo_pages(c.path("still.pdf"))[0] == pages, "--quiet schreibt andere Seiten")
+    small = c.run(["-o", "klein.pdf"])
+    c.expect(small.stderr == "", f"kleines PDF: {small.stderr!r}")
+    print(f"{pages} Seiten, {size:.1f} MB: {done.stderr.strip()}")
+
+
+def wide_margins(c):
+    """Margins near the limit: the PDF is finished, and its overview names every tile's page
+    and every column of the tile map."""
+    for paper, margin in (("A4", "45"), ("Letter", "50"), ("roll:210", "50")):
+        name = f"rand_{paper.replace(':', '')}_{margin}.pdf"
+        c.run(["--paper", paper, "--margin", margin, "--tile-overlap", "50", "-o", name])
+        pages, _ = pdfinfo_pages(c.path(name))
+        texts = page_texts(c.path(name))
+        tiles = [page for page in range(1, pages + 1) if "Schnittmuster 1:1" in texts[page - 1]]
+        overview = [text for text in texts[:pages] if "Schnittmuster 1:1" not in text]
+        c.expect(tiles == list(range(len(overview) + 1, pages + 1)),
+                 f"{name}: Übersicht nicht vorn")
+        words = set(" ".join(overview).split())
+        missing = [page for page in tiles if str(page) not in words]
+        c.expect(not missing, f"{name}: Kachelplan ohne die Seiten {missing[:10]}")
+        columns = {re.search(r"^\s*([A-Z]+)\d+\s", texts[page - 1], re.M).group(1)
+                   for page in tiles}
+        c.expect(columns <= words, f"{name}: Spalten {sorted(columns - words)} nicht benannt")
+        print(f"{paper}, Rand {margin}: {pages} Seiten, davon {len(overview)} Übersicht")
+
+
 CHECKS = {name: function for name, function in globals().items()
           if callable(function) and name in (
               "svg_stations", "svg_tip", "svg_layers", "dxf", "pdf_pages", "pdf_square",
               "pdf_tiles", "pdf_printer", "labels_comma", "labels_point", "bad_options",
-              "bad_design", "keeps_old_file", "summary_json", "panels_svg", "design_file")}
+              "bad_design", "keeps_old_file", "summary_json", "panels_svg", "design_file",
+              "large_warning", "wide_margins")}
 
 
 def main():

@@ -79,13 +79,15 @@ TEST(PatternPages, EveryAllowedPaperMarginAndOverlapGivesAReadableOverview) {
                 ASSERT_GE(pages.overviewPageCount(), 1);
                 ASSERT_FALSE(tiles.printed.empty());
 
-                const QSizeF size = pages.overviewLayout().pageSize().size(QPageSize::Millimeter);
-                const double right = size.width() - margin;
-                const double bottom = size.height() - margin;
                 int squares = 0;
                 std::multiset<std::pair<int, int>> shown;
                 std::set<int> columns, rows;
-                for (const auto& page : pages.overview()) {
+                for (std::size_t index = 0; index < pages.overview().size(); ++index) {
+                    const auto& page = pages.overview()[index];
+                    const QSizeF size =
+                        pages.overviewLayout(index).pageSize().size(QPageSize::Millimeter);
+                    const double right = size.width() - margin;
+                    const double bottom = size.height() - margin;
                     for (const auto& text : page.texts) {
                         EXPECT_GE(text.x, margin);
                         EXPECT_GE(text.baseline - text.size, margin - 1e-9)
@@ -107,7 +109,7 @@ TEST(PatternPages, EveryAllowedPaperMarginAndOverlapGivesAReadableOverview) {
                     const double cellW = tiles.stepX() * part.scale;
                     const double cellH = tiles.stepY() * part.scale;
                     // Wide enough for a two-digit page number, high enough for a line of text.
-                    EXPECT_GE(cellW, 2.2);
+                    EXPECT_GE(cellW, 4.0);
                     EXPECT_GE(cellH, 3.2);
                     const double extraW = part.endColumn == tiles.columns ? overlap : 0.0;
                     const double extraH = part.endRow == tiles.rows ? overlap : 0.0;
