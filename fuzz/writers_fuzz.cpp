@@ -26,9 +26,10 @@
 
 namespace {
 
-// One input stays well inside the fuzzer's time limit: under the sanitizers a page takes
-// some 40 ms of a loaded machine. Longer prints paint only their overview.
-constexpr int kMostPages = 50;
+// One input stays well inside the fuzzer's time limit, even on a shared machine: under the
+// sanitizers a page takes some 40 ms of processor time. Longer prints paint only their
+// overview (at most this many pages of it).
+constexpr int kMostPages = 20;
 
 double NumberOr(const std::string& text, const core::Locale& locale, double fallback) {
     const auto number = core::TryNumberFromText(text, locale);
