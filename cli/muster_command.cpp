@@ -9,6 +9,7 @@
 #include "core/envelope.h"
 #include "core/pattern/pattern.h"
 #include "writers/label_locale.h"
+#include "writers/output_size.h"
 #include "writers/pattern_file.h"
 #include "writers/title_block.h"
 
@@ -60,6 +61,15 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         const QStringList title = writers::TitleBlockLines(
             inputs, pattern.value(), writers::SystemLabelLocale(), writers::PatternDate());
         // The paper settings were checked with the options.
+        if (*request.format == writers::PatternFormat::Pdf && !request.quiet) {
+            const int pages = writers::PdfPageCount(pattern.value(), title, request.paper);
+            if (writers::IsLargeOutput(pages)) {
+                Print(err, QStringLiteral("ballonschnitt-muster: Warnung: Das PDF wird sehr "
+                                          "groß: %1.\n")
+                               .arg(writers::OutputSizeText(pages, point))
+                               .toUtf8());
+            }
+        }
         const QString problem =
             request.output == QLatin1String("-")
                 ? writers::WritePatternToStream(out, QStringLiteral("Standardausgabe"),

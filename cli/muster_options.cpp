@@ -56,6 +56,7 @@ constexpr OptionEntry kOptions[] = {
     {"tile-overlap", "MM", "Überlappung benachbarter PDF-Seiten (Vorgabe 10)."},
     {"format", "FORMAT", "Dateiformat pdf, svg oder dxf; sonst nach der Endung der Datei."},
     {"summary", nullptr, "Stück- und Materialliste als JSON auf die Standardausgabe."},
+    {"quiet", nullptr, "Keine Warnung vor einem PDF mit mehr als 1000 Seiten oder 100 MB."},
 };
 
 // Numbers on the command line always use the point, so scripts work in every locale.
@@ -286,6 +287,7 @@ bool ReadPaper(Reader& r, MusterRequest& request, QString& error) {
 
 bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
     request.summary = r.set("summary");
+    request.quiet = r.set("quiet");
     request.output = r.value("output");
     if (r.set("format")) {
         const QString format = r.value("format").trimmed().toLower();

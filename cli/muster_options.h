@@ -27,6 +27,7 @@ struct MusterRequest {
     QString output;                    // empty: no file; "-": standard output
     bool summary = false;
     InputSources sources;  // which values the user gave as options, which the design file
+    bool quiet = false;    // no warning before enormous output
 };
 
 enum class ParseStatus { Run, Help, Version, Error };

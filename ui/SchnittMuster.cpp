@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -29,6 +30,8 @@
 #include "ui/screen_fit.h"
 #include "ui/side_view_preview.h"
 #include "ui/widgets/colors.h"
+#include "writers/output_size.h"
+#include "writers/pattern_file.h"
 #include "writers/title_block.h"
 
 namespace {
@@ -40,8 +43,43 @@ using core::pattern::PaperKind;
 // The window's look: the program's colours, a white preview, fields marked in light red.
 constexpr QRgb kProblemField = 0xFFA0A0;
 constexpr QSize kDefaultSize(1100, 760);
-constexpr int kAskAbovePages = 100;
+constexpr int kAskAbovePages = 100;  // printing; an export asks above writers' large output
+constexpr int kProgressAfterMs = 1000;
 const char* const kSizeKey = "SchnittMuster/Groesse";
+
+// A question before a big job, with Ja and Nein; true for Ja.
+bool Confirm(QWidget* owner, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setObjectName("GrosseAusgabeFrage");
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Progress through the pages that shows itself only where the job takes more than a second;
+// its "Abbrechen" cancels the job.
+class PageProgressWindow {
+  public:
+    PageProgressWindow(QWidget* owner, const QString& title, const QString& text, int pages)
+        : dialog_(text, QStringLiteral("Abbrechen"), 0, std::max(1, pages), owner) {
+        dialog_.setObjectName("Fortschritt");
+        dialog_.setWindowTitle(title);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(kProgressAfterMs);
+        dialog_.setValue(0);
+    }
+
+    writers::PageProgress callback() {
+        return [this](int done, int total) {
+            dialog_.setMaximum(total);
+            dialog_.setValue(done);
+            return !dialog_.wasCanceled();
+        };
+    }
+    bool cancelled() const { return dialog_.wasCanceled(); }
+
+  private:
+    QProgressDialog dialog_;
+};
 
 // The material choices: presets fill sizes and mass; "eigener" ones leave them to the user.
 struct MaterialChoice {
@@ -511,9 +549,10 @@ void SchnittMuster::recompute() {
     emit settingsChanged();
 }
 
-QString SchnittMuster::exportTo(const QString& path) const {
+QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress& progress) const {
     if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Exportieren.");
-    return ui::WritePatternFile(path, {*pattern_, good_.pattern, design_, locale_}, good_.paper);
+    return ui::WritePatternFile(path, {*pattern_, good_.pattern, design_, locale_}, good_.paper,
+                                progress);
 }
 
 int SchnittMuster::pageCountOn(const QPrinter& printer) const {
@@ -522,7 +561,7 @@ int SchnittMuster::pageCountOn(const QPrinter& printer) const {
     return ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_}, paper);
 }
 
-QString SchnittMuster::printOn(QPrinter& printer) const {
+QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& progress) const {
     if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Drucken.");
     core::pattern::PaperSettings paper;
     if (!ui::PaperOfPrinter(printer, good_.paper, paper)) {
@@ -531,7 +570,7 @@ QString SchnittMuster::printOn(QPrinter& printer) const {
                    "A2, A1, A0 oder Letter wählen.")
             .arg(printer.pageLayout().pageSize().name());
     }
-    return ui::PrintPattern(printer, {*pattern_, good_.pattern, design_, locale_}, paper);
+    return ui::PrintPattern(printer, {*pattern_, good_.pattern, design_, locale_}, paper, progress);
 }
 
 void SchnittMuster::printClicked() {
@@ -547,15 +586,17 @@ void SchnittMuster::printClicked() {
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         pages = std::max(0, std::min(pages, printer.toPage()) - printer.fromPage() + 1);
     }
-    if (pages > kAskAbovePages &&
-        QMessageBox::question(
-            this, QStringLiteral("1:1 drucken"),
-            QStringLiteral("Der Druck hat %1 Seiten. Trotzdem drucken?").arg(pages)) !=
-            QMessageBox::Yes) {
+    if (pages > kAskAbovePages && !Confirm(this, QStringLiteral("1:1 drucken"),
+                                           QStringLiteral("Der Druck hat %1. Trotzdem drucken?")
+                                               .arg(writers::OutputSizeText(pages, locale_)))) {
         return;
     }
-    const QString problem = printOn(printer);
-    if (!problem.isEmpty()) QMessageBox::warning(this, QStringLiteral("1:1 drucken"), problem);
+    PageProgressWindow progress(this, QStringLiteral("1:1 drucken"),
+                                QStringLiteral("Die Seiten gehen an den Drucker …"), pages);
+    const QString problem = printOn(printer, progress.callback());
+    if (!problem.isEmpty() && !progress.cancelled()) {
+        QMessageBox::warning(this, QStringLiteral("1:1 drucken"), problem);
+    }
 }
 
 void SchnittMuster::exportClicked() {
@@ -577,8 +618,23 @@ void SchnittMuster::exportClicked() {
         }
     }
     if (path.isEmpty()) return;
-    const QString problem = exportTo(path);
-    if (!problem.isEmpty()) QMessageBox::warning(this, QStringLiteral("Exportieren"), problem);
+    // Only the PDF has pages; SVG and DXF hold one drawing and are written in moments.
+    int pages = 0;
+    if (pattern_ && writers::FormatOfPath(path) == writers::PatternFormat::Pdf) {
+        pages = ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_}, good_.paper);
+        if (writers::IsLargeOutput(pages) &&
+            !Confirm(this, QStringLiteral("Exportieren"),
+                     QStringLiteral("Das PDF wird sehr groß: %1. Trotzdem exportieren?")
+                         .arg(writers::OutputSizeText(pages, locale_)))) {
+            return;
+        }
+    }
+    PageProgressWindow progress(this, QStringLiteral("Exportieren"),
+                                QStringLiteral("Das Schnittmuster wird geschrieben …"), pages);
+    const QString problem = exportTo(path, progress.callback());
+    if (!problem.isEmpty() && !progress.cancelled()) {
+        QMessageBox::warning(this, QStringLiteral("Exportieren"), problem);
+    }
 }
 
 void SchnittMuster::done(int result) {

@@ -16,6 +16,7 @@
 #include "core/locale.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern_form.h"
+#include "writers/pattern_page_painter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -53,10 +54,11 @@ class SchnittMuster : public QDialog {
     using SavePathLookup = std::function<QString(const QString& suggested)>;
     void setSavePathLookup(SavePathLookup lookup) { savePathLookup_ = std::move(lookup); }
     // Writes the current pattern as PDF (tiled on the window's paper), SVG or DXF, by the
-    // path's extension. Empty on success, the German message otherwise.
-    QString exportTo(const QString& path) const;
+    // path's extension. Empty on success, the German message otherwise. `progress` follows
+    // the PDF's pages; a cancel leaves no file and the old one as it was.
+    QString exportTo(const QString& path, const writers::PageProgress& progress = {}) const;
     // The tiled pages on a printer whose paper comes from the print dialog. Empty on success.
-    QString printOn(QPrinter& printer) const;
+    QString printOn(QPrinter& printer, const writers::PageProgress& progress = {}) const;
     // Pages a print on this printer would have.
     int pageCountOn(const QPrinter& printer) const;
 

@@ -47,7 +47,8 @@ std::optional<core::FieldProblem> PaperFieldProblem(const core::pattern::PaperSe
 }
 
 QString WritePatternFile(const QString& path, const PatternOutput& output,
-                         const core::pattern::PaperSettings& paper) {
+                         const core::pattern::PaperSettings& paper,
+                         const writers::PageProgress& progress) {
     const std::optional<writers::PatternFormat> format = writers::FormatOfPath(path);
     if (!format) {
         return QStringLiteral("Die Datei „%1“ hat keine bekannte Endung: .pdf, .svg oder .dxf.")
@@ -59,7 +60,8 @@ QString WritePatternFile(const QString& path, const PatternOutput& output,
             return QString::fromStdString(problem.message);
         }
     }
-    return writers::WritePatternFile(path, *format, output.pattern, TitleLines(output), paper);
+    return writers::WritePatternFile(path, *format, output.pattern, TitleLines(output), paper,
+                                     progress);
 }
 
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,
@@ -91,13 +93,12 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
 }
 
 int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper) {
-    if (writers::CheckPaper(paper).setting != writers::PaperSetting::None) return 0;
-    return writers::PatternPagePainter(writers::LayOutForPrint(output.pattern), {}, paper)
-        .pageCount();
+    return writers::PdfPageCount(output.pattern, TitleLines(output), paper);
 }
 
 QString PrintPattern(QPrinter& printer, const PatternOutput& output,
-                     const core::pattern::PaperSettings& paper) {
+                     const core::pattern::PaperSettings& paper,
+                     const writers::PageProgress& progress) {
     const writers::PaperProblem problem = writers::CheckPaper(paper);
     if (problem.setting != writers::PaperSetting::None) {
         return QString::fromStdString(problem.message);
@@ -118,7 +119,15 @@ QString PrintPattern(QPrinter& printer, const PatternOutput& output,
                 .arg(Number(pages.pageCount()), Number(first), Number(last));
         }
     }
-    if (!pages.paint(printer, first, last)) {
+    bool cancelled = false;
+    const bool painted = pages.paint(printer, first, last, [&](int done, int total) {
+        if (!progress || progress(done, total)) return true;
+        cancelled = true;
+        printer.abort();
+        return false;
+    });
+    if (cancelled) return QStringLiteral("Der Druck wurde abgebrochen.");
+    if (!painted) {
         return QStringLiteral("Der Drucker „%1“ nimmt den Auftrag nicht an.")
             .arg(printer.printerName());
     }

@@ -12,6 +12,7 @@
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern_form.h"
+#include "writers/pattern_page_painter.h"
 
 class QPrinter;
 
@@ -30,8 +31,10 @@ std::optional<core::FieldProblem> PaperFieldProblem(const core::pattern::PaperSe
 
 // By the path's extension: .pdf tiled on `paper`, .svg, .dxf. Empty on success, the German
 // message otherwise; an existing file stays as it was on failure.
+// `progress` follows the PDF's pages and may cancel; the old file then stays as well.
 QString WritePatternFile(const QString& path, const PatternOutput& output,
-                         const core::pattern::PaperSettings& paper);
+                         const core::pattern::PaperSettings& paper,
+                         const writers::PageProgress& progress = {});
 
 // The paper of `printer` with the window's margin and tile overlap; false where the printer's
 // paper is none of the sizes the tiled print knows.
@@ -42,10 +45,11 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
 int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper);
 
 // The tiled pages on the printer's paper, only those of the printer's page range where one
-// was chosen (the overview is page 1, then the tiles). Empty on success, the German message
-// otherwise.
+// was chosen (the overview comes first, then the tiles). Empty on success, the German message
+// otherwise; where `progress` cancels, the job is aborted.
 QString PrintPattern(QPrinter& printer, const PatternOutput& output,
-                     const core::pattern::PaperSettings& paper);
+                     const core::pattern::PaperSettings& paper,
+                     const writers::PageProgress& progress = {});
 
 // The page size a print dialog starts with for the window's paper; A4 for a roll, which no
 // print dialog offers.

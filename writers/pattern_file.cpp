@@ -26,8 +26,9 @@ PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern) {
 namespace {
 
 FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pattern,
-                         const QStringList& title, const core::pattern::PaperSettings& paper) {
-    return [format, &pattern, &title, &paper](QIODevice& device) -> QString {
+                         const QStringList& title, const core::pattern::PaperSettings& paper,
+                         const PageProgress& progress = {}) {
+    return [format, &pattern, &title, &paper, &progress](QIODevice& device) -> QString {
         switch (format) {
             case PatternFormat::Svg: {
                 const PatternDrawing drawing = LayOutPattern(pattern);
@@ -39,7 +40,8 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
                 return FillDxf(device, drawing, TitleBlockLabels(drawing, title));
             }
             case PatternFormat::Pdf:
-                return FillPdf(device, PatternPagePainter(LayOutForPrint(pattern), title, paper));
+                return FillPdf(device, PatternPagePainter(LayOutForPrint(pattern), title, paper),
+                               progress);
         }
         return {};
     };
@@ -49,14 +51,19 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
 
 QString WritePatternFile(const QString& path, PatternFormat format,
                          const core::pattern::Pattern& pattern, const QStringList& title,
-                         const core::pattern::PaperSettings& paper) {
-    return SaveFile(path, PatternFiller(format, pattern, title, paper));
+                         const core::pattern::PaperSettings& paper, const PageProgress& progress) {
+    return SaveFile(path, PatternFiller(format, pattern, title, paper, progress));
 }
 
 QString WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
                              const core::pattern::Pattern& pattern, const QStringList& title,
                              const core::pattern::PaperSettings& paper) {
     return SaveToStream(stream, name, PatternFiller(format, pattern, title, paper));
+}
+
+int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,
+                 const core::pattern::PaperSettings& paper) {
+    return PatternPagePainter(LayOutForPrint(pattern), title, paper).pageCount();
 }
 
 }  // namespace writers

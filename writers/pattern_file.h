@@ -12,6 +12,7 @@
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
 #include "writers/pattern_drawing.h"
+#include "writers/pattern_page_painter.h"
 
 namespace writers {
 
@@ -24,11 +25,17 @@ std::optional<PatternFormat> FormatOfPath(const QString& path);
 PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern);
 
 // Writes `pattern` with the title block `title`; `paper` only for the PDF and already checked
-// (CheckPaper). An empty text on success, otherwise the German message; a file that was there
-// stays as it was then.
+// (CheckPaper), `progress` after each of its pages. An empty text on success, otherwise the
+// German message; a file that was there stays as it was then, and after a cancel.
 QString WritePatternFile(const QString& path, PatternFormat format,
                          const core::pattern::Pattern& pattern, const QStringList& title,
-                         const core::pattern::PaperSettings& paper);
+                         const core::pattern::PaperSettings& paper,
+                         const PageProgress& progress = {});
+
+// Pages of the PDF with `title` on `paper`, the overview included; 0 where the paper fails
+// CheckPaper.
+int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,
+                 const core::pattern::PaperSettings& paper);
 
 // The same into an open stream such as standard output; `name` names it in a message.
 QString WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "writers/layer_style.h"
@@ -17,6 +18,13 @@ namespace writers {
 namespace {
 
 using core::pattern::PaperKind;
+
+QFont FontOf(double size, bool bold, double dotsPerMm) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * dotsPerMm))));
+    font.setBold(bold);
+    return font;
+}
 
 // The page in millimetres from the top-left corner; device units are dots.
 class Canvas {
@@ -45,26 +53,13 @@ class Canvas {
 
     void line(double x1, double y1, double x2, double y2) { p_.drawLine(at(x1, y1), at(x2, y2)); }
 
-    void font(double size, bool bold = false) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * k_))));
-        font.setBold(bold);
-        p_.setFont(font);
-    }
+    void font(double size, bool bold = false) { p_.setFont(FontOf(size, bold, k_)); }
 
     void text(double x, double y, const QString& text, Anchor anchor = Anchor::Left) {
         const double width = QFontMetricsF(p_.font(), p_.device()).horizontalAdvance(text) / k_;
         if (anchor == Anchor::Centre) x -= width / 2.0;
         if (anchor == Anchor::Right) x -= width;
         p_.drawText(at(x, y), text);
-    }
-
-    // Word-wrapped text in a column; returns the height used in mm.
-    double paragraph(double x, double y, double width, const QString& text) {
-        const QRectF box = rect(x, y, width, 1000.0);
-        QRectF used;
-        p_.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text, &used);
-        return used.height() / k_;
     }
 
   private:
@@ -117,6 +112,46 @@ constexpr double kSquareLine = 0.1;  // its line, mm (at most 0.2)
 constexpr double kScaleBar = 50.0;
 constexpr double kOverviewTextSize = 3.2;  // title block on the overview
 constexpr double kOverviewLineGap = 1.4;
+constexpr double kLineHeight = 1.3;      // line pitch per text size
+constexpr double kHeadingSize = 4.0;     // heads a page of the tile map
+constexpr double kMapTextSize = 2.5;     // names and page numbers in the tile map …
+constexpr double kMinMapTextSize = 1.6;  // … no smaller than this (4.5 pt)
+constexpr double kDigitWidth = 0.64;     // a digit's advance per text size (DejaVu Sans)
+
+// Texts are measured at the PDF's resolution, so that the planned lines fit every device.
+constexpr double kMeasureDotsPerMm = 1200.0 / 25.4;
+
+double TextWidth(const QString& text, double size, bool bold) {
+    return QFontMetricsF(FontOf(size, bold, kMeasureDotsPerMm)).horizontalAdvance(text) /
+           kMeasureDotsPerMm;
+}
+
+// Lines of at most `width` mm, broken at blanks; a word longer than that stands alone.
+QStringList Wrap(const QString& text, double size, bool bold, double width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && TextWidth(longer, size, bold) > width * 0.98) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// The largest size up to `size`, but not below the smallest map text, at which the text
+// fits `width`.
+double FittingSize(const QString& text, double size, double width) {
+    const double natural = TextWidth(text, size, false);
+    if (natural > width && natural > 0.0) size *= width / natural;
+    return std::max(kMinMapTextSize, size);
+}
 
 }  // namespace
 
@@ -124,6 +159,7 @@ PatternPagePainter::PatternPagePainter(PatternDrawing drawing, QStringList title
                                        const PaperSettings& paper)
     : drawing_(std::move(drawing)), title_(std::move(titleBlock)), paper_(paper) {
     tiles_ = LayOutTiles(drawing_.cutBox, Outlines(drawing_), paper_);
+    planOverview();
 }
 
 QPageLayout PatternPagePainter::overviewLayout() const {
@@ -133,135 +169,295 @@ QPageLayout PatternPagePainter::overviewLayout() const {
     return tileLayout();
 }
 
+QPageLayout PatternPagePainter::overviewLayout(std::size_t index) const {
+    if (index >= overview_.size() || overview_[index].height <= 0.0) return overviewLayout();
+    return Unmargined(PageSizeOf(PaperKind::Roll, {paper_.rollWidth, overview_[index].height}));
+}
+
 QPageLayout PatternPagePainter::tileLayout() const {
     return Unmargined(PageSizeOf(paper_.kind, tiles_.page));
 }
 
-bool PatternPagePainter::paint(QPagedPaintDevice& device, int first, int last) const {
+QPageLayout PatternPagePainter::layoutOfPage(int page) const {
+    if (page <= overviewPageCount()) return overviewLayout(static_cast<std::size_t>(page - 1));
+    return tileLayout();
+}
+
+bool PatternPagePainter::paint(QPagedPaintDevice& device, int first, int last,
+                               const PageProgress& progress) const {
+    if (overview_.empty()) return false;
     first = std::max(first, 1);
     last = std::min(last, pageCount());
     if (first > last) return false;
-    device.setPageLayout(first == 1 ? overviewLayout() : tileLayout());
+    device.setPageLayout(layoutOfPage(first));
     QPainter painter;
     if (!painter.begin(&device)) return false;
+    const int count = last - first + 1;
     for (int page = first; page <= last; ++page) {
         if (page > first) {
-            if (page == 2) device.setPageLayout(tileLayout());
+            device.setPageLayout(layoutOfPage(page));
             device.newPage();
         }
         paintPage(painter, page);
+        if (progress && !progress(page - first + 1, count)) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }
 
 void PatternPagePainter::paintPage(QPainter& painter, int page) const {
+    if (page < 1 || page > pageCount()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (page == 1) {
-        paintOverview(painter);
+    if (page <= overviewPageCount()) {
+        paintOverview(painter, overview_[static_cast<std::size_t>(page - 1)], page);
     } else {
-        paintTile(painter, static_cast<std::size_t>(page - 2));
+        paintTile(painter, static_cast<std::size_t>(page - overviewPageCount() - 1));
     }
     painter.restore();
 }
 
-void PatternPagePainter::paintOverview(QPainter& painter) const {
+// The overview flows from page to page: texts, the check square, then the tile map, at a
+// scale where every cell can carry its page number, split into parts where the whole grid
+// does not fit one page at that scale. Every count here comes from a positive size.
+void PatternPagePainter::planOverview() {
+    overview_.clear();
+    if (CheckPaper(paper_).setting != PaperSetting::None || tiles_.columns < 1 || tiles_.rows < 1) {
+        return;
+    }
+    const QSizeF size = overviewLayout().pageSize().size(QPageSize::Millimeter);
+    const double m = paper_.margin;
+    const double left = m;
+    const double right = size.width() - m;
+    const double top = m;
+    const double bottom = size.height() - m;
+    const double width = right - left;
+
+    double y = top;
+    overview_.emplace_back();
+    auto fresh = [&] {
+        const OverviewPage& page = overview_.back();
+        return page.texts.empty() && !page.square && !page.map;
+    };
+    auto newPage = [&] {
+        overview_.emplace_back();
+        y = top;
+    };
+    auto addText = [&](const QString& text, double textSize, bool bold, double gapAfter) {
+        for (const QString& line : Wrap(text, textSize, bold, width)) {
+            const double height = textSize * kLineHeight;
+            if (y + height > bottom && !fresh()) newPage();
+            overview_.back().texts.push_back({left, y + textSize, textSize, bold, line});
+            y += height;
+        }
+        y += gapAfter;
+    };
+
+    addText(QStringLiteral("Schnittmuster einer Ballonbahn – Übersicht"), 6.0, true, 2.0);
+    addText(QStringLiteral("Beim Drucken „Tatsächliche Größe“ bzw. 100 % wählen"), 4.5, true, 1.5);
+    for (const QString& line : title_) addText(line, kOverviewTextSize, false, kOverviewLineGap);
+    addText(QStringLiteral("Kachelplan: %1 von %2 Seiten der Zeichnung werden gedruckt "
+                           "(grau hinterlegt, mit ihrer Seitenzahl), je %3 mm Überlappung; die "
+                           "Kreuze in den Ecken liegen auf den Kreuzen der Nachbarseiten.")
+                .arg(tiles_.printed.size())
+                .arg(static_cast<qint64>(tiles_.columns) * tiles_.rows)
+                .arg(QString::number(paper_.tileOverlap)),
+            kOverviewTextSize, false, 6.0);
+
+    // The check square, its line centres exactly 100 mm apart.
+    if (y + kSquare > bottom && !fresh()) newPage();
+    OverviewPage& squarePage = overview_.back();
+    squarePage.square = true;
+    squarePage.squareLeft = left + std::min(5.0, (width - kSquare) / 2.0);
+    squarePage.squareTop = y;
+    y += kSquare + 8.0;
+
+    // Room for the row numbers left of the map and the column names above it.
+    const int digits = static_cast<int>(QString::number(tiles_.rows).size());
+    const double labelLeft = 1.5 + digits * kDigitWidth * kMapTextSize;
+    const double labelTop = kMapTextSize + 1.5;
+    // The smallest cell that holds the largest page number in the smallest map text.
+    const int pageDigits = static_cast<int>(QString::number(pageCount() + 64).size());
+    const double minCellW = std::max(5.0, pageDigits * kDigitWidth * kMinMapTextSize + 1.5);
+    const double minCellH = kMinMapTextSize * 2.0;
+    const double stepX = tiles_.stepX();
+    const double stepY = tiles_.stepY();
+    const double gridW = tiles_.grid.right - tiles_.grid.left;
+    const double gridH = tiles_.grid.top - tiles_.grid.bottom;
+    const double minScale = std::max(minCellW / stepX, minCellH / stepY);
+
+    // The whole grid in the region, where it fits at a readable scale.
+    auto placeWhole = [&](double x, double top, double w, double h) {
+        const double mapW = w - labelLeft;
+        const double mapH = h - labelTop;
+        if (mapW <= 0.0 || mapH <= 0.0) return false;
+        const double scale = std::min(mapW / gridW, mapH / gridH);
+        if (!(scale >= minScale)) return false;
+        OverviewPage& page = overview_.back();
+        page.map = true;
+        page.part = {0, tiles_.columns, 0, tiles_.rows, x + labelLeft, top + labelTop, scale};
+        return true;
+    };
+    const double besideLeft = squarePage.squareLeft + kSquare + 10.0;
+    const bool placed = (right - besideLeft >= 60.0 &&
+                         placeWhole(besideLeft, squarePage.squareTop, right - besideLeft,
+                                    bottom - squarePage.squareTop)) ||
+                        placeWhole(left, y, width, bottom - y);
+    if (placed) return;
+
+    // Pages of their own, each headed by the part it shows. On a roll they may be as long
+    // as a tile page, so that the narrow, long cells of a narrow roll stay readable.
+    const double headH = kHeadingSize * kLineHeight + 2.0;
+    const double mapW = width - labelLeft;
+    const double mapH = bottom - top - headH - labelTop;
+    const bool roll = paper_.kind == PaperKind::Roll;
+    const double longestMapH =
+        roll ? std::max(mapH, tiles_.page.height - 2.0 * m - headH - labelTop) : mapH;
+    const double wholeScale = std::min(mapW / gridW, mapH / gridH);
+    // A cell never outgrows the page, even where that makes it narrower than planned.
+    const double largestScale =
+        std::min(mapW / (stepX + tiles_.overlap), longestMapH / (stepY + tiles_.overlap));
+    const double scale = std::min(std::max(wholeScale, minScale), largestScale);
+    // The last column and row are wider by the overlap: leave room for it in every part.
+    const int columnsPer = std::max(
+        1, static_cast<int>(std::floor((mapW - tiles_.overlap * scale) / (stepX * scale))));
+    const int rowsPer =
+        std::max(1, static_cast<int>(std::floor((std::max(mapH, (stepY + tiles_.overlap) * scale) -
+                                                 tiles_.overlap * scale) /
+                                                (stepY * scale))));
+    for (int row = 0; row < tiles_.rows; row += rowsPer) {
+        for (int column = 0; column < tiles_.columns; column += columnsPer) {
+            newPage();
+            OverviewPage& page = overview_.back();
+            const int endColumn = std::min(tiles_.columns, column + columnsPer);
+            const int endRow = std::min(tiles_.rows, row + rowsPer);
+            const QString heading = QStringLiteral("Kachelplan, Spalten %1–%2, Zeilen %3–%4")
+                                        .arg(QString::fromStdString(ColumnName(column)),
+                                             QString::fromStdString(ColumnName(endColumn - 1)))
+                                        .arg(row + 1)
+                                        .arg(endRow);
+            page.texts.push_back({left, top + kHeadingSize, kHeadingSize, true, heading});
+            page.map = true;
+            page.part = {column, endColumn, row, endRow, left + labelLeft, top + headH + labelTop,
+                         scale};
+            if (roll) {
+                const double used =
+                    top + headH + labelTop + ((endRow - row) * stepY + tiles_.overlap) * scale + m;
+                page.height = std::clamp(std::ceil(used + 1.0), size.height(), kRollPageLimit);
+            }
+        }
+    }
+}
+
+void PatternPagePainter::paintOverview(QPainter& painter, const OverviewPage& page,
+                                       int number) const {
     Canvas c(painter);
     const double m = paper_.margin;
-    const QPageLayout layout = overviewLayout();
-    const QSizeF page = layout.pageSize().size(QPageSize::Millimeter);
-    const double width = page.width() - 2.0 * m;
+    const QSizeF size =
+        overviewLayout(static_cast<std::size_t>(number - 1)).pageSize().size(QPageSize::Millimeter);
 
     c.pen(0x000000, 0.2);
     c.font(std::min(4.0, m * 0.45));
-    c.text(page.width() - m, m - 2.0, PageText(1, pageCount()), Anchor::Right);
-
-    double y = m + 6.0;
-    c.font(6.0, true);
-    c.text(m, y, QStringLiteral("Schnittmuster einer Ballonbahn – Übersicht"));
-    y += 9.0;
-    c.font(4.5, true);
-    c.text(m, y, QStringLiteral("Beim Drucken „Tatsächliche Größe“ bzw. 100 % wählen"));
-    y += 5.0;
-    c.font(kOverviewTextSize);
-    for (const QString& line : title_) {
-        y += c.paragraph(m, y, width, line) + kOverviewLineGap;
+    c.text(size.width() - m, m - 2.0, PageText(number, pageCount()), Anchor::Right);
+    for (const OverviewText& text : page.texts) {
+        c.font(text.size, text.bold);
+        c.text(text.x, text.baseline, text.text);
     }
-    c.font(kOverviewTextSize);
-    y += c.paragraph(m, y, width,
-                     QStringLiteral("Kachelplan: %1 von %2 Seiten der Zeichnung werden gedruckt "
-                                    "(grau hinterlegt), je %3 mm Überlappung; die Kreuze in den "
-                                    "Ecken liegen auf den Kreuzen der Nachbarseiten.")
-                         .arg(tiles_.printed.size())
-                         .arg(tiles_.columns * tiles_.rows)
-                         .arg(QString::number(paper_.tileOverlap)));
-    y += 8.0;
-
-    // The check square, its line centres exactly 100 mm apart.
-    const double squareLeft = m + 5.0;
-    const double squareTop = y;
-    c.pen(0x000000, kSquareLine);
-    painter.drawRect(c.rect(squareLeft, squareTop, kSquare, kSquare));
-    c.font(4.5, true);
-    c.text(squareLeft + kSquare / 2.0, squareTop + kSquare / 2.0 + 1.5,
-           QStringLiteral("100 mm – nachmessen!"), Anchor::Centre);
-
-    // The tile map beside the square, or below it on narrow paper.
-    double mapLeft = squareLeft + kSquare + 15.0;
-    double mapTop = squareTop;
-    if (page.width() - m - mapLeft < 40.0) {
-        mapLeft = m + 5.0;
-        mapTop = squareTop + kSquare + 10.0;
+    if (page.square) {
+        c.pen(0x000000, kSquareLine);
+        painter.drawRect(c.rect(page.squareLeft, page.squareTop, kSquare, kSquare));
+        c.font(4.5, true);
+        c.text(page.squareLeft + kSquare / 2.0, page.squareTop + kSquare / 2.0 + 1.5,
+               QStringLiteral("100 mm – nachmessen!"), Anchor::Centre);
     }
-    const double labelSpace = 5.0;
-    const double regionW = page.width() - m - mapLeft - labelSpace;
-    const double regionH = page.height() - m - mapTop - labelSpace;
-    const Rect& grid = tiles_.grid;
-    const double gridW = grid.right - grid.left;
-    const double gridH = grid.top - grid.bottom;
-    const double scale = std::min(regionW / gridW, regionH / gridH);
-    const double originX = mapLeft + labelSpace;
-    const double originY = mapTop + labelSpace;
-    auto mapX = [&](double x) { return originX + (x - grid.left) * scale; };
-    auto mapY = [&](double y) { return originY + (grid.top - y) * scale; };
+    if (page.map) paintMap(painter, page.part);
+}
+
+void PatternPagePainter::paintMap(QPainter& painter, const MapPart& part) const {
+    Canvas c(painter);
+    const double scale = part.scale;
     const double cellW = tiles_.stepX() * scale;
     const double cellH = tiles_.stepY() * scale;
+    const Rect& grid = tiles_.grid;
+    // Drawing coordinates of the part's top-left corner.
+    const double x0 = grid.left + part.firstColumn * tiles_.stepX();
+    const double y0 = grid.top - part.firstRow * tiles_.stepY();
     auto cellRect = [&](int column, int row) {
-        const double x0 = originX + column * cellW;
-        const double y0 = originY + row * cellH;
-        const double x1 = column + 1 == tiles_.columns ? originX + gridW * scale : x0 + cellW;
-        const double y1 = row + 1 == tiles_.rows ? originY + gridH * scale : y0 + cellH;
-        return c.rect(x0, y0, x1 - x0, y1 - y0);
+        const double x = part.left + (column - part.firstColumn) * cellW;
+        const double y = part.top + (row - part.firstRow) * cellH;
+        const double w = column + 1 == tiles_.columns
+                             ? (grid.right - grid.left) * scale - column * cellW
+                             : cellW;
+        const double h =
+            row + 1 == tiles_.rows ? (grid.top - grid.bottom) * scale - row * cellH : cellH;
+        return std::array<double, 4>{x, y, w, h};
     };
+    const auto [partX, partY, _w, _h] = cellRect(part.firstColumn, part.firstRow);
+    const auto [lastX, lastY, lastW, lastH] = cellRect(part.endColumn - 1, part.endRow - 1);
+    const QRectF area = c.rect(partX, partY, lastX + lastW - partX, lastY + lastH - partY);
+
+    // Printed tiles grey, every cell framed, the cutting lines over them.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgb(kTileFill));
-    for (const Tile& tile : tiles_.printed) painter.drawRect(cellRect(tile.column, tile.row));
+    for (const Tile& tile : tiles_.printed) {
+        if (tile.column < part.firstColumn || tile.column >= part.endColumn ||
+            tile.row < part.firstRow || tile.row >= part.endRow) {
+            continue;
+        }
+        const auto [x, y, w, h] = cellRect(tile.column, tile.row);
+        painter.drawRect(c.rect(x, y, w, h));
+    }
     c.pen(kGuideColour, 0.15);
-    for (int row = 0; row < tiles_.rows; ++row) {
-        for (int column = 0; column < tiles_.columns; ++column) {
-            painter.drawRect(cellRect(column, row));
+    for (int row = part.firstRow; row < part.endRow; ++row) {
+        for (int column = part.firstColumn; column < part.endColumn; ++column) {
+            const auto [x, y, w, h] = cellRect(column, row);
+            painter.drawRect(c.rect(x, y, w, h));
         }
     }
+    painter.save();
+    painter.setClipRect(area);
     c.pen(0x000000, 0.2);
     for (const auto& line : drawing_.lines) {
         if (line.layer != Layer::Cut) continue;
         QPolygonF polygon;
-        for (const Point& p : line.points) polygon << c.at(mapX(p.x), mapY(p.y));
+        polygon.reserve(static_cast<qsizetype>(line.points.size()));
+        for (const Point& p : line.points) {
+            polygon << c.at(part.left + (p.x - x0) * scale, part.top + (y0 - p.y) * scale);
+        }
         painter.drawPolygon(polygon);
     }
+    painter.restore();
+
+    // Each printed tile's page number in its cell, every column and row named.
     c.pen(0x000000, 0.2);
-    // Every column and row named where there is room, else every second, third, ...
-    constexpr double kLabelSize = 2.5;
-    const int columnStep = static_cast<int>(std::ceil(kLabelSize * 2.0 / cellW));
-    const int rowStep = static_cast<int>(std::ceil(kLabelSize * 1.3 / cellH));
-    c.font(kLabelSize);
-    for (int column = 0; column < tiles_.columns; column += columnStep) {
-        c.text(originX + (column + 0.5) * cellW, originY - 1.0,
-               QString::fromStdString(ColumnName(column)), Anchor::Centre);
+    for (std::size_t index = 0; index < tiles_.printed.size(); ++index) {
+        const Tile& tile = tiles_.printed[index];
+        if (tile.column < part.firstColumn || tile.column >= part.endColumn ||
+            tile.row < part.firstRow || tile.row >= part.endRow) {
+            continue;
+        }
+        const QString number = QString::number(tilePage(index));
+        const double textSize =
+            FittingSize(number, std::min(kMapTextSize, cellH * 0.6), cellW - 1.0);
+        const auto [x, y, w, h] = cellRect(tile.column, tile.row);
+        c.font(textSize);
+        c.text(x + std::min(w, cellW) / 2.0, y + std::min(h, cellH) / 2.0 + textSize * 0.35, number,
+               Anchor::Centre);
     }
-    for (int row = 0; row < tiles_.rows; row += rowStep) {
-        c.text(originX - 1.0, originY + (row + 0.5) * cellH + kLabelSize * 0.35,
-               QString::number(row + 1), Anchor::Right);
+    for (int column = part.firstColumn; column < part.endColumn; ++column) {
+        const QString name = QString::fromStdString(ColumnName(column));
+        const auto [x, y, w, h] = cellRect(column, part.firstRow);
+        c.font(FittingSize(name, kMapTextSize, cellW - 0.5));
+        c.text(x + std::min(w, cellW) / 2.0, y - 1.0, name, Anchor::Centre);
+    }
+    for (int row = part.firstRow; row < part.endRow; ++row) {
+        const auto [x, y, w, h] = cellRect(part.firstColumn, row);
+        const double textSize = std::min(kMapTextSize, cellH * 0.8);
+        c.font(textSize);
+        c.text(x - 1.0, y + std::min(h, cellH) / 2.0 + textSize * 0.35, QString::number(row + 1),
+               Anchor::Right);
     }
 }
 
@@ -324,7 +520,7 @@ void PatternPagePainter::paintTile(QPainter& painter, std::size_t index) const {
     c.text(m, m - 2.0, QString::fromStdString(TileName(tile)));
     c.font(textSize);
     c.text(pageW / 2.0, m - 2.0, QStringLiteral("Schnittmuster 1:1"), Anchor::Centre);
-    c.text(pageW - m, m - 2.0, PageText(static_cast<int>(index) + 2, pageCount()), Anchor::Right);
+    c.text(pageW - m, m - 2.0, PageText(tilePage(index), pageCount()), Anchor::Right);
 
     // The 50 mm scale bar in the lower margin.
     const double barY = pageH - m * 0.6;

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The full-size print: page 1 is an overview (tile map, title block, a 100 mm check square),
-// then one page per tile that holds part of the pattern, each with its name, "Seite k von n",
+// The full-size print: first the overview (title block, a 100 mm check square, the tile map
+// with each tile's page number), on as many pages as the paper and its margin need, then one
+// page per tile that holds part of the pattern, each with its name, "Seite k von n",
 // alignment crosses in the overlap corners and a 50 mm scale bar. Paints onto any paged
 // device at 1:1, so the PDF file and the printer get the same pages.
 
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "writers/pattern_drawing.h"
 #include "writers/tile_layout.h"
@@ -17,35 +20,82 @@ class QPainter;
 
 namespace writers {
 
+// Called after each painted page with the pages done and the total; false cancels.
+using PageProgress = std::function<bool(int done, int total)>;
+
 class PatternPagePainter {
   public:
-    // `paper` must have passed CheckPaper.
+    // Without a paper that passes CheckPaper there are no pages, and paint() fails.
     PatternPagePainter(PatternDrawing drawing, QStringList titleBlock, const PaperSettings& paper);
 
     const TileLayout& tiles() const { return tiles_; }
-    int pageCount() const { return static_cast<int>(tiles_.printed.size()) + 1; }
+    int overviewPageCount() const { return static_cast<int>(overview_.size()); }
+    int pageCount() const { return overviewPageCount() + static_cast<int>(tiles_.printed.size()); }
+    // The page that shows `tiles().printed[index]`, counted from 1.
+    int tilePage(std::size_t index) const {
+        return overviewPageCount() + 1 + static_cast<int>(index);
+    }
 
     QPageLayout overviewLayout() const;
+    // The overview's page `index` (from 0): on a roll, a page of the tile map may be longer.
+    QPageLayout overviewLayout(std::size_t index) const;
     QPageLayout tileLayout() const;
 
     // Every page, one after another. The device's page layout is set here, without margins:
-    // a QPrinter must be in full-page mode. False where painting could not begin.
-    bool paint(QPagedPaintDevice& device) const { return paint(device, 1, pageCount()); }
+    // a QPrinter must be in full-page mode. False where painting could not begin or
+    // `progress` cancelled it.
+    bool paint(QPagedPaintDevice& device, const PageProgress& progress = {}) const {
+        return paint(device, 1, pageCount(), progress);
+    }
     // Pages `first` to `last` (from 1, both included, within pageCount()), so that a torn
     // tile can be printed again alone; each keeps its number "Seite k von n".
-    bool paint(QPagedPaintDevice& device, int first, int last) const;
+    bool paint(QPagedPaintDevice& device, int first, int last,
+               const PageProgress& progress = {}) const;
+    // The layout of page `page` (from 1).
+    QPageLayout layoutOfPage(int page) const;
 
     // One page onto a painter whose origin is the paper's top-left corner.
     void paintPage(QPainter& painter, int page) const;
 
+    // One overview page as planned in mm from the paper's top-left corner.
+    struct OverviewText {
+        double x = 0.0;
+        double baseline = 0.0;
+        double size = 0.0;
+        bool bold = false;
+        QString text;
+    };
+    struct MapPart {
+        int firstColumn = 0;
+        int endColumn = 0;  // one past the last
+        int firstRow = 0;
+        int endRow = 0;
+        double left = 0.0;  // the first cell's top-left corner
+        double top = 0.0;
+        double scale = 0.0;  // page mm per drawing mm
+    };
+    struct OverviewPage {
+        std::vector<OverviewText> texts;
+        bool square = false;
+        double squareLeft = 0.0;
+        double squareTop = 0.0;
+        bool map = false;
+        MapPart part;
+        double height = 0.0;  // mm; 0: as overviewLayout()
+    };
+    const std::vector<OverviewPage>& overview() const { return overview_; }
+
   private:
-    void paintOverview(QPainter& painter) const;
+    void planOverview();
+    void paintOverview(QPainter& painter, const OverviewPage& page, int number) const;
+    void paintMap(QPainter& painter, const MapPart& part) const;
     void paintTile(QPainter& painter, std::size_t index) const;
 
     PatternDrawing drawing_;
     QStringList title_;
     PaperSettings paper_;
     TileLayout tiles_;
+    std::vector<OverviewPage> overview_;
 };
 
 }  // namespace writers

@@ -7,16 +7,24 @@
 
 namespace writers {
 
-QString FillPdf(QIODevice& device, const PatternPagePainter& pages) {
+QString FillPdf(QIODevice& device, const PatternPagePainter& pages, const PageProgress& progress) {
+    bool cancelled = false;
     QPdfWriter pdf(&device);
     pdf.setCreator(QStringLiteral("Ballonschnitt"));
     pdf.setTitle(QStringLiteral("Schnittmuster einer Ballonbahn, Maßstab 1:1"));
-    if (!pages.paint(pdf)) return QStringLiteral("Die Seiten ließen sich nicht zeichnen.");
+    const bool painted = pages.paint(pdf, [&](int done, int total) {
+        cancelled = progress && !progress(done, total);
+        return !cancelled;
+    });
+    // A cause makes the caller drop the temporary file, so the old file stays.
+    if (cancelled) return QStringLiteral("Abgebrochen.");
+    if (!painted) return QStringLiteral("Die Seiten ließen sich nicht zeichnen.");
     return {};
 }
 
-QString WritePdfFile(const QString& path, const PatternPagePainter& pages) {
-    return SaveFile(path, [&pages](QIODevice& device) { return FillPdf(device, pages); });
+QString WritePdfFile(const QString& path, const PatternPagePainter& pages,
+                     const PageProgress& progress) {
+    return SaveFile(path, [&](QIODevice& device) { return FillPdf(device, pages, progress); });
 }
 
 }  // namespace writers

@@ -9,10 +9,14 @@
 
 namespace writers {
 
-// Empty on success, a German message otherwise; an existing file stays as it was on failure.
-// Paints the pages as a PDF into an open device; an empty text, or the German cause.
-QString FillPdf(QIODevice& device, const PatternPagePainter& pages);
+// Paints the pages as a PDF into an open device, `progress` after each page; an empty text, or
+// the German cause (also where `progress` cancelled).
+QString FillPdf(QIODevice& device, const PatternPagePainter& pages,
+                const PageProgress& progress = {});
 
-QString WritePdfFile(const QString& path, const PatternPagePainter& pages);
+// Empty on success, a German message otherwise; an existing file stays as it was on failure
+// and when `progress` cancels.
+QString WritePdfFile(const QString& path, const PatternPagePainter& pages,
+                     const PageProgress& progress = {});
 
 }  // namespace writers

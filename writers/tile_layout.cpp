@@ -50,9 +50,16 @@ bool Inside(const std::vector<Point>& polygon, const Point& p) {
     return inside;
 }
 
+// Far more than any paper the settings allow can need; keeps the counts and their product
+// inside int.
+constexpr double kMostTilesPerSide = 30000.0;
+
+// 0 where the length or the step is unusable, so that no loop runs on it.
 int TilesFor(double length, double printable, double step) {
+    if (!std::isfinite(length) || !std::isfinite(printable) || !(step > 0.0)) return 0;
     if (length <= printable) return 1;
-    return static_cast<int>(std::ceil((length - printable) / step - 1e-9)) + 1;
+    const double count = std::ceil((length - printable) / step - 1e-9) + 1.0;
+    return count <= kMostTilesPerSide ? static_cast<int>(count) : 0;
 }
 
 }  // namespace
@@ -113,8 +120,13 @@ TileLayout LayOutTiles(const Box& area, const std::vector<const std::vector<Poin
     layout.overlap = paper.tileOverlap;
     const double printableW = layout.page.width - 2.0 * paper.margin;
     const double printableH = layout.page.height - 2.0 * paper.margin;
+    if (CheckPaper(paper).setting != PaperSetting::None) return layout;
     layout.columns = TilesFor(area.width(), printableW, layout.stepX());
     layout.rows = TilesFor(area.height(), printableH, layout.stepY());
+    if (layout.columns == 0 || layout.rows == 0) {
+        layout.columns = layout.rows = 0;
+        return layout;
+    }
     // The grid is centred on the drawing, so the spare paper is shared by both sides.
     const double gridW = (layout.columns - 1) * layout.stepX() + printableW;
     const double gridH = (layout.rows - 1) * layout.stepY() + printableH;

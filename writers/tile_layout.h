@@ -60,6 +60,8 @@ struct TileLayout {
 };
 
 // `outlines` are the closed cutting lines: a tile is printed when it overlaps one of them.
+// No tiles at all (0 columns and rows) where the paper fails CheckPaper or the area is not
+// finite or needs absurdly many tiles.
 TileLayout LayOutTiles(const Box& area, const std::vector<const std::vector<Point>*>& outlines,
                        const PaperSettings& paper);
 

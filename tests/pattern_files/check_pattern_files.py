@@ -309,15 +309,24 @@ def pdf_pages(c):
     c.expect(all(size == (595.0, 842.0) for size in sizes), f"Seitengrößen {set(sizes)}")
     columns, rows, used = expected_tiles(closed_outlines(parse_svg(c.path("bahn.svg")),
                                                          "schnittlinie"))
-    c.expect(pages == len(used) + 1, f"{pages} Seiten, erwartet {len(used)} Kacheln + 1")
+    # The overview comes first, on a page or two: texts and square, then the tile map.
+    overview = pages - len(used)
+    c.expect(1 <= overview <= 2, f"{pages} Seiten, {len(used)} Kacheln: {overview} Übersicht")
     # Each tile page names its tile and counts every page; the tiles come row by row.
     names = [column_name(col) + str(row + 1) for col, row in used]
-    for page in (2, pages // 2, pages):
+    for page in (overview + 1, pages // 2, pages):
         text = page_text(c.path("bahn.pdf"), page)
+        name = names[page - overview - 1]
         c.expect(f"Seite {page} von {pages}" in text, f"Seite {page}: Seitenzahl fehlt")
-        c.expect(re.search(r"\b" + names[page - 2] + r"\b", text) is not None,
-                 f"Seite {page}: Kachel {names[page - 2]} nicht genannt")
+        c.expect(re.search(r"\b" + name + r"\b", text) is not None,
+                 f"Seite {page}: Kachel {name} nicht genannt")
         c.expect("50 mm" in text, f"Seite {page}: Maßstab fehlt")
+    # The tile map names every column and row and shows each printed tile's page number.
+    plan = page_text(c.path("bahn.pdf"), overview)
+    words = set(plan.split())
+    missing = [column_name(col) for col in range(columns) if column_name(col) not in words]
+    missing += [str(page) for page in range(overview + 1, pages + 1) if str(page) not in words]
+    c.expect(not missing, f"Kachelplan ohne {missing}")
     first = page_text(c.path("bahn.pdf"), 1)
     c.expect("Beim Drucken „Tatsächliche Größe“ bzw. 100 % wählen" in first,
              "Druckhinweis fehlt")
@@ -438,7 +447,9 @@ def pdf_tiles(c):
     pages, _ = pdfinfo_pages(c.path("bahn.pdf"))
     names = {}
     texts = page_texts(c.path("bahn.pdf"))
-    for page in range(2, pages + 1):
+    for page in range(1, pages + 1):
+        if "Schnittmuster 1:1" not in texts[page - 1]:
+            continue  # the overview
         match = re.search(r"^\s*([A-Z]+)(\d+)\s", texts[page - 1], re.M)
         names[(match.group(1), int(match.group(2)))] = page
     checked = 0
@@ -792,6 +803,45 @@ def design_names(c):
         with open(c.path("aus_datei.svg"), "rb") as a, open(c.path("aus_optionen.svg"), "rb") as b:
             c.expect(a.read() == b.read(), f"{lang}: SVG aus der Datei mit Exponenten weicht ab")
     print("Datei und Schlüssel genannt; Exponenten lesen wie die Zahl als Option")
+def large_warning(c):
+    """A PDF of more than 1000 pages: a warning with the page count and goes on; --quiet."""
+    big = ["--sphere-radius", "6000", "--gores", "8"]
+    done = c.run(big + ["-o", "gross.pdf"])
+    pages, _ = pdfinfo_pages(c.path("gross.pdf"))
+    c.expect(pages > 1000, f"{pages} Seiten")
+    megabytes = max(1, round(pages * 2000 / 1e6))
+    expected = (f"ballonschnitt-muster: Warnung: Das PDF wird sehr groß: {pages} Seiten, "
+                f"etwa {megabytes} MB.\n")
+    c.expect(done.stderr == expected, f"Warnung {done.stderr!r}, erwartet {expected!r}")
+    size = os.path.getsize(c.path("gross.pdf")) / 1e6
+    c.expect(0.5 * megabytes <= size <= 2 * megabytes, f"{size:.1f} MB geschätzt {megabytes}")
+    quiet = c.run(big + ["--quiet", "-o", "still.pdf"])
+    c.expect(quiet.stderr == "", f"--quiet: {quiet.stderr!r}")
+    c.expect(pdfinfo_pages(c.path("still.pdf"))[0] == pages, "--quiet schreibt andere Seiten")
+    small = c.run(["-o", "klein.pdf"])
+    c.expect(small.stderr == "", f"kleines PDF: {small.stderr!r}")
+    print(f"{pages} Seiten, {size:.1f} MB: {done.stderr.strip()}")
+
+
+def wide_margins(c):
+    """Margins near the limit: the PDF is finished, and its overview names every tile's page
+    and every column of the tile map."""
+    for paper, margin in (("A4", "45"), ("Letter", "50"), ("roll:210", "50")):
+        name = f"rand_{paper.replace(':', '')}_{margin}.pdf"
+        c.run(["--paper", paper, "--margin", margin, "--tile-overlap", "50", "-o", name])
+        pages, _ = pdfinfo_pages(c.path(name))
+        texts = page_texts(c.path(name))
+        tiles = [page for page in range(1, pages + 1) if "Schnittmuster 1:1" in texts[page - 1]]
+        overview = [text for text in texts[:pages] if "Schnittmuster 1:1" not in text]
+        c.expect(tiles == list(range(len(overview) + 1, pages + 1)),
+                 f"{name}: Übersicht nicht vorn")
+        words = set(" ".join(overview).split())
+        missing = [page for page in tiles if str(page) not in words]
+        c.expect(not missing, f"{name}: Kachelplan ohne die Seiten {missing[:10]}")
+        columns = {re.search(r"^\s*([A-Z]+)\d+\s", texts[page - 1], re.M).group(1)
+                   for page in tiles}
+        c.expect(columns <= words, f"{name}: Spalten {sorted(columns - words)} nicht benannt")
+        print(f"{paper}, Rand {margin}: {pages} Seiten, davon {len(overview)} Übersicht")
 
 
 CHECKS = {name: function for name, function in globals().items()
@@ -799,7 +849,8 @@ CHECKS = {name: function for name, function in globals().items()
               "svg_stations", "svg_tip", "svg_layers", "dxf", "pdf_pages", "pdf_square",
               "pdf_tiles", "pdf_printer", "labels_comma", "labels_point", "bad_options",
               "bad_design", "keeps_old_file", "summary_json", "panels_svg", "design_file",
-              "special_targets", "full_disk", "design_names")}
+              "special_targets", "full_disk", "design_names", "large_warning",
+              "wide_margins")}
 
 
 def main():

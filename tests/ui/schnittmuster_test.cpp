@@ -6,14 +6,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -215,6 +219,53 @@ class SchnittMusterTest : public QObject {
         control<QPushButton>("CMD_Exportieren")->click();
         QVERIFY(QFile::exists(viaButton));
         QVERIFY(window_->exportTo(dir.filePath("muster.txt")).contains("Endung"));
+    }
+
+    // A PDF of more than 1000 pages asks first, with the figure. "Nein" writes nothing;
+    // "Ja" shows the progress, whose "Abbrechen" leaves the old file as it was and no other.
+    void largeExportAsksAndCancelKeepsTheOldFile_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("Komma") << ',' << QStringLiteral("\\d{1,3}\\.\\d{3} Seiten");
+        QTest::newRow("Punkt") << '.' << QStringLiteral("\\d{4,} Seiten");
+    }
+    void largeExportAsksAndCancelKeepsTheOldFile() {
+        QFETCH(char, separator);
+        QFETCH(QString, grouped);
+        open({"44", "623", "6000", "378", "8"}, separator);  // 1450 pages of A4
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("gross.pdf");
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("die alte Datei");
+        old.close();
+        window_->setSavePathLookup([&](const QString&) { return pdf; });
+
+        QStringList questions;
+        QMessageBox::StandardButton answer = QMessageBox::No;
+        ModalDriver asks("GrosseAusgabeFrage", [&](QWidget* w) {
+            auto* box = static_cast<QMessageBox*>(w);
+            questions << box->text();
+            box->done(answer);
+        });
+        int cancelled = 0;
+        ModalDriver progress("Fortschritt", [&](QWidget* w) {
+            ++cancelled;
+            static_cast<QProgressDialog*>(w)->cancel();
+        });
+        control<QPushButton>("CMD_Exportieren")->click();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].contains(QRegularExpression(grouped + ", etwa \\d+ MB")),
+                 qPrintable(questions[0]));
+        QCOMPARE(cancelled, 0);
+
+        answer = QMessageBox::Yes;
+        control<QPushButton>("CMD_Exportieren")->click();
+        QCOMPARE(questions.size(), 2);
+        QCOMPARE(cancelled, 1);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("die alte Datei"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"gross.pdf"});
     }
 
     // The "Ballon" tab shows the envelope to scale: its height and greatest radius are the
