@@ -270,6 +270,7 @@ std::vector<Piece> Splitter::BuildBand(double y0, double y1, int strips, int ban
             piece.sew.front().y == piece.sew.back().y) {
             piece.sew.pop_back();
         }
+        piece.sew = WithoutClosePoints(std::move(piece.sew));
 
         if (strips == 1) {
             piece.cut = LargestPolygon(bandCut);
