@@ -192,3 +192,37 @@ TEST(Panels, MaterialAndMassCountAllowancesAndOverlaps) {
     EXPECT_EQ(whole.summary.sheetsInAll, 0);
     EXPECT_EQ(whole.summary.rollLengthInAll, 0);
 }
+
+// A half gore is cut on the fold from a whole gore of material: with equal side allowances
+// its material, mass and roll length are the whole gore's, while its drawn width is half.
+TEST(Panels, AHalfGoreTakesTheWholeGoresMaterial) {
+    for (const MaterialKind kind : {MaterialKind::None, MaterialKind::Roll}) {
+        PatternSettings settings = OnRoll(1500);
+        settings.material.kind = kind;
+        settings.material.massPerSquareMetre = 40;
+        const Pattern whole = Build(settings);
+        settings.halfGore = true;
+        const Pattern half = Build(settings);
+        const MaterialSummary& w = whole.summary;
+        const MaterialSummary& h = half.summary;
+        ASSERT_EQ(h.piecesPerGore, w.piecesPerGore);
+        EXPECT_NEAR(h.areaPerGore, w.areaPerGore, 1e-5 * w.areaPerGore);
+        EXPECT_NEAR(h.areaInAll, w.areaInAll, 1e-5 * w.areaInAll);
+        EXPECT_NEAR(h.massPerGore, w.massPerGore, 1e-5 * w.massPerGore);
+        EXPECT_NEAR(h.massInAll, w.massInAll, 1e-5 * w.massInAll);
+        EXPECT_NEAR(h.rollLengthPerGore, w.rollLengthPerGore, 1e-9);
+        EXPECT_NEAR(h.rollLengthInAll, w.rollLengthInAll, 1e-6);
+        EXPECT_NEAR(2 * half.maxWidth, whole.maxWidth, 1e-9);
+        std::cout << (kind == MaterialKind::Roll ? "roll 1500" : "no material") << ": whole "
+                  << w.areaPerGore << " m², " << w.massPerGore << " kg; half " << h.areaPerGore
+                  << " m², " << h.massPerGore << " kg per gore\n";
+    }
+    // With a glue flap on the left only, the fold doubles the right allowance instead.
+    PatternSettings flap;
+    flap.allowances = {0, 10, 10, 10};
+    const Pattern whole = Build(flap);
+    flap.halfGore = true;
+    const Pattern half = Build(flap);
+    EXPECT_GT(half.summary.areaPerGore, whole.summary.areaPerGore);
+    EXPECT_NEAR(half.summary.areaPerGore, 2 * Area(half.cut) / 1e6, 1e-9);
+}
