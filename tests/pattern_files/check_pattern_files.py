@@ -220,17 +220,29 @@ def dxf(c):
         c.run(options + ["-o", name + ".dxf"])
         c.run(options + ["-o", name + ".svg"])
         doc = ezdxf.readfile(c.path(name + ".dxf"))
+        # A strict reader refuses what ezdxf's audit would have to repair.
+        auditor = doc.audit()
+        c.expect(not auditor.fixes and not auditor.errors,
+                 f"{name}: Prüfung repariert {[f.message for f in auditor.fixes][:5]}, "
+                 f"Fehler {[e.message for e in auditor.errors][:5]}")
         c.expect(doc.header.get("$INSUNITS") == 4, f"$INSUNITS {doc.header.get('$INSUNITS')}")
         names = {layer.dxf.name for layer in doc.layers}
         c.expect(set(LAYERS_DXF) <= names, f"Ebenen {sorted(names)}")
         msp = doc.modelspace()
         cuts = []
+        shortest = float("inf")
         for entity in msp.query("LWPOLYLINE POLYLINE"):
             points, closed = dxf_outline_points(entity)
             if entity.dxf.layer in ("SCHNITT", "NAHT"):
                 c.expect(closed, f"{entity.dxf.layer}: Polylinie nicht geschlossen")
             if entity.dxf.layer == "SCHNITT":
                 cuts.append(points)
+            # Plotters stall on near-zero segments: no point within 0.01 mm of the one before.
+            ring = points + points[:1] if closed else points
+            gaps = [math.dist(a, b) for a, b in zip(ring, ring[1:])]
+            if gaps:
+                shortest = min(shortest, min(gaps))
+        c.expect(shortest >= 0.01, f"{name}: Punkte {shortest:.4f} mm auseinander")
         svg_cuts = closed_outlines(parse_svg(c.path(name + ".svg")), "schnittlinie")
         c.expect(len(cuts) == len(svg_cuts), f"{len(cuts)} Schnittlinien, SVG {len(svg_cuts)}")
         dxf_box = extents(cuts)
@@ -242,7 +254,8 @@ def dxf(c):
                      f"{name}: Ausdehnung DXF {dxf_size:.4f} mm, SVG {svg_size:.4f} mm")
         texts = [e.dxf.text for e in msp.query("TEXT") if e.dxf.layer == "TEXT"]
         c.expect(any("Öffnungsradius" in t for t in texts), "Umlaute im Schriftfeld verloren")
-        print(f"{name}: $INSUNITS 4, {len(cuts)} Schnittlinien, Ausdehnung DXF "
+        print(f"{name}: Prüfung ohne Reparatur, kürzeste Kante {shortest:.3f} mm, $INSUNITS 4, "
+              f"{len(cuts)} Schnittlinien, Ausdehnung DXF "
               f"{sizes[0][0]:.4f} x {sizes[1][0]:.4f} mm, SVG {sizes[0][1]:.4f} x "
               f"{sizes[1][1]:.4f} mm")
 
