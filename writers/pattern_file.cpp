@@ -28,11 +28,11 @@ QString WritePatternFile(const QString& path, PatternFormat format,
                          const core::pattern::PaperSettings& paper) {
     switch (format) {
         case PatternFormat::Svg: {
-            const PatternDrawing drawing = LayOutPattern(pattern);
+            const PatternDrawing drawing = LayOutForPrint(pattern);
             return SaveBytes(path, SvgDocument(drawing, TitleBlockLabels(drawing, title)));
         }
         case PatternFormat::Dxf: {
-            const PatternDrawing drawing = LayOutPattern(pattern);
+            const PatternDrawing drawing = LayOutForPrint(pattern);
             return WriteDxfFile(path, drawing, TitleBlockLabels(drawing, title));
         }
         case PatternFormat::Pdf:

@@ -634,24 +634,54 @@ def summary_json(c):
 
 
 def panels_svg(c):
-    options = ["--sheet", "500x750", "--overlap", "15"]
-    data = json.loads(c.run(options + ["--summary", "-o", "bogen.svg"]).stdout)
-    svg = parse_svg(c.path("bogen.svg"))
-    cuts = closed_outlines(svg, "schnittlinie")
-    c.expect(len(cuts) == len(data["pieces"]), f"{len(cuts)} Stücke, Liste {len(data['pieces'])}")
-    boxes = sorted(extents([cut]) for cut in cuts)
-    for left, top, right, bottom in boxes:
-        w, h = right - left, bottom - top
-        c.expect((w <= 500.05 and h <= 750.05) or (w <= 750.05 and h <= 500.05),
-                 f"Stück {w:.2f} x {h:.2f} mm passt nicht auf den Bogen")
-    gaps = [b[0] - a[2] for a, b in zip(boxes, boxes[1:])]
-    c.expect(all(abs(g - 10) < 0.01 for g in gaps), f"Abstände {set(round(g, 3) for g in gaps)}")
-    lowest = {round(b[3], 3) for b in boxes}
-    c.expect(len(lowest) == 1, "Stücke stehen nicht auf einer Linie")
-    ids = [e.text for e in svg_layer(svg, "stuecke") if isinstance(e, svgelements.Text)]
-    c.expect(ids == [p["id"] for p in data["pieces"]], f"Stücknummern {ids}")
-    print(f"{len(cuts)} Stücke nebeneinander, 10 mm Abstand, größtes "
-          f"{max(b[2] - b[0] for b in boxes):.2f} x {max(b[3] - b[1] for b in boxes):.2f} mm")
+    """Pieces in rows, 10 mm apart, each row on one line, in the list's order; no drawing
+    wider than 5 m, not even with 100 mm sheets (once 353 m in one row)."""
+    for sheet, overlap in (("500x750", "15"), ("100x100", "15")):
+        width, height = (float(v) for v in sheet.split("x"))
+        name = f"bogen_{sheet}"
+        data = json.loads(c.run(["--sheet", sheet, "--overlap", overlap, "--summary", "-o",
+                                 name + ".svg"]).stdout)
+        svg = parse_svg(c.path(name + ".svg"))
+        cuts = closed_outlines(svg, "schnittlinie")
+        c.expect(len(cuts) == len(data["pieces"]),
+                 f"{sheet}: {len(cuts)} Stücke, Liste {len(data['pieces'])}")
+        boxes = [extents([cut]) for cut in cuts]
+        for left, top, right, bottom in boxes:
+            w, h = right - left, bottom - top
+            c.expect((w <= width + 0.05 and h <= height + 0.05)
+                     or (w <= height + 0.05 and h <= width + 0.05),
+                     f"{sheet}: Stück {w:.2f} x {h:.2f} mm passt nicht auf den Bogen")
+        # Rows from the top: a piece that starts left of the one before opens a new row.
+        rows = [[boxes[0]]]
+        for box_ in boxes[1:]:
+            if box_[0] < rows[-1][-1][2]:
+                rows.append([box_])
+            else:
+                rows[-1].append(box_)
+        for number, row in enumerate(rows):
+            gaps = [b[0] - a[2] for a, b in zip(row, row[1:])]
+            c.expect(all(abs(g - 10) < 0.01 for g in gaps),
+                     f"{sheet}: Reihe {number + 1}, Abstände {set(round(g, 3) for g in gaps)}")
+            c.expect(len({round(b[3], 3) for b in row}) == 1,
+                     f"{sheet}: Reihe {number + 1} steht nicht auf einer Linie")
+        for upper, lower in zip(rows, rows[1:]):
+            gap = min(b[1] for b in upper) - max(b[3] for b in lower)
+            c.expect(abs(gap - 10) < 0.01, f"{sheet}: Reihen {gap:.3f} mm auseinander")
+        ids = [e.text for e in svg_layer(svg, "stuecke") if isinstance(e, svgelements.Text)]
+        c.expect(ids == [p["id"] for p in data["pieces"]], f"{sheet}: Stücknummern falsch")
+        left, top, right, bottom = extents(cuts)
+        c.expect(right - left <= 5000.0, f"{sheet}: Zeichnung {right - left:.1f} mm breit")
+        page = float(ET.parse(c.path(name + ".svg")).getroot().get("width")[:-2])
+        c.run(["--sheet", sheet, "--overlap", overlap, "-o", name + ".dxf"])
+        msp = ezdxf.readfile(c.path(name + ".dxf")).modelspace()
+        dxf_cuts = [dxf_outline_points(e)[0] for e in msp.query("LWPOLYLINE POLYLINE")
+                    if e.dxf.layer == "SCHNITT"]
+        dxf_box = extents(dxf_cuts)
+        c.expect(dxf_box[2] - dxf_box[0] <= 5000.0,
+                 f"{sheet}: DXF {dxf_box[2] - dxf_box[0]:.1f} mm breit")
+        print(f"{sheet}: {len(cuts)} Stücke in {len(rows)} Reihen, 10 mm Abstand; Zeichnung "
+              f"{right - left:.1f} x {bottom - top:.1f} mm (SVG-Seite {page:.1f} mm breit, DXF "
+              f"{dxf_box[2] - dxf_box[0]:.1f} mm)")
 
 
 def design_file(c):
