@@ -30,7 +30,9 @@ class Canvas {
         return {x * k_, y * k_, w * k_, h * k_};
     }
 
-    void pen(unsigned rgb, double width, Stroke stroke = Stroke::Solid) {
+    // `along`: how far along its line the next stroke begins, so that its dashes continue
+    // those of the neighbouring tile.
+    void pen(unsigned rgb, double width, Stroke stroke = Stroke::Solid, double along = 0.0) {
         QPen pen(QColor::fromRgb(rgb), width * k_);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -38,6 +40,9 @@ class Canvas {
             QList<qreal> dashes{kDash / width, kDashGap / width};
             if (stroke == Stroke::DashDot) dashes << kDotLength / width << kDashGap / width;
             pen.setDashPattern(dashes);
+            double period = 0.0;
+            for (const qreal dash : dashes) period += dash * width;
+            pen.setDashOffset(std::fmod(along, period) / width);
         }
         p_.setPen(pen);
         p_.setBrush(Qt::NoBrush);
@@ -281,11 +286,11 @@ void PatternPagePainter::paintTile(QPainter& painter, std::size_t index) const {
                      tile.area.top + 2.0};
     for (const auto& line : drawing_.lines) {
         const LayerStyle& style = StyleOf(line.layer);
-        c.pen(style.rgb, style.lineWidth, style.stroke);
-        for (const auto& part : ClipPolyline(line.points, line.closed, reach)) {
+        for (const auto& part : ClipPolylineAlong(line.points, line.closed, reach)) {
+            c.pen(style.rgb, style.lineWidth, style.stroke, part.start);
             QPolygonF polyline;
-            polyline.reserve(static_cast<qsizetype>(part.size()));
-            for (const Point& p : part) polyline << toPage(p);
+            polyline.reserve(static_cast<qsizetype>(part.points.size()));
+            for (const Point& p : part.points) polyline << toPage(p);
             painter.drawPolyline(polyline);
         }
     }

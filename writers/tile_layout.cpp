@@ -147,36 +147,48 @@ std::string TileName(const Tile& tile) {
 std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& points, bool closed,
                                              const Rect& rect) {
     std::vector<std::vector<Point>> parts;
+    for (ClippedPart& part : ClipPolylineAlong(points, closed, rect)) {
+        parts.push_back(std::move(part.points));
+    }
+    return parts;
+}
+
+std::vector<ClippedPart> ClipPolylineAlong(const std::vector<Point>& points, bool closed,
+                                           const Rect& rect) {
+    std::vector<ClippedPart> parts;
     const std::size_t n = points.size();
     if (n < 2) return parts;
     const std::size_t segments = closed ? n : n - 1;
-    std::vector<Point> current;
+    ClippedPart current;
+    double along = 0.0;  // length of the line before segment i
     for (std::size_t i = 0; i < segments; ++i) {
         const Point& a = points[i];
         const Point& b = points[(i + 1) % n];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
         double t0 = 0.0;
         double t1 = 0.0;
         if (!ClipSegment(a, b, rect, t0, t1)) {
-            if (current.size() > 1) parts.push_back(std::move(current));
-            current.clear();
+            if (current.points.size() > 1) parts.push_back(std::move(current));
+            current = {};
+            along += length;
             continue;
         }
-        if (current.empty() || t0 > 0.0) {
-            if (current.size() > 1) parts.push_back(std::move(current));
-            current.clear();
-            current.push_back(At(a, b, t0));
+        if (current.points.empty() || t0 > 0.0) {
+            if (current.points.size() > 1) parts.push_back(std::move(current));
+            current = {{At(a, b, t0)}, along + t0 * length};
         }
-        current.push_back(At(a, b, t1));
+        current.points.push_back(At(a, b, t1));
         if (t1 < 1.0) {
             parts.push_back(std::move(current));
-            current.clear();
+            current = {};
         }
+        along += length;
     }
-    if (current.size() > 1) parts.push_back(std::move(current));
+    if (current.points.size() > 1) parts.push_back(std::move(current));
     // A closed line whose start lies inside continues across its first point.
     if (closed && parts.size() > 1) {
-        auto& first = parts.front();
-        auto& last = parts.back();
+        auto& first = parts.front().points;
+        auto& last = parts.back().points;
         if (first.front().x == last.back().x && first.front().y == last.back().y &&
             first.front().x == points.front().x && first.front().y == points.front().y) {
             last.insert(last.end(), first.begin() + 1, first.end());

@@ -73,6 +73,15 @@ std::string TileName(const Tile& tile);
 std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& points, bool closed,
                                              const Rect& rect);
 
+// A part of a clipped polyline and how far along the whole line it begins, in mm: a dash
+// pattern started there continues the one of the neighbouring tile.
+struct ClippedPart {
+    std::vector<Point> points;
+    double start = 0.0;
+};
+std::vector<ClippedPart> ClipPolylineAlong(const std::vector<Point>& points, bool closed,
+                                           const Rect& rect);
+
 // Whether the closed polygon and the rectangle share any area or edge.
 bool Overlaps(const std::vector<Point>& polygon, const Rect& rect);
 

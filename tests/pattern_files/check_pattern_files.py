@@ -415,9 +415,11 @@ def trace_paths(trace):
                                match.group(2)):
             x, y = float(x), float(y)
             points.append((a * x + cc * y + e, b * x + d * y + f))
+        dash = [float(v) * abs(a) for v in attributes.get("dash", "").split()]
         paths.append({"colour": attributes.get("color"), "points": points,
                       "closed": "<closepath/>" in match.group(2),
-                      "linewidth": float(attributes["linewidth"]) * abs(a)})
+                      "linewidth": float(attributes["linewidth"]) * abs(a),
+                      "dash": dash, "dash_phase": float(attributes.get("dash_phase", 0)) * abs(a)})
     return paths
 
 
@@ -482,6 +484,92 @@ def pdf_tiles(c):
                   f"höchstens {worst * MM_PER_PT:.4f} mm ab ({len(near)} Punkte)")
             checked += 1
     c.expect(checked >= 2, f"nur {checked} Nachbarpaare mit Nahtlinie gefunden")
+
+
+def along_polyline(point, polyline):
+    """Distance of the point from the polyline and how far along the polyline its foot lies."""
+    best, best_along, walked = float("inf"), 0.0, 0.0
+    px, py = point
+    for (x1, y1), (x2, y2) in zip(polyline, polyline[1:]):
+        dx, dy = x2 - x1, y2 - y1
+        length = math.hypot(dx, dy)
+        t = 0 if length == 0 else max(0, min(1, ((px - x1) * dx + (py - y1) * dy) / length ** 2))
+        distance = math.hypot(px - x1 - t * dx, py - y1 - t * dy)
+        if distance < best:
+            best, best_along = distance, walked + t * length
+        walked += length
+    return best, best_along
+
+
+def pdf_dashes(c):
+    """The sewing line's dashes run on across every tile seam: where two neighbouring tiles
+    overlap, the same point of the line lies at the same place in the dash pattern on both."""
+    c.run(["--seam", "10", "-o", "bahn.pdf"])
+    pages, _ = pdfinfo_pages(c.path("bahn.pdf"))
+    texts = page_texts(c.path("bahn.pdf"))
+    names = {}
+    for page in range(2, pages + 1):
+        match = re.search(r"^\s*([A-Z]+)(\d+)\s", texts[page - 1], re.M)
+        names[(match.group(1), int(match.group(2)))] = page
+
+    def content(page):
+        trace = subprocess.run(["mutool", "draw", "-F", "trace", "-o", "-", c.path("bahn.pdf"),
+                                str(page)], capture_output=True, text=True, check=True).stdout
+        paths = trace_paths(trace)
+        sew = [p for p in paths if p["colour"] == SEW_COLOUR and len(p["points"]) > 1]
+        arms = [p["points"] for p in paths if p["colour"] == CROSS_COLOUR]
+        crosses = sorted({(round((a[0][0] + a[-1][0]) / 2, 3),
+                           round((a[0][1] + a[-1][1]) / 2, 3)) for a in arms})
+        return sew, crosses
+
+    checked = []
+    for (column, row), page in sorted(names.items(), key=lambda item: item[1]):
+        for neighbour, axis in (((chr(ord(column) + 1), row), 0), ((column, row + 1), 1)):
+            if neighbour not in names or sum(1 for *_, a in checked if a == axis) >= 2:
+                continue
+            sew_a, crosses_a = content(page)
+            sew_b, crosses_b = content(names[neighbour])
+            if not sew_a or not sew_b:
+                continue
+            shared_a = [p for p in crosses_a if p[axis] == max(q[axis] for q in crosses_a)]
+            shared_b = [p for p in crosses_b if p[axis] == min(q[axis] for q in crosses_b)]
+            shift = ((sum(p[0] for p in shared_a) - sum(p[0] for p in shared_b)) / 2,
+                     (sum(p[1] for p in shared_a) - sum(p[1] for p in shared_b)) / 2)
+            # The overlap strip (10 mm, 28 pt), less a little at its edges.
+            band = (min(p[axis] for p in shared_a) - 12, max(p[axis] for p in shared_a) + 12)
+            moved = [dict(p, points=[(x + shift[0], y + shift[1]) for x, y in p["points"]])
+                     for p in sew_b]
+            worst, compared = 0.0, 0
+            for path_a in sew_a:
+                period = sum(path_a["dash"])
+                walked = 0.0
+                line = densify(path_a["points"])
+                for (x1, y1), (x2, y2) in zip(line, line[1:]):
+                    walked += math.hypot(x2 - x1, y2 - y1)
+                    if not band[0] <= (x2, y2)[axis] <= band[1]:
+                        continue
+                    distance, along_b, index = min(
+                        (*along_polyline((x2, y2), p["points"]), i) for i, p in enumerate(moved))
+                    if distance > 0.05 / MM_PER_PT:
+                        continue
+                    other = moved[index]
+                    phase_a = (path_a["dash_phase"] + walked) % period
+                    phase_b = (other["dash_phase"] + along_b) % period
+                    difference = abs(phase_a - phase_b)
+                    worst = max(worst, min(difference, period - difference))
+                    compared += 1
+            if compared < 8:
+                continue
+            c.expect(worst * MM_PER_PT <= 0.1,
+                     f"Seiten {page} und {names[neighbour]}: Striche um "
+                     f"{worst * MM_PER_PT:.2f} mm gegeneinander versetzt")
+            checked.append((page, names[neighbour], axis))
+            print(f"{column}{row} und {neighbour[0]}{neighbour[1]} (Seiten {page}, "
+                  f"{names[neighbour]}): {compared} Punkte im Überlappungsstreifen, Striche "
+                  f"höchstens {worst * MM_PER_PT:.3f} mm versetzt")
+    for axis, side in ((0, "nebeneinander"), (1, "übereinander")):
+        c.expect(sum(1 for *_, a in checked if a == axis) == 2,
+                 f"keine zwei Seitenpaare {side} mit Nahtlinie gefunden")
 
 
 def densify(line, step=2.0):
@@ -718,8 +806,9 @@ def design_file(c):
 CHECKS = {name: function for name, function in globals().items()
           if callable(function) and name in (
               "svg_stations", "svg_tip", "svg_layers", "dxf", "pdf_pages", "pdf_square",
-              "pdf_tiles", "pdf_printer", "labels_comma", "labels_point", "bad_options",
-              "bad_design", "keeps_old_file", "summary_json", "panels_svg", "design_file")}
+              "pdf_tiles", "pdf_dashes", "pdf_roll", "pdf_printer", "labels_comma",
+              "labels_point", "bad_options", "bad_design", "keeps_old_file", "summary_json",
+              "panels_svg", "design_file")}
 
 
 def main():
