@@ -142,13 +142,20 @@ QPageLayout PatternPagePainter::tileLayout() const {
     return Unmargined(PageSizeOf(paper_.kind, tiles_.page));
 }
 
+QPageLayout PatternPagePainter::pageLayout(int page) const {
+    if (page <= 1) return overviewLayout();
+    const Tile& tile = tiles_.printed[static_cast<std::size_t>(page - 2)];
+    return Unmargined(PageSizeOf(paper_.kind, tiles_.pageOf(tile)));
+}
+
 bool PatternPagePainter::paint(QPagedPaintDevice& device) const {
     device.setPageLayout(overviewLayout());
     QPainter painter;
     if (!painter.begin(&device)) return false;
     for (int page = 1; page <= pageCount(); ++page) {
         if (page > 1) {
-            if (page == 2) device.setPageLayout(tileLayout());
+            const QPageLayout layout = pageLayout(page);
+            if (!layout.isEquivalentTo(device.pageLayout())) device.setPageLayout(layout);
             device.newPage();
         }
         paintPage(painter, page);
@@ -273,7 +280,7 @@ void PatternPagePainter::paintTile(QPainter& painter, std::size_t index) const {
     const double m = paper_.margin;
     const double o = paper_.tileOverlap;
     const double pageW = tiles_.page.width;
-    const double pageH = tiles_.page.height;
+    const double pageH = tiles_.pageOf(tile).height;
     const double printW = pageW - 2.0 * m;
     const double printH = pageH - 2.0 * m;
     auto toPage = [&](const Point& p) {

@@ -26,7 +26,8 @@ class PatternPagePainter {
     int pageCount() const { return static_cast<int>(tiles_.printed.size()) + 1; }
 
     QPageLayout overviewLayout() const;
-    QPageLayout tileLayout() const;
+    QPageLayout tileLayout() const;          // the tiles' full page; a roll's last row is shorter
+    QPageLayout pageLayout(int page) const;  // page 1 is the overview
 
     // Every page, one after another. The device's page layout is set here, without margins:
     // a QPrinter must be in full-page mode. False where painting could not begin.

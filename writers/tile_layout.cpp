@@ -50,6 +50,13 @@ bool Inside(const std::vector<Point>& polygon, const Point& p) {
     return inside;
 }
 
+constexpr double kRollSlack = 0.5;  // mm of paper above and below a roll's drawing
+
+// A roll page for `held` mm of drawing: whole millimetres, at most the longest page.
+double RollPageHeight(double held, double margin) {
+    return std::min(std::ceil(held + 2.0 * margin + 2.0 * kRollSlack), kRollPageLimit);
+}
+
 int TilesFor(double length, double printable, double step) {
     if (length <= printable) return 1;
     return static_cast<int>(std::ceil((length - printable) / step - 1e-9)) + 1;
@@ -76,8 +83,7 @@ PageSize TilePageSize(const PaperSettings& paper, double drawingHeight) {
     }
     // One page where the pattern fits; pages of the longest length otherwise. Whole
     // millimetres keep the page size exact in PDF points.
-    const double needed = std::ceil(drawingHeight + 2.0 * paper.margin + 1.0);
-    return {paper.rollWidth, std::clamp(needed, 297.0, kRollPageLimit)};
+    return {paper.rollWidth, RollPageHeight(drawingHeight, paper.margin)};
 }
 
 PaperProblem CheckPaper(const PaperSettings& paper) {
@@ -115,18 +121,36 @@ TileLayout LayOutTiles(const Box& area, const std::vector<const std::vector<Poin
     const double printableH = layout.page.height - 2.0 * paper.margin;
     layout.columns = TilesFor(area.width(), printableW, layout.stepX());
     layout.rows = TilesFor(area.height(), printableH, layout.stepY());
-    // The grid is centred on the drawing, so the spare paper is shared by both sides.
+    // The grid is centred on the drawing, so the spare paper is shared by both sides. A roll
+    // starts just above the drawing, and its last row ends just below it.
     const double gridW = (layout.columns - 1) * layout.stepX() + printableW;
     const double gridH = (layout.rows - 1) * layout.stepY() + printableH;
+    const bool roll = paper.kind == core::pattern::PaperKind::Roll;
+    const double top = roll ? area.maxY + kRollSlack : area.maxY + (gridH - area.height()) / 2.0;
     const double left = area.minX - (gridW - area.width()) / 2.0;
-    const double top = area.maxY + (gridH - area.height()) / 2.0;
     layout.grid = {left, top - gridH, left + gridW, top};
     for (int row = 0; row < layout.rows; ++row) {
         for (int column = 0; column < layout.columns; ++column) {
-            const Rect tileArea = TileArea(layout, column, row);
+            Tile tile{column, row, TileArea(layout, column, row)};
             const bool used = std::any_of(outlines.begin(), outlines.end(),
-                                          [&](const auto* o) { return Overlaps(*o, tileArea); });
-            if (used) layout.printed.push_back({column, row, tileArea});
+                                          [&](const auto* o) { return Overlaps(*o, tile.area); });
+            if (!used) continue;
+            if (roll) {
+                // The roll is cut below the lowest line this page holds.
+                double lowest = tile.area.top;
+                for (const auto* outline : outlines) {
+                    for (const auto& part : ClipPolyline(*outline, true, tile.area)) {
+                        for (const Point& p : part) lowest = std::min(lowest, p.y);
+                    }
+                }
+                const double height =
+                    RollPageHeight(tile.area.top - lowest - kRollSlack, paper.margin);
+                if (height < layout.page.height) {
+                    tile.pageHeight = height;
+                    tile.area.bottom = tile.area.top - (height - 2.0 * paper.margin);
+                }
+            }
+            layout.printed.push_back(tile);
         }
     }
     return layout;

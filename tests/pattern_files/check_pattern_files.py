@@ -572,6 +572,33 @@ def pdf_dashes(c):
                  f"keine zwei Seitenpaare {side} mit Nahtlinie gefunden")
 
 
+def pdf_roll(c):
+    """On roll paper every page ends just below what it holds: its lowest cutting line lies
+    inside the printable area, and at most 1.5 mm above it (whole millimetres) plus the
+    margin is left."""
+    margin = 10.0
+    for name, options in (("rolle", []), ("rolle_boegen", ["--sheet", "500x750"])):
+        c.run(options + ["--paper", "roll:914", "-o", name + ".pdf"])
+        pages, sizes = pdfinfo_pages(c.path(name + ".pdf"))
+        heights = []
+        for page in range(2, pages + 1):
+            width, height = (v * MM_PER_PT for v in sizes[page - 1])
+            c.expect(abs(width - 914) < 0.5, f"{name} Seite {page}: {width:.2f} mm breit")
+            trace = subprocess.run(["mutool", "draw", "-F", "trace", "-o", "-",
+                                    c.path(name + ".pdf"), str(page)],
+                                   capture_output=True, text=True, check=True).stdout
+            cut = [p for p in trace_paths(trace)
+                   if p["colour"] == "0 0 0" and abs(p["linewidth"] * MM_PER_PT - 0.35) < 0.01]
+            lowest = max(y for p in cut for _, y in p["points"]) * MM_PER_PT
+            lowest = min(lowest, height - margin)  # drawn beyond the edge is clipped there
+            left = height - lowest
+            c.expect(margin <= left <= margin + 1.5,
+                     f"{name} Seite {page}: {height:.1f} mm lang, {left:.2f} mm unter der "
+                     f"untersten Schnittlinie")
+            heights.append(round(height, 1))
+        print(f"{name}: {pages - 1} Kachelseiten, Längen {sorted(set(heights))} mm")
+
+
 def densify(line, step=2.0):
     points = []
     for (x1, y1), (x2, y2) in zip(line, line[1:]):
