@@ -31,7 +31,7 @@ double Area(const Polygon& polygon);  // mm², positive for counter-clockwise
 
 // Cutting plotters and laser drivers stall on near-zero segments: no two neighbouring
 // points of a written outline are closer than this.
-inline constexpr double kClosestPoints = 0.01;  // mm
+inline constexpr double kClosestPoints = 0.012;  // mm: 0.01 even after rounding to 0.001 mm
 
 // `polygon` without points closer than kClosestPoints to their neighbour. Of each such pair
 // the point that bends the outline less goes, so corners stay where they are.

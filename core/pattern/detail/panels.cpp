@@ -167,6 +167,11 @@ class Splitter {
     }
     double Boundary(int strips, int j) const { return base_ + (1 - base_) * j / strips; }
     bool IsLast(double y1) const { return y1 >= line_.end; }
+    double LongestRow() const {
+        return material_.kind == MaterialKind::Roll
+                   ? std::numeric_limits<double>::infinity()
+                   : std::max(material_.sheetWidth, material_.sheetHeight);
+    }
 
     Samples Sample(double y0, double y1) const;
     bool EstimateFits(double y0, double y1, int strips) const;
@@ -360,6 +365,9 @@ Splitter::Choice Splitter::ChooseStrips(double y0, double shortest) const {
             bestHandy = isHandy;
         }
         if (IsLast(y1)) break;  // more strips cannot reach further
+        // No row is longer than a sheet's longer side: once this one is that close to it,
+        // one strip more costs more per millimetre whatever it reaches.
+        if (bestHandy && (y1 - y0) * (strips + 1) >= strips * LongestRow()) break;
     }
     return best;
 }
