@@ -50,7 +50,7 @@ struct PatternDrawing {
     Box cutBox;  // the cutting lines' box: what the tiles of a print must cover
 };
 
-inline constexpr double kPieceGap = 10.0;  // between pieces laid side by side
+inline constexpr double kPieceGap = 10.0;  // between neighbouring pieces and rows
 
 PatternDrawing LayOutPattern(const core::pattern::Pattern& pattern,
                              double rowWidth = std::numeric_limits<double>::infinity());
