@@ -125,7 +125,7 @@ double PrintRowWidth(const Pattern& pattern) {
     }
     const double rows =
         std::max(1.0, std::floor(BoxOf(pattern.cut).height() / (tallest + kPieceGap)));
-    return std::max(widest, total / rows + kPieceGap);
+    return std::max(widest, std::min(total / rows + kPieceGap, kWidestRow));
 }
 
 PatternDrawing LayOutPattern(const Pattern& pattern, double rowWidth) {

@@ -2,8 +2,8 @@
 #pragma once
 // The pattern as lines and labels on layers, laid out once for every writer so that SVG, DXF,
 // PDF and printer show the same drawing. Millimetres, y upwards, the lower end at the bottom;
-// the cutting line's box starts at (0, 0). With panels the pieces stand side by side, 10 mm
-// apart, each with its lower edge on y = 0.
+// the cutting line's box starts at (0, 0). With panels the pieces stand in rows, 10 mm
+// apart, the pieces of a row with their lower edges on one line.
 
 #include <QString>
 #include <QStringList>
@@ -50,13 +50,18 @@ struct PatternDrawing {
     Box cutBox;  // the cutting lines' box: what the tiles of a print must cover
 };
 
-inline constexpr double kPieceGap = 10.0;  // between pieces laid side by side
+inline constexpr double kPieceGap = 10.0;  // between neighbouring pieces and rows
 
 PatternDrawing LayOutPattern(const core::pattern::Pattern& pattern,
                              double rowWidth = std::numeric_limits<double>::infinity());
 
-// For a print: pieces in rows about as wide as the whole gore, so that the tiles stay
-// close to the gore's own shape instead of one long strip.
+// Rows no wider than this, unless one piece is wider: plotters, cutters and viewers handle a
+// drawing of a few metres, not one of hundreds.
+inline constexpr double kWidestRow = 5000.0;
+
+// For every file and print: pieces in rows about as wide as the whole gore (at most
+// kWidestRow), so that the drawing and its tiles stay close to the gore's own shape instead
+// of one long strip.
 double PrintRowWidth(const core::pattern::Pattern& pattern);
 
 // The title block as labels, to the right of the drawing, its first line level with the top.

@@ -31,12 +31,12 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
     return [format, &pattern, &title, &paper, &progress](QIODevice& device) -> QString {
         switch (format) {
             case PatternFormat::Svg: {
-                const PatternDrawing drawing = LayOutPattern(pattern);
+                const PatternDrawing drawing = LayOutForPrint(pattern);
                 device.write(SvgDocument(drawing, TitleBlockLabels(drawing, title)));
                 return {};
             }
             case PatternFormat::Dxf: {
-                const PatternDrawing drawing = LayOutPattern(pattern);
+                const PatternDrawing drawing = LayOutForPrint(pattern);
                 return FillDxf(device, drawing, TitleBlockLabels(drawing, title));
             }
             case PatternFormat::Pdf:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One place that turns a pattern into a file or printed pages, so that the pattern window and
-// the command line write the same file for the same pattern: SVG and DXF with the pieces side
-// by side, the PDF and the printer with the pieces in rows.
+// the command line write the same file for the same pattern: SVG, DXF, the PDF and the
+// printer all with the pieces in the same rows.
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ enum class PatternFormat { Pdf, Svg, Dxf };
 // From the file's extension (.pdf, .svg, .dxf, in any case); nothing for any other.
 std::optional<PatternFormat> FormatOfPath(const QString& path);
 
-// The drawing as a print lays it out: pieces in rows (see PrintRowWidth).
+// The drawing as every file and print lays it out: pieces in rows (see PrintRowWidth).
 PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern);
 
 // Writes `pattern` with the title block `title`; `paper` only for the PDF and already checked

@@ -38,7 +38,9 @@ class Canvas {
         return {x * k_, y * k_, w * k_, h * k_};
     }
 
-    void pen(unsigned rgb, double width, Stroke stroke = Stroke::Solid) {
+    // `along`: how far along its line the next stroke begins, so that its dashes continue
+    // those of the neighbouring tile.
+    void pen(unsigned rgb, double width, Stroke stroke = Stroke::Solid, double along = 0.0) {
         QPen pen(QColor::fromRgb(rgb), width * k_);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -46,6 +48,9 @@ class Canvas {
             QList<qreal> dashes{kDash / width, kDashGap / width};
             if (stroke == Stroke::DashDot) dashes << kDotLength / width << kDashGap / width;
             pen.setDashPattern(dashes);
+            double period = 0.0;
+            for (const qreal dash : dashes) period += dash * width;
+            pen.setDashOffset(std::fmod(along, period) / width);
         }
         p_.setPen(pen);
         p_.setBrush(Qt::NoBrush);
@@ -180,7 +185,8 @@ QPageLayout PatternPagePainter::tileLayout() const {
 
 QPageLayout PatternPagePainter::layoutOfPage(int page) const {
     if (page <= overviewPageCount()) return overviewLayout(static_cast<std::size_t>(page - 1));
-    return tileLayout();
+    const Tile& tile = tiles_.printed[static_cast<std::size_t>(page - overviewPageCount() - 1)];
+    return Unmargined(PageSizeOf(paper_.kind, tiles_.pageOf(tile)));
 }
 
 bool PatternPagePainter::paint(QPagedPaintDevice& device, int first, int last,
@@ -195,7 +201,8 @@ bool PatternPagePainter::paint(QPagedPaintDevice& device, int first, int last,
     const int count = last - first + 1;
     for (int page = first; page <= last; ++page) {
         if (page > first) {
-            device.setPageLayout(layoutOfPage(page));
+            const QPageLayout layout = layoutOfPage(page);
+            if (!layout.isEquivalentTo(device.pageLayout())) device.setPageLayout(layout);
             device.newPage();
         }
         paintPage(painter, page);
@@ -467,7 +474,7 @@ void PatternPagePainter::paintTile(QPainter& painter, std::size_t index) const {
     const double m = paper_.margin;
     const double o = paper_.tileOverlap;
     const double pageW = tiles_.page.width;
-    const double pageH = tiles_.page.height;
+    const double pageH = tiles_.pageOf(tile).height;
     const double printW = pageW - 2.0 * m;
     const double printH = pageH - 2.0 * m;
     auto toPage = [&](const Point& p) {
@@ -480,11 +487,11 @@ void PatternPagePainter::paintTile(QPainter& painter, std::size_t index) const {
                      tile.area.top + 2.0};
     for (const auto& line : drawing_.lines) {
         const LayerStyle& style = StyleOf(line.layer);
-        c.pen(style.rgb, style.lineWidth, style.stroke);
-        for (const auto& part : ClipPolyline(line.points, line.closed, reach)) {
+        for (const auto& part : ClipPolylineAlong(line.points, line.closed, reach)) {
+            c.pen(style.rgb, style.lineWidth, style.stroke, part.start);
             QPolygonF polyline;
-            polyline.reserve(static_cast<qsizetype>(part.size()));
-            for (const Point& p : part) polyline << toPage(p);
+            polyline.reserve(static_cast<qsizetype>(part.points.size()));
+            for (const Point& p : part.points) polyline << toPage(p);
             painter.drawPolyline(polyline);
         }
     }

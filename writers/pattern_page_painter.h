@@ -39,7 +39,7 @@ class PatternPagePainter {
     QPageLayout overviewLayout() const;
     // The overview's page `index` (from 0): on a roll, a page of the tile map may be longer.
     QPageLayout overviewLayout(std::size_t index) const;
-    QPageLayout tileLayout() const;
+    QPageLayout tileLayout() const;  // the tiles' full page; a roll's last row is shorter
 
     // Every page, one after another. The device's page layout is set here, without margins:
     // a QPrinter must be in full-page mode. False where painting could not begin or

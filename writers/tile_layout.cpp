@@ -54,6 +54,13 @@ bool Inside(const std::vector<Point>& polygon, const Point& p) {
 // inside int.
 constexpr double kMostTilesPerSide = 30000.0;
 
+constexpr double kRollSlack = 0.5;  // mm of paper above and below a roll's drawing
+
+// A roll page for `held` mm of drawing: whole millimetres, at most the longest page.
+double RollPageHeight(double held, double margin) {
+    return std::min(std::ceil(held + 2.0 * margin + 2.0 * kRollSlack), kRollPageLimit);
+}
+
 // 0 where the length or the step is unusable, so that no loop runs on it.
 int TilesFor(double length, double printable, double step) {
     if (!std::isfinite(length) || !std::isfinite(printable) || !(step > 0.0)) return 0;
@@ -83,8 +90,7 @@ PageSize TilePageSize(const PaperSettings& paper, double drawingHeight) {
     }
     // One page where the pattern fits; pages of the longest length otherwise. Whole
     // millimetres keep the page size exact in PDF points.
-    const double needed = std::ceil(drawingHeight + 2.0 * paper.margin + 1.0);
-    return {paper.rollWidth, std::clamp(needed, 297.0, kRollPageLimit)};
+    return {paper.rollWidth, RollPageHeight(drawingHeight, paper.margin)};
 }
 
 PaperProblem CheckPaper(const PaperSettings& paper) {
@@ -127,18 +133,36 @@ TileLayout LayOutTiles(const Box& area, const std::vector<const std::vector<Poin
         layout.columns = layout.rows = 0;
         return layout;
     }
-    // The grid is centred on the drawing, so the spare paper is shared by both sides.
+    // The grid is centred on the drawing, so the spare paper is shared by both sides. A roll
+    // starts just above the drawing, and its last row ends just below it.
     const double gridW = (layout.columns - 1) * layout.stepX() + printableW;
     const double gridH = (layout.rows - 1) * layout.stepY() + printableH;
+    const bool roll = paper.kind == core::pattern::PaperKind::Roll;
+    const double top = roll ? area.maxY + kRollSlack : area.maxY + (gridH - area.height()) / 2.0;
     const double left = area.minX - (gridW - area.width()) / 2.0;
-    const double top = area.maxY + (gridH - area.height()) / 2.0;
     layout.grid = {left, top - gridH, left + gridW, top};
     for (int row = 0; row < layout.rows; ++row) {
         for (int column = 0; column < layout.columns; ++column) {
-            const Rect tileArea = TileArea(layout, column, row);
+            Tile tile{column, row, TileArea(layout, column, row)};
             const bool used = std::any_of(outlines.begin(), outlines.end(),
-                                          [&](const auto* o) { return Overlaps(*o, tileArea); });
-            if (used) layout.printed.push_back({column, row, tileArea});
+                                          [&](const auto* o) { return Overlaps(*o, tile.area); });
+            if (!used) continue;
+            if (roll) {
+                // The roll is cut below the lowest line this page holds.
+                double lowest = tile.area.top;
+                for (const auto* outline : outlines) {
+                    for (const auto& part : ClipPolyline(*outline, true, tile.area)) {
+                        for (const Point& p : part) lowest = std::min(lowest, p.y);
+                    }
+                }
+                const double height =
+                    RollPageHeight(tile.area.top - lowest - kRollSlack, paper.margin);
+                if (height < layout.page.height) {
+                    tile.pageHeight = height;
+                    tile.area.bottom = tile.area.top - (height - 2.0 * paper.margin);
+                }
+            }
+            layout.printed.push_back(tile);
         }
     }
     return layout;
@@ -159,36 +183,48 @@ std::string TileName(const Tile& tile) {
 std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& points, bool closed,
                                              const Rect& rect) {
     std::vector<std::vector<Point>> parts;
+    for (ClippedPart& part : ClipPolylineAlong(points, closed, rect)) {
+        parts.push_back(std::move(part.points));
+    }
+    return parts;
+}
+
+std::vector<ClippedPart> ClipPolylineAlong(const std::vector<Point>& points, bool closed,
+                                           const Rect& rect) {
+    std::vector<ClippedPart> parts;
     const std::size_t n = points.size();
     if (n < 2) return parts;
     const std::size_t segments = closed ? n : n - 1;
-    std::vector<Point> current;
+    ClippedPart current;
+    double along = 0.0;  // length of the line before segment i
     for (std::size_t i = 0; i < segments; ++i) {
         const Point& a = points[i];
         const Point& b = points[(i + 1) % n];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
         double t0 = 0.0;
         double t1 = 0.0;
         if (!ClipSegment(a, b, rect, t0, t1)) {
-            if (current.size() > 1) parts.push_back(std::move(current));
-            current.clear();
+            if (current.points.size() > 1) parts.push_back(std::move(current));
+            current = {};
+            along += length;
             continue;
         }
-        if (current.empty() || t0 > 0.0) {
-            if (current.size() > 1) parts.push_back(std::move(current));
-            current.clear();
-            current.push_back(At(a, b, t0));
+        if (current.points.empty() || t0 > 0.0) {
+            if (current.points.size() > 1) parts.push_back(std::move(current));
+            current = {{At(a, b, t0)}, along + t0 * length};
         }
-        current.push_back(At(a, b, t1));
+        current.points.push_back(At(a, b, t1));
         if (t1 < 1.0) {
             parts.push_back(std::move(current));
-            current.clear();
+            current = {};
         }
+        along += length;
     }
-    if (current.size() > 1) parts.push_back(std::move(current));
+    if (current.points.size() > 1) parts.push_back(std::move(current));
     // A closed line whose start lies inside continues across its first point.
     if (closed && parts.size() > 1) {
-        auto& first = parts.front();
-        auto& last = parts.back();
+        auto& first = parts.front().points;
+        auto& last = parts.back().points;
         if (first.front().x == last.back().x && first.front().y == last.back().y &&
             first.front().x == points.front().x && first.front().y == points.front().y) {
             last.insert(last.end(), first.begin() + 1, first.end());

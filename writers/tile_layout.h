@@ -24,7 +24,8 @@ inline constexpr double kRollPageLimit = 5000.0;    // below PDF's 200-inch page
 inline constexpr double kMinimumRollWidth = 210.0;  // the overview needs an A4 width
 
 // The standard sizes as Qt's page sizes define them; a roll is its width by the pattern's
-// height plus margins, at most kRollPageLimit long.
+// height plus margins, at most kRollPageLimit long. A roll's page that holds less is
+// shorter: see TileLayout::pageOf.
 PageSize TilePageSize(const PaperSettings& paper, double drawingHeight);
 
 enum class PaperSetting { None, Margin, TileOverlap, Paper };
@@ -45,6 +46,9 @@ struct Tile {
     int column = 0;  // 0 = "A"
     int row = 0;     // 0 = "1", the top row
     Rect area;       // the part of the drawing this tile shows
+    // A roll's page ends just below what it holds instead of after the full page length:
+    // paper that holds nothing is not printed. 0 for the full page.
+    double pageHeight = 0.0;
 };
 
 struct TileLayout {
@@ -57,6 +61,9 @@ struct TileLayout {
     std::vector<Tile> printed;  // tiles that hold part of the pattern, row by row from the top
     double stepX() const { return page.width - 2.0 * margin - overlap; }
     double stepY() const { return page.height - 2.0 * margin - overlap; }
+    PageSize pageOf(const Tile& tile) const {
+        return {page.width, tile.pageHeight > 0.0 ? tile.pageHeight : page.height};
+    }
 };
 
 // `outlines` are the closed cutting lines: a tile is printed when it overlaps one of them.
@@ -74,6 +81,15 @@ std::string TileName(const Tile& tile);
 // The parts of a polyline inside the rectangle.
 std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& points, bool closed,
                                              const Rect& rect);
+
+// A part of a clipped polyline and how far along the whole line it begins, in mm: a dash
+// pattern started there continues the one of the neighbouring tile.
+struct ClippedPart {
+    std::vector<Point> points;
+    double start = 0.0;
+};
+std::vector<ClippedPart> ClipPolylineAlong(const std::vector<Point>& points, bool closed,
+                                           const Rect& rect);
 
 // Whether the closed polygon and the rectangle share any area or edge.
 bool Overlaps(const std::vector<Point>& polygon, const Rect& rect);

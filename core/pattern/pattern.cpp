@@ -86,8 +86,9 @@ void CheckSettings(const PatternSettings& settings, const Locale& locale) {
                  locale);
 }
 
-MaterialSummary Summarize(const std::vector<Piece>& pieces, const Material& material,
-                          int goreCount) {
+// A half gore is cut from folded material: its pieces take twice their drawn area.
+MaterialSummary Summarize(const std::vector<Piece>& pieces, const Material& material, int goreCount,
+                          bool halfGore) {
     MaterialSummary s;
     s.piecesPerGore = static_cast<int>(pieces.size());
     s.piecesInAll = s.piecesPerGore * goreCount;
@@ -101,6 +102,7 @@ MaterialSummary Summarize(const std::vector<Piece>& pieces, const Material& mate
         s.sheetsInAll = s.piecesInAll;
     }
     s.rollLengthInAll = s.rollLengthPerGore * goreCount;
+    if (halfGore) squareMillimetres *= 2;
     s.areaPerGore = squareMillimetres / 1e6;
     s.areaInAll = s.areaPerGore * goreCount;
     s.massPerGore = s.areaPerGore * material.massPerSquareMetre / 1000;
@@ -119,7 +121,7 @@ Pattern Build(const OrvoPara& state, const PatternSettings& settings, const Loca
 
     const SewingLine line = SampleSewingLine(profile, layout, settings.withTip);
     Pattern pattern;
-    pattern.sew = SewingPolygon(line, settings.halfGore);
+    pattern.sew = WithoutClosePoints(SewingPolygon(line, settings.halfGore));
     pattern.cut = CuttingLine(line, settings.allowances, settings.halfGore);
     pattern.stations = line.stations;
     pattern.goreLength = line.end;
@@ -135,7 +137,7 @@ Pattern Build(const OrvoPara& state, const PatternSettings& settings, const Loca
                                          settings.halfGore, locale);
     pattern.cutPositions = std::move(panels.cutPositions);
     pattern.pieces = std::move(panels.pieces);
-    pattern.summary = Summarize(pattern.pieces, settings.material, goreCount);
+    pattern.summary = Summarize(pattern.pieces, settings.material, goreCount, settings.halfGore);
     return pattern;
 }
 

@@ -201,3 +201,95 @@ TEST(CuttingLine, HalfGoreFoldsOnTheCentreLine) {
         EXPECT_NEAR(half.maxWidth * 2, whole.maxWidth, 1e-9);
     }
 }
+
+namespace {
+
+// A corner of the sewing line, the allowances of its two edges, and how far from it a point
+// of the sewing line may still be near the step between the two allowances.
+struct Corner {
+    Point at;
+    double a = 0, b = 0;
+    double reach = 0;
+};
+
+Corner CornerAt(const Polygon& sew, Point at, double a, double b) {
+    const std::size_t n = sew.size();
+    std::size_t i = 0;
+    while (i < n && (sew[i].x != at.x || sew[i].y != at.y)) ++i;
+    EXPECT_LT(i, n) << "no corner at " << at.x << " " << at.y;
+    const Point& before = sew[(i + n - 1) % n];
+    const Point& after = sew[(i + 1) % n];
+    const double turn = std::abs(std::atan2(before.y - at.y, before.x - at.x) -
+                                 std::atan2(after.y - at.y, after.x - at.x));
+    const double angle = std::min(turn, 2 * M_PI - turn);
+    return {at, a, b, std::max(a, b) / std::sin(angle / 2) + 1};
+}
+
+}  // namespace
+
+// Every combination of allowances from 0 to 50 mm on the left, lower and right edges (and the
+// top without the tip): the cut is one simple outline, keeps at least the smaller allowance
+// of a corner from every point of the sewing line, the own allowance elsewhere, mitres no
+// further out than twice the largest allowance, and has no points closer than 0.01 mm.
+TEST(CuttingLine, AnyAllowancesGiveASimpleOutlineThatKeepsTheSmallerOne) {
+    const std::vector<double> values{0, 10, 15, 50};
+    int checked = 0;
+    for (const bool withTip : {true, false}) {
+        for (std::size_t l = 0; l < values.size(); ++l) {
+            for (std::size_t b = 0; b < values.size(); ++b) {
+                for (std::size_t r = 0; r < values.size(); ++r) {
+                    PatternSettings settings = Whole(withTip);
+                    settings.allowances = {values[l], values[r], values[b],
+                                           values[(l + b + r) % values.size()]};
+                    const Allowances& a = settings.allowances;
+                    const Pattern pattern = Build(settings);
+                    const std::string name = std::string(withTip ? "tip" : "flat") + " left " +
+                                             std::to_string(int(a.left)) + " bottom " +
+                                             std::to_string(int(a.bottom)) + " right " +
+                                             std::to_string(int(a.right)) + " top " +
+                                             std::to_string(int(a.top));
+                    const auto crossing = FirstCrossing(pattern.cut);
+                    EXPECT_EQ(crossing.first, -1) << name << ": edges " << crossing.first << " and "
+                                                  << crossing.second << " meet";
+                    EXPECT_GE(ShortestEdge(pattern.cut), 0.01) << name;
+
+                    const double w = Section(pattern.sew, 0).high;
+                    const double top = withTip ? pattern.goreLength : pattern.topEdgeY;
+                    const double tw = withTip ? 0.0 : Section(pattern.sew, top).high;
+                    std::vector<Corner> corners{CornerAt(pattern.sew, {w, 0}, a.bottom, a.right),
+                                                CornerAt(pattern.sew, {-w, 0}, a.bottom, a.left)};
+                    if (withTip) {
+                        corners.push_back(CornerAt(pattern.sew, {0, top}, a.left, a.right));
+                    } else {
+                        corners.push_back(CornerAt(pattern.sew, {tw, top}, a.top, a.right));
+                        corners.push_back(CornerAt(pattern.sew, {-tw, top}, a.top, a.left));
+                    }
+                    const NearEdges cut(pattern.cut, 60);
+                    double worst = 0;
+                    for (const Point& p : pattern.sew) {
+                        double required = p.x > 0 ? a.right : a.left;
+                        for (const Corner& c : corners) {
+                            if (std::hypot(p.x - c.at.x, p.y - c.at.y) <= c.reach) {
+                                required = std::min(required, std::min(c.a, c.b));
+                            }
+                        }
+                        const double d = cut.Distance(p);
+                        worst = std::max(worst, required - d);
+                        if (required > 0.002) {
+                            EXPECT_TRUE(Inside(pattern.cut, p)) << name << " " << p.x << " " << p.y;
+                        }
+                    }
+                    EXPECT_LE(worst, 0.002) << name;
+                    const double largest = std::max({a.left, a.right, a.bottom, a.top});
+                    const NearEdges sew(pattern.sew, 2 * largest + 1);
+                    double farthest = 0;
+                    for (const Point& p : pattern.cut)
+                        farthest = std::max(farthest, sew.Distance(p));
+                    EXPECT_LE(farthest, 2 * largest + 0.01) << name;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 128);
+}

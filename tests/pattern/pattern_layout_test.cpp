@@ -324,14 +324,15 @@ TEST(LayoutErrors, APieceTooLargeNamesTheMaterial) {
         core::Locale locale;
         const char* text;
     };
-    for (const Case& c : {Case{testing_locales::GermanComma(), "1500,5"},
-                          Case{testing_locales::GermanPoint(), "1500.5"}}) {
-        // Cut for the whole width, the widest pieces leave no room for the selvedges.
+    for (const Case& c : {Case{testing_locales::GermanComma(), "1400,5"},
+                          Case{testing_locales::GermanPoint(), "1400.5"}}) {
+        // The whole gore (about 1394 mm wide with its allowances) on a roll that leaves
+        // 1380,5 mm between the selvedges; lengthwise it is far longer than the roll is wide.
         Row row = kRows[1];
-        row.width = 1500.5;
-        LayoutSettings none;
-        none.selvedge = 0;
-        const Pattern pattern = PatternOf(row, none);
+        row.width = 1400.5;
+        Row whole = row;
+        whole.kind = MaterialKind::None;
+        const Pattern pattern = PatternOf(whole, LayoutSettings{});
         const auto layout = core::pattern::LayOut(pattern.pieces, pattern.goreCount,
                                                   MaterialOf(row), LayoutSettings{}, c.locale);
         ASSERT_FALSE(layout.ok());

@@ -192,3 +192,90 @@ TEST(Panels, MaterialAndMassCountAllowancesAndOverlaps) {
     EXPECT_EQ(whole.summary.sheetsInAll, 0);
     EXPECT_EQ(whole.summary.rollLengthInAll, 0);
 }
+
+// A half gore is cut on the fold from a whole gore of material: with equal side allowances
+// its material, mass and roll length are the whole gore's, while its drawn width is half.
+TEST(Panels, AHalfGoreTakesTheWholeGoresMaterial) {
+    for (const MaterialKind kind : {MaterialKind::None, MaterialKind::Roll}) {
+        PatternSettings settings = OnRoll(1500);
+        settings.material.kind = kind;
+        settings.material.massPerSquareMetre = 40;
+        const Pattern whole = Build(settings);
+        settings.halfGore = true;
+        const Pattern half = Build(settings);
+        const MaterialSummary& w = whole.summary;
+        const MaterialSummary& h = half.summary;
+        ASSERT_EQ(h.piecesPerGore, w.piecesPerGore);
+        EXPECT_NEAR(h.areaPerGore, w.areaPerGore, 1e-5 * w.areaPerGore);
+        EXPECT_NEAR(h.areaInAll, w.areaInAll, 1e-5 * w.areaInAll);
+        EXPECT_NEAR(h.massPerGore, w.massPerGore, 1e-5 * w.massPerGore);
+        EXPECT_NEAR(h.massInAll, w.massInAll, 1e-5 * w.massInAll);
+        EXPECT_NEAR(h.rollLengthPerGore, w.rollLengthPerGore, 1e-9);
+        EXPECT_NEAR(h.rollLengthInAll, w.rollLengthInAll, 1e-6);
+        EXPECT_NEAR(2 * half.maxWidth, whole.maxWidth, 1e-9);
+        std::cout << (kind == MaterialKind::Roll ? "roll 1500" : "no material") << ": whole "
+                  << w.areaPerGore << " m², " << w.massPerGore << " kg; half " << h.areaPerGore
+                  << " m², " << h.massPerGore << " kg per gore\n";
+    }
+    // With a glue flap on the left only, the fold doubles the right allowance instead.
+    PatternSettings flap;
+    flap.allowances = {0, 10, 10, 10};
+    const Pattern whole = Build(flap);
+    flap.halfGore = true;
+    const Pattern half = Build(flap);
+    EXPECT_GT(half.summary.areaPerGore, whole.summary.areaPerGore);
+    EXPECT_NEAR(half.summary.areaPerGore, 2 * Area(half.cut) / 1e6, 1e-9);
+}
+
+// Where the gore is wider than the material, the rows take as many strips as keep their
+// pieces long enough to handle: none shorter than twice the overlap plus 20 mm, except in
+// the top row, where the gore itself ends. The counts before this rule are the bound.
+TEST(Panels, NoSliversWhereTheGoreIsWiderThanTheMaterial) {
+    struct Case {
+        const char* name;
+        PatternSettings settings;
+        const char* gores;
+        std::size_t piecesBefore;  // with the fewest strips in every row
+    };
+    PatternSettings halfOnRoll = OnRoll(300);
+    halfOnRoll.halfGore = true;
+    PatternSettings wideOverlap = OnRoll(600);
+    wideOverlap.material.overlap = 30;
+    const std::vector<Case> cases{
+        {"roll 300", OnRoll(300), "12", 116},
+        {"roll 600", OnRoll(600), "12", 8},
+        {"roll 600, 3 gores", OnRoll(600), "3", 683},
+        {"half gore on roll 300", halfOnRoll, "12", 32},
+        {"roll 600, 30 mm overlap", wideOverlap, "12", 8},
+        {"sheets 500 x 750, 3 gores", OnSheets(500, 750, 15), "3", 368},
+        {"sheets 500 x 750", OnSheets(500, 750, 15), "12", 27},
+        {"sheets 210 x 297", OnSheets(210, 297, 15), "12", 215},
+    };
+    for (const Case& c : cases) {
+        const Material& m = c.settings.material;
+        const Pattern pattern =
+            Build(c.settings, gore_designs::Design(testing_locales::GermanComma(), "378", c.gores));
+        ASSERT_FALSE(pattern.pieces.empty()) << c.name;
+        ExpectPiecesJoinUp(
+            pattern,
+            [&](const Box& box) {
+                return m.kind == MaterialKind::Roll ? box.x.Size() <= m.rollWidth + 1e-6
+                                                    : FitsSheet(box, m.sheetWidth, m.sheetHeight);
+            },
+            m.overlap);
+        const auto bands = Bands(pattern);
+        const double shortest = 2 * m.overlap + 20;
+        double shortestFound = 1e9;
+        for (const auto& [number, strips] : bands) {
+            if (number == static_cast<int>(bands.size())) continue;  // the top row
+            for (const Piece* piece : strips) {
+                EXPECT_GE(piece->length, shortest) << c.name << ": piece " << piece->id;
+                shortestFound = std::min(shortestFound, piece->length);
+            }
+        }
+        EXPECT_LE(pattern.pieces.size(), c.piecesBefore) << c.name;
+        std::cout << c.name << ": " << pattern.pieces.size() << " pieces (before " << c.piecesBefore
+                  << ") in " << bands.size() << " rows, shortest below the top " << shortestFound
+                  << " mm\n";
+    }
+}

@@ -222,17 +222,29 @@ def dxf(c):
         c.run(options + ["-o", name + ".dxf"])
         c.run(options + ["-o", name + ".svg"])
         doc = ezdxf.readfile(c.path(name + ".dxf"))
+        # A strict reader refuses what ezdxf's audit would have to repair.
+        auditor = doc.audit()
+        c.expect(not auditor.fixes and not auditor.errors,
+                 f"{name}: Prüfung repariert {[f.message for f in auditor.fixes][:5]}, "
+                 f"Fehler {[e.message for e in auditor.errors][:5]}")
         c.expect(doc.header.get("$INSUNITS") == 4, f"$INSUNITS {doc.header.get('$INSUNITS')}")
         names = {layer.dxf.name for layer in doc.layers}
         c.expect(set(LAYERS_DXF) <= names, f"Ebenen {sorted(names)}")
         msp = doc.modelspace()
         cuts = []
+        shortest = float("inf")
         for entity in msp.query("LWPOLYLINE POLYLINE"):
             points, closed = dxf_outline_points(entity)
             if entity.dxf.layer in ("SCHNITT", "NAHT"):
                 c.expect(closed, f"{entity.dxf.layer}: Polylinie nicht geschlossen")
             if entity.dxf.layer == "SCHNITT":
                 cuts.append(points)
+            # Plotters stall on near-zero segments: no point within 0.01 mm of the one before.
+            ring = points + points[:1] if closed else points
+            gaps = [math.dist(a, b) for a, b in zip(ring, ring[1:])]
+            if gaps:
+                shortest = min(shortest, min(gaps))
+        c.expect(shortest >= 0.01, f"{name}: Punkte {shortest:.4f} mm auseinander")
         svg_cuts = closed_outlines(parse_svg(c.path(name + ".svg")), "schnittlinie")
         c.expect(len(cuts) == len(svg_cuts), f"{len(cuts)} Schnittlinien, SVG {len(svg_cuts)}")
         dxf_box = extents(cuts)
@@ -244,7 +256,8 @@ def dxf(c):
                      f"{name}: Ausdehnung DXF {dxf_size:.4f} mm, SVG {svg_size:.4f} mm")
         texts = [e.dxf.text for e in msp.query("TEXT") if e.dxf.layer == "TEXT"]
         c.expect(any("Öffnungsradius" in t for t in texts), "Umlaute im Schriftfeld verloren")
-        print(f"{name}: $INSUNITS 4, {len(cuts)} Schnittlinien, Ausdehnung DXF "
+        print(f"{name}: Prüfung ohne Reparatur, kürzeste Kante {shortest:.3f} mm, $INSUNITS 4, "
+              f"{len(cuts)} Schnittlinien, Ausdehnung DXF "
               f"{sizes[0][0]:.4f} x {sizes[1][0]:.4f} mm, SVG {sizes[0][1]:.4f} x "
               f"{sizes[1][1]:.4f} mm")
 
@@ -413,9 +426,11 @@ def trace_paths(trace):
                                match.group(2)):
             x, y = float(x), float(y)
             points.append((a * x + cc * y + e, b * x + d * y + f))
+        dash = [float(v) * abs(a) for v in attributes.get("dash", "").split()]
         paths.append({"colour": attributes.get("color"), "points": points,
                       "closed": "<closepath/>" in match.group(2),
-                      "linewidth": float(attributes["linewidth"]) * abs(a)})
+                      "linewidth": float(attributes["linewidth"]) * abs(a),
+                      "dash": dash, "dash_phase": float(attributes.get("dash_phase", 0)) * abs(a)})
     return paths
 
 
@@ -482,6 +497,121 @@ def pdf_tiles(c):
                   f"höchstens {worst * MM_PER_PT:.4f} mm ab ({len(near)} Punkte)")
             checked += 1
     c.expect(checked >= 2, f"nur {checked} Nachbarpaare mit Nahtlinie gefunden")
+
+
+def along_polyline(point, polyline):
+    """Distance of the point from the polyline and how far along the polyline its foot lies."""
+    best, best_along, walked = float("inf"), 0.0, 0.0
+    px, py = point
+    for (x1, y1), (x2, y2) in zip(polyline, polyline[1:]):
+        dx, dy = x2 - x1, y2 - y1
+        length = math.hypot(dx, dy)
+        t = 0 if length == 0 else max(0, min(1, ((px - x1) * dx + (py - y1) * dy) / length ** 2))
+        distance = math.hypot(px - x1 - t * dx, py - y1 - t * dy)
+        if distance < best:
+            best, best_along = distance, walked + t * length
+        walked += length
+    return best, best_along
+
+
+def pdf_dashes(c):
+    """The sewing line's dashes run on across every tile seam: where two neighbouring tiles
+    overlap, the same point of the line lies at the same place in the dash pattern on both."""
+    c.run(["--seam", "10", "-o", "bahn.pdf"])
+    pages, _ = pdfinfo_pages(c.path("bahn.pdf"))
+    texts = page_texts(c.path("bahn.pdf"))
+    names = {}
+    for page in range(1, pages + 1):
+        if "Schnittmuster 1:1" not in texts[page - 1]:
+            continue  # the overview
+        match = re.search(r"^\s*([A-Z]+)(\d+)\s", texts[page - 1], re.M)
+        names[(match.group(1), int(match.group(2)))] = page
+
+    def content(page):
+        trace = subprocess.run(["mutool", "draw", "-F", "trace", "-o", "-", c.path("bahn.pdf"),
+                                str(page)], capture_output=True, text=True, check=True).stdout
+        paths = trace_paths(trace)
+        sew = [p for p in paths if p["colour"] == SEW_COLOUR and len(p["points"]) > 1]
+        arms = [p["points"] for p in paths if p["colour"] == CROSS_COLOUR]
+        crosses = sorted({(round((a[0][0] + a[-1][0]) / 2, 3),
+                           round((a[0][1] + a[-1][1]) / 2, 3)) for a in arms})
+        return sew, crosses
+
+    checked = []
+    for (column, row), page in sorted(names.items(), key=lambda item: item[1]):
+        for neighbour, axis in (((chr(ord(column) + 1), row), 0), ((column, row + 1), 1)):
+            if neighbour not in names or sum(1 for *_, a in checked if a == axis) >= 2:
+                continue
+            sew_a, crosses_a = content(page)
+            sew_b, crosses_b = content(names[neighbour])
+            if not sew_a or not sew_b:
+                continue
+            shared_a = [p for p in crosses_a if p[axis] == max(q[axis] for q in crosses_a)]
+            shared_b = [p for p in crosses_b if p[axis] == min(q[axis] for q in crosses_b)]
+            shift = ((sum(p[0] for p in shared_a) - sum(p[0] for p in shared_b)) / 2,
+                     (sum(p[1] for p in shared_a) - sum(p[1] for p in shared_b)) / 2)
+            # The overlap strip (10 mm, 28 pt), less a little at its edges.
+            band = (min(p[axis] for p in shared_a) - 12, max(p[axis] for p in shared_a) + 12)
+            moved = [dict(p, points=[(x + shift[0], y + shift[1]) for x, y in p["points"]])
+                     for p in sew_b]
+            worst, compared = 0.0, 0
+            for path_a in sew_a:
+                period = sum(path_a["dash"])
+                walked = 0.0
+                line = densify(path_a["points"])
+                for (x1, y1), (x2, y2) in zip(line, line[1:]):
+                    walked += math.hypot(x2 - x1, y2 - y1)
+                    if not band[0] <= (x2, y2)[axis] <= band[1]:
+                        continue
+                    distance, along_b, index = min(
+                        (*along_polyline((x2, y2), p["points"]), i) for i, p in enumerate(moved))
+                    if distance > 0.05 / MM_PER_PT:
+                        continue
+                    other = moved[index]
+                    phase_a = (path_a["dash_phase"] + walked) % period
+                    phase_b = (other["dash_phase"] + along_b) % period
+                    difference = abs(phase_a - phase_b)
+                    worst = max(worst, min(difference, period - difference))
+                    compared += 1
+            if compared < 8:
+                continue
+            c.expect(worst * MM_PER_PT <= 0.1,
+                     f"Seiten {page} und {names[neighbour]}: Striche um "
+                     f"{worst * MM_PER_PT:.2f} mm gegeneinander versetzt")
+            checked.append((page, names[neighbour], axis))
+            print(f"{column}{row} und {neighbour[0]}{neighbour[1]} (Seiten {page}, "
+                  f"{names[neighbour]}): {compared} Punkte im Überlappungsstreifen, Striche "
+                  f"höchstens {worst * MM_PER_PT:.3f} mm versetzt")
+    for axis, side in ((0, "nebeneinander"), (1, "übereinander")):
+        c.expect(sum(1 for *_, a in checked if a == axis) == 2,
+                 f"keine zwei Seitenpaare {side} mit Nahtlinie gefunden")
+
+
+def pdf_roll(c):
+    """On roll paper every page ends just below what it holds: its lowest cutting line lies
+    inside the printable area, and at most 1.5 mm above it (whole millimetres) plus the
+    margin is left."""
+    margin = 10.0
+    for name, options in (("rolle", []), ("rolle_boegen", ["--sheet", "500x750"])):
+        c.run(options + ["--paper", "roll:914", "-o", name + ".pdf"])
+        pages, sizes = pdfinfo_pages(c.path(name + ".pdf"))
+        heights = []
+        for page in range(2, pages + 1):
+            width, height = (v * MM_PER_PT for v in sizes[page - 1])
+            c.expect(abs(width - 914) < 0.5, f"{name} Seite {page}: {width:.2f} mm breit")
+            trace = subprocess.run(["mutool", "draw", "-F", "trace", "-o", "-",
+                                    c.path(name + ".pdf"), str(page)],
+                                   capture_output=True, text=True, check=True).stdout
+            cut = [p for p in trace_paths(trace)
+                   if p["colour"] == "0 0 0" and abs(p["linewidth"] * MM_PER_PT - 0.35) < 0.01]
+            lowest = max(y for p in cut for _, y in p["points"]) * MM_PER_PT
+            lowest = min(lowest, height - margin)  # drawn beyond the edge is clipped there
+            left = height - lowest
+            c.expect(margin <= left <= margin + 1.5,
+                     f"{name} Seite {page}: {height:.1f} mm lang, {left:.2f} mm unter der "
+                     f"untersten Schnittlinie")
+            heights.append(round(height, 1))
+        print(f"{name}: {pages - 1} Kachelseiten, Längen {sorted(set(heights))} mm")
 
 
 def densify(line, step=2.0):
@@ -634,24 +764,54 @@ def summary_json(c):
 
 
 def panels_svg(c):
-    options = ["--sheet", "500x750", "--overlap", "15"]
-    data = json.loads(c.run(options + ["--summary", "-o", "bogen.svg"]).stdout)
-    svg = parse_svg(c.path("bogen.svg"))
-    cuts = closed_outlines(svg, "schnittlinie")
-    c.expect(len(cuts) == len(data["pieces"]), f"{len(cuts)} Stücke, Liste {len(data['pieces'])}")
-    boxes = sorted(extents([cut]) for cut in cuts)
-    for left, top, right, bottom in boxes:
-        w, h = right - left, bottom - top
-        c.expect((w <= 500.05 and h <= 750.05) or (w <= 750.05 and h <= 500.05),
-                 f"Stück {w:.2f} x {h:.2f} mm passt nicht auf den Bogen")
-    gaps = [b[0] - a[2] for a, b in zip(boxes, boxes[1:])]
-    c.expect(all(abs(g - 10) < 0.01 for g in gaps), f"Abstände {set(round(g, 3) for g in gaps)}")
-    lowest = {round(b[3], 3) for b in boxes}
-    c.expect(len(lowest) == 1, "Stücke stehen nicht auf einer Linie")
-    ids = [e.text for e in svg_layer(svg, "stuecke") if isinstance(e, svgelements.Text)]
-    c.expect(ids == [p["id"] for p in data["pieces"]], f"Stücknummern {ids}")
-    print(f"{len(cuts)} Stücke nebeneinander, 10 mm Abstand, größtes "
-          f"{max(b[2] - b[0] for b in boxes):.2f} x {max(b[3] - b[1] for b in boxes):.2f} mm")
+    """Pieces in rows, 10 mm apart, each row on one line, in the list's order; no drawing
+    wider than 5 m, not even with 100 mm sheets (once 353 m in one row)."""
+    for sheet, overlap in (("500x750", "15"), ("100x100", "15")):
+        width, height = (float(v) for v in sheet.split("x"))
+        name = f"bogen_{sheet}"
+        data = json.loads(c.run(["--sheet", sheet, "--overlap", overlap, "--summary", "-o",
+                                 name + ".svg"]).stdout)
+        svg = parse_svg(c.path(name + ".svg"))
+        cuts = closed_outlines(svg, "schnittlinie")
+        c.expect(len(cuts) == len(data["pieces"]),
+                 f"{sheet}: {len(cuts)} Stücke, Liste {len(data['pieces'])}")
+        boxes = [extents([cut]) for cut in cuts]
+        for left, top, right, bottom in boxes:
+            w, h = right - left, bottom - top
+            c.expect((w <= width + 0.05 and h <= height + 0.05)
+                     or (w <= height + 0.05 and h <= width + 0.05),
+                     f"{sheet}: Stück {w:.2f} x {h:.2f} mm passt nicht auf den Bogen")
+        # Rows from the top: a piece that starts left of the one before opens a new row.
+        rows = [[boxes[0]]]
+        for box_ in boxes[1:]:
+            if box_[0] < rows[-1][-1][2]:
+                rows.append([box_])
+            else:
+                rows[-1].append(box_)
+        for number, row in enumerate(rows):
+            gaps = [b[0] - a[2] for a, b in zip(row, row[1:])]
+            c.expect(all(abs(g - 10) < 0.01 for g in gaps),
+                     f"{sheet}: Reihe {number + 1}, Abstände {set(round(g, 3) for g in gaps)}")
+            c.expect(len({round(b[3], 3) for b in row}) == 1,
+                     f"{sheet}: Reihe {number + 1} steht nicht auf einer Linie")
+        for upper, lower in zip(rows, rows[1:]):
+            gap = min(b[1] for b in upper) - max(b[3] for b in lower)
+            c.expect(abs(gap - 10) < 0.01, f"{sheet}: Reihen {gap:.3f} mm auseinander")
+        ids = [e.text for e in svg_layer(svg, "stuecke") if isinstance(e, svgelements.Text)]
+        c.expect(ids == [p["id"] for p in data["pieces"]], f"{sheet}: Stücknummern falsch")
+        left, top, right, bottom = extents(cuts)
+        c.expect(right - left <= 5000.0, f"{sheet}: Zeichnung {right - left:.1f} mm breit")
+        page = float(ET.parse(c.path(name + ".svg")).getroot().get("width")[:-2])
+        c.run(["--sheet", sheet, "--overlap", overlap, "-o", name + ".dxf"])
+        msp = ezdxf.readfile(c.path(name + ".dxf")).modelspace()
+        dxf_cuts = [dxf_outline_points(e)[0] for e in msp.query("LWPOLYLINE POLYLINE")
+                    if e.dxf.layer == "SCHNITT"]
+        dxf_box = extents(dxf_cuts)
+        c.expect(dxf_box[2] - dxf_box[0] <= 5000.0,
+                 f"{sheet}: DXF {dxf_box[2] - dxf_box[0]:.1f} mm breit")
+        print(f"{sheet}: {len(cuts)} Stücke in {len(rows)} Reihen, 10 mm Abstand; Zeichnung "
+              f"{right - left:.1f} x {bottom - top:.1f} mm (SVG-Seite {page:.1f} mm breit, DXF "
+              f"{dxf_box[2] - dxf_box[0]:.1f} mm)")
 
 
 def design_file(c):
@@ -847,10 +1007,10 @@ def wide_margins(c):
 CHECKS = {name: function for name, function in globals().items()
           if callable(function) and name in (
               "svg_stations", "svg_tip", "svg_layers", "dxf", "pdf_pages", "pdf_square",
-              "pdf_tiles", "pdf_printer", "labels_comma", "labels_point", "bad_options",
-              "bad_design", "keeps_old_file", "summary_json", "panels_svg", "design_file",
-              "special_targets", "full_disk", "design_names", "large_warning",
-              "wide_margins")}
+              "pdf_tiles", "pdf_dashes", "pdf_roll", "pdf_printer", "labels_comma",
+              "labels_point", "bad_options", "bad_design", "keeps_old_file", "summary_json",
+              "panels_svg", "design_file", "special_targets", "full_disk", "design_names",
+              "large_warning", "wide_margins")}
 
 
 def main():

@@ -68,7 +68,22 @@ TEST(TileLayout, RollPagesAreAsLongAsNeededUpToTheLimit) {
     roll.rollWidth = 914.0;
     EXPECT_DOUBLE_EQ(TilePageSize(roll, 2400.0).height, 2421.0);
     EXPECT_DOUBLE_EQ(TilePageSize(roll, 7800.0).height, kRollPageLimit);
-    EXPECT_DOUBLE_EQ(TilePageSize(roll, 100.0).height, 297.0);
+    EXPECT_DOUBLE_EQ(TilePageSize(roll, 100.0).height, 121.0);  // no longer than it holds
+
+    // 7800 mm in two rows: the first of the longest pages, the second only as long as the
+    // 2830 mm of drawing left for it (after the 10 mm overlap) and the margins.
+    const std::vector<Point> gore{{0, 0}, {800, 0}, {800, 7800}, {0, 7800}};
+    const TileLayout layout = LayOutTiles(BoxOf(gore), {&gore}, roll);
+    ASSERT_EQ(layout.rows, 2);
+    ASSERT_EQ(layout.printed.size(), 2u);
+    const Tile& first = layout.printed[0];
+    const Tile& last = layout.printed[1];
+    EXPECT_DOUBLE_EQ(layout.pageOf(first).height, kRollPageLimit);
+    EXPECT_DOUBLE_EQ(layout.pageOf(last).height, 2851.0);
+    EXPECT_NEAR(first.area.top, 7800.5, 1e-9);
+    EXPECT_NEAR(first.area.bottom - last.area.top, -10.0, 1e-9);  // the overlap
+    EXPECT_NEAR(last.area.bottom, -0.5, 1e-9);
+    EXPECT_NEAR(last.area.top - last.area.bottom + 2 * roll.margin, 2851.0, 1e-9);
 }
 
 TEST(TileLayout, EmptyTilesOfATaperAreLeftOut) {

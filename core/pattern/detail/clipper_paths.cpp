@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace core::pattern {
 using namespace core::detail;
@@ -13,6 +14,17 @@ namespace {
 
 constexpr double kMicrometres = 1000.0;  // per mm
 constexpr double kMitreLimit = 2.0;
+
+double Gap(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// How far `p` lies from the straight line through its neighbours `a` and `b`.
+double Bend(Point p, Point a, Point b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return Gap(p, a);
+    return std::abs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+}
 
 ClipperLib::cInt Micrometres(double mm) { return std::llround(mm * kMicrometres); }
 
@@ -50,6 +62,49 @@ Polygon LargestPolygon(const Paths& paths) {
     for (const ClipperLib::IntPoint& p : *largest) {
         polygon.push_back(
             {static_cast<double>(p.X) / kMicrometres, static_cast<double>(p.Y) / kMicrometres});
+    }
+    return WithoutClosePoints(std::move(polygon));
+}
+
+namespace {
+
+// One pass along the outline; a point kept in place of its neighbour can come close to the
+// one before, so the caller repeats until nothing changes.
+Polygon DropClosePoints(const Polygon& polygon) {
+    const std::size_t n = polygon.size();
+    Polygon kept;
+    kept.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point p = polygon[i];
+        const Point next = polygon[(i + 1) % n];
+        if (kept.empty() || Gap(kept.back(), p) >= kClosestPoints) {
+            kept.push_back(p);
+            continue;
+        }
+        // Keep whichever of the two bends the outline more.
+        const Point before = kept.size() >= 2 ? kept[kept.size() - 2] : polygon[n - 1];
+        if (Bend(p, kept.back(), next) > Bend(kept.back(), before, p)) kept.back() = p;
+    }
+    // The pair across the start.
+    while (kept.size() > 3 && Gap(kept.back(), kept.front()) < kClosestPoints) {
+        const Point& last = kept.back();
+        const Point& first = kept.front();
+        if (Bend(last, kept[kept.size() - 2], first) > Bend(first, last, kept[1])) {
+            kept.erase(kept.begin());
+        } else {
+            kept.pop_back();
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+Polygon WithoutClosePoints(Polygon polygon) {
+    while (polygon.size() > 3) {
+        Polygon fewer = DropClosePoints(polygon);
+        if (fewer.size() == polygon.size()) break;
+        polygon = std::move(fewer);
     }
     return polygon;
 }

@@ -29,4 +29,12 @@ Path Box(double x0, double y0, double x1, double y1);
 
 double Area(const Polygon& polygon);  // mm², positive for counter-clockwise
 
+// Cutting plotters and laser drivers stall on near-zero segments: no two neighbouring
+// points of a written outline are closer than this.
+inline constexpr double kClosestPoints = 0.012;  // mm: 0.01 even after rounding to 0.001 mm
+
+// `polygon` without points closer than kClosestPoints to their neighbour. Of each such pair
+// the point that bends the outline less goes, so corners stay where they are.
+Polygon WithoutClosePoints(Polygon polygon);
+
 }  // namespace core::pattern

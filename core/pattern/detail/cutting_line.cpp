@@ -79,19 +79,31 @@ Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool h
     if (left == allowances.right && left == allowances.bottom && left == top) {
         cut = left > 0 ? Offset(sew, left) : sew;
     } else {
-        // One offset per distinct allowance, kept only on the side of its edges.
+        // One offset per distinct allowance, kept on the side of its edges and of every
+        // edge with a larger allowance. A smaller offset lies inside every larger one, so
+        // this changes nothing in exact arithmetic; but regions that only touch would leave
+        // micrometre gaps along their shared bisector after rounding, and the union would
+        // then dive through the sewing line's corner there.
         const EdgeRegions regions = Regions(line, far);
         std::map<double, Paths> regionOf;
         const auto claim = [&](double allowance, const Paths& region) {
-            if (allowance > 0) regionOf[allowance] = Union(regionOf[allowance], region);
+            regionOf[allowance] = Union(regionOf[allowance], region);
         };
         claim(left, regions.left);
         claim(allowances.right, regions.right);
         claim(allowances.bottom, regions.bottom);
         if (!line.withTip) claim(allowances.top, regions.top);
         cut = sew;
+        Paths smallerSides;  // the regions of all smaller allowances so far
         for (const auto& [allowance, region] : regionOf) {
-            cut = Union(cut, Intersection(Offset(sew, allowance), region));
+            if (allowance > 0) {
+                const Paths reach =
+                    smallerSides.empty()
+                        ? Paths{Box(-2 * far, -2 * far, 2 * far, 3 * far)}
+                        : Difference({Box(-2 * far, -2 * far, 2 * far, 3 * far)}, smallerSides);
+                cut = Union(cut, Intersection(Offset(sew, allowance), reach));
+            }
+            smallerSides = Union(smallerSides, region);
         }
     }
     if (halfGore) cut = Intersection(cut, {Box(0, -far, far, 2 * far)});

@@ -19,6 +19,7 @@ using namespace core::detail;
 namespace {
 
 constexpr double kShortestPiece = 10.0;  // mm of sewing line: anything shorter is no piece
+constexpr double kHandyExtra = 20.0;     // mm beyond twice the overlap: a piece worth cutting
 constexpr int kMostStrips = 26;          // strips are lettered a … z
 constexpr int kMostPieces = 1000;        // pieces along one gore
 constexpr double kSlack = 1e-6;          // mm
@@ -147,6 +148,12 @@ class Splitter {
     PanelLayout Walk();
 
   private:
+    struct Choice {
+        int strips = 0;  // 0: nothing fits
+        double y1 = 0.0;
+    };
+    double LongestEstimate(double y0, double shortest, int strips) const;
+    Choice ChooseStrips(double y0, double shortest) const;
     bool Fits(Size size) const {
         if (material_.kind == MaterialKind::Roll) return size.width <= material_.rollWidth + kSlack;
         const double w = material_.sheetWidth + kSlack;
@@ -160,6 +167,11 @@ class Splitter {
     }
     double Boundary(int strips, int j) const { return base_ + (1 - base_) * j / strips; }
     bool IsLast(double y1) const { return y1 >= line_.end; }
+    double LongestRow() const {
+        return material_.kind == MaterialKind::Roll
+                   ? std::numeric_limits<double>::infinity()
+                   : std::max(material_.sheetWidth, material_.sheetHeight);
+    }
 
     Samples Sample(double y0, double y1) const;
     bool EstimateFits(double y0, double y1, int strips) const;
@@ -270,6 +282,7 @@ std::vector<Piece> Splitter::BuildBand(double y0, double y1, int strips, int ban
             piece.sew.front().y == piece.sew.back().y) {
             piece.sew.pop_back();
         }
+        piece.sew = WithoutClosePoints(std::move(piece.sew));
 
         if (strips == 1) {
             piece.cut = LargestPolygon(bandCut);
@@ -320,6 +333,45 @@ void Splitter::TooSmall() const {
          InputField::SheetHeight);
 }
 
+double Splitter::LongestEstimate(double y0, double shortest, int strips) const {
+    if (EstimateFits(y0, line_.end, strips)) return line_.end;
+    double fits = shortest;
+    double fails = line_.end;
+    while (fails - fits > kSearchStep) {
+        const double mid = (fits + fails) / 2;
+        (EstimateFits(y0, mid, strips) ? fits : fails) = mid;
+    }
+    return fits;
+}
+
+// Where the gore widens, the fewest strips that fit give ever shorter rows (each about half
+// the one before) and end in slivers. So each row takes the strip count that costs the
+// fewest pieces per millimetre of gore, among those whose pieces are not too short to
+// handle and to join.
+Splitter::Choice Splitter::ChooseStrips(double y0, double shortest) const {
+    const double handy = std::min(y0 + 2 * material_.overlap + kHandyExtra, line_.end);
+    Choice best;
+    double bestRate = std::numeric_limits<double>::infinity();
+    bool bestHandy = false;
+    for (int strips = 1; strips <= kMostStrips; ++strips) {
+        if (!EstimateFits(y0, shortest, strips)) continue;
+        const double y1 = LongestEstimate(y0, shortest, strips);
+        const double rate = strips / (y1 - y0);
+        const bool isHandy = y1 >= handy;
+        if (best.strips > 0 && bestHandy && (!isHandy || rate >= bestRate)) break;
+        if ((isHandy && !bestHandy) || (isHandy == bestHandy && rate < bestRate)) {
+            best = {strips, y1};
+            bestRate = rate;
+            bestHandy = isHandy;
+        }
+        if (IsLast(y1)) break;  // more strips cannot reach further
+        // No row is longer than a sheet's longer side: once this one is that close to it,
+        // one strip more costs more per millimetre whatever it reaches.
+        if (bestHandy && (y1 - y0) * (strips + 1) >= strips * LongestRow()) break;
+    }
+    return best;
+}
+
 PanelLayout Splitter::Walk() {
     PanelLayout layout;
     double y0 = 0.0;
@@ -328,22 +380,13 @@ PanelLayout Splitter::Walk() {
         const double shortest = std::min(y0 + kShortestPiece, line_.end);
         std::vector<Piece> pieces;
         double y1 = y0;
-        for (int strips = 1; strips <= kMostStrips && pieces.empty(); ++strips) {
-            if (!EstimateFits(y0, shortest, strips)) continue;
-            y1 = line_.end;
-            if (!EstimateFits(y0, y1, strips)) {
-                double fits = shortest;
-                double fails = line_.end;
-                while (fails - fits > kSearchStep) {
-                    const double mid = (fits + fails) / 2;
-                    (EstimateFits(y0, mid, strips) ? fits : fails) = mid;
-                }
-                y1 = fits;
-            }
+        const Choice choice = ChooseStrips(y0, shortest);
+        if (choice.strips > 0) {
             // The estimate can miss a strip's slanting overlap by a little: shorten until
             // the real pieces fit.
+            y1 = choice.y1;
             while (y1 >= shortest) {
-                std::vector<Piece> candidate = BuildBand(y0, y1, strips, band);
+                std::vector<Piece> candidate = BuildBand(y0, y1, choice.strips, band);
                 if (AllFit(candidate)) {
                     pieces = std::move(candidate);
                     break;

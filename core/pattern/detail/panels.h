@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splitting the gore into pieces that fit the material: cut across from the lower end up,
-// each piece as long as still fits (a sheet in either orientation, a roll across its
-// width), and lengthwise into equal strips where even a short piece is too wide. A building block
-// that throws CalcFailure.
+// each row as long as still fits (a sheet in either orientation, a roll across its width),
+// and lengthwise into equal strips where the gore is too wide: as many strips as give the
+// fewest pieces per millimetre without pieces too short to handle. A building block that
+// throws CalcFailure.
 
 #include <vector>
 
