@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pattern/shape_table.h"
 #include "core/pattern/shapes.h"
 #include "tests/pattern/pattern_measure.h"
 
@@ -314,4 +315,40 @@ TEST(DesignShape, GivesTheDesignsOwnPattern) {
             EXPECT_NEAR(shape.At(y).radius, point.value().SectionRadius, 1e-6) << y;
         }
     }
+}
+
+TEST(ShapeTable, ListsLengthAndWidthPerStationInTheDesignedLayout) {
+    const ShapePtr sphere = Sphere(1500);
+    ASSERT_TRUE(sphere);
+    const auto comma = BuildShapeTable(*sphere, 20, GermanComma());
+    const auto point = BuildShapeTable(*sphere, 20, GermanPoint());
+    ASSERT_TRUE(comma.ok() && point.ok());
+    const ShapeTable& table = comma.value();
+    ASSERT_EQ(table.rows.size(), 22u);
+    const std::vector<std::string> head = {
+        " Bahnen                Länge         Breite",
+        std::string(50, '-'),
+        "Breite am Kronen Ring  4712 mm         0 mm",
+        "Breite am TopRand      4712 mm         0 mm",
+        "                       4477 mm       123 mm",  // 2π·1500·sin(π/20)/12
+    };
+    for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(table.lines[i], head[i]) << i;
+    EXPECT_EQ(table.lines[13], "                       2356 mm       785 mm");  // the equator
+    EXPECT_EQ(table.lines[23], "   Untere Bahnende        0 mm         0 mm");
+    EXPECT_EQ(table.lines[25], " Berechnung für alle  236 mm vom unteren ");
+    EXPECT_EQ(table.lines[28], "Für jede der 12 Bahnen wird eine Stofffläche von   ");
+    EXPECT_EQ(table.lines[29], "        4,712 m  X  0,785 m benötigt.");
+    EXPECT_EQ(point.value().lines[29], "        4.712 m  X  0.785 m benötigt.");
+    EXPECT_EQ(table.maxRoundedWidth, 785);
+    EXPECT_NEAR(table.maxWidth, 785.398, 0.001);
+    // Every station row is the gore's width at that length.
+    for (const ShapeTableRow& row : table.rows) {
+        if (row.kind != ShapeTableRow::Kind::Station) continue;
+        EXPECT_NEAR(row.width, 2 * kPi * 1500 * std::sin(row.length / 1500) / 12, 1e-9);
+    }
+
+    const auto none = BuildShapeTable(*sphere, 0, GermanComma());
+    ASSERT_FALSE(none.ok());
+    EXPECT_EQ(none.error().kind, ErrorKind::DivisionByZero);
+    EXPECT_EQ(none.error().field, InputField::Steps);
 }
