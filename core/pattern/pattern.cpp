@@ -130,6 +130,8 @@ Pattern Finish(const SewingLine& line, const PatternSettings& settings, int gore
     Pattern pattern;
     pattern.sew = SewingPolygon(line, settings.halfGore);
     pattern.cut = CuttingLine(line, settings.allowances, settings.halfGore);
+    // A gore narrower than the offsets' micrometre grid leaves no outline to cut.
+    if (pattern.sew.size() < 3 || pattern.cut.size() < 3) Fail(ErrorKind::OutOfRange);
     pattern.stations = line.stations;
     pattern.goreLength = line.end;
     const double widest = *std::max_element(line.halfWidth.begin(), line.halfWidth.end());

@@ -6,7 +6,8 @@
 // top edge lies where the radius falls to the top radius E. Lengths in millimetres.
 //
 // The gore of N gores is 2π·ρ(s)/N wide at s. Every shape keeps its whole closed meridian
-// within 32 m, so that every length the pattern labels fits the 16-bit station labels.
+// between 10 mm and 32 m, so that every length the pattern labels fits the 16-bit station
+// labels.
 
 namespace core::pattern {
 
@@ -50,5 +51,7 @@ class Shape {
 
 // The longest closed meridian a shape may have, mm: a label of the pattern is 16 bits wide.
 inline constexpr double kLongestMeridian = 32000.0;
+// The shortest, mm: below it the gore vanishes in the micrometre grid of the offsets.
+inline constexpr double kShortestMeridian = 10.0;
 
 }  // namespace core::pattern

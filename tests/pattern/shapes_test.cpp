@@ -260,6 +260,15 @@ TEST(Shapes, RefuseWhatCannotBeCut) {
          ErrorKind::Conversion, InputField::ShapeDiameter, RangeBound::None, 0},
         {MakeProfileShape({{0, 0}, {100, 50}, {0, 40000}}, {0, 0, 12}, GermanComma()),
          ErrorKind::OutOfRange, InputField::Profile, RangeBound::Maximum, 32000},
+        // Too small for any gore, or nothing enclosed.
+        {MakeSphere(3, {0, 0, 12}, GermanComma()), ErrorKind::OutOfRange, InputField::SphereRadius,
+         RangeBound::Minimum, 10 / kPi},
+        {MakeNaturalShape(NaturalSize::Height, 1, {0, 0, 12}, GermanComma()), ErrorKind::OutOfRange,
+         InputField::ShapeHeight, RangeBound::Minimum, 10 * n.height / n.length},
+        {MakeProfileShape({{0, 0}, {0, 100}, {0, 200}}, {0, 0, 12}, GermanComma()),
+         ErrorKind::OutOfRange, InputField::Profile, RangeBound::None, 0},
+        {MakeProfileShape({{0, 0}, {100, 0}, {200, 0}}, {0, 0, 12}, GermanComma()),
+         ErrorKind::OutOfRange, InputField::Profile, RangeBound::None, 0},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -351,4 +360,23 @@ TEST(ShapeTable, ListsLengthAndWidthPerStationInTheDesignedLayout) {
     ASSERT_FALSE(none.ok());
     EXPECT_EQ(none.error().kind, ErrorKind::DivisionByZero);
     EXPECT_EQ(none.error().field, InputField::Steps);
+}
+
+TEST(ShapePattern, RefusesAGoreNarrowerThanTheOffsetGrid) {
+    // 32767 gores of a 10 mm meridian are 0.6 µm wide: nothing is left to cut, for a new
+    // shape as for a tiny design, and the pattern says so instead of failing later.
+    PatternSettings settings;
+    settings.allowances = {0, 0, 0, 0};
+    settings.material.kind = MaterialKind::Sheet;
+    const ShapePtr sphere = Sphere(3.2, {0, 0, 32767});
+    ASSERT_TRUE(sphere);
+    const auto fromSphere = BuildPattern(*sphere, settings, GermanComma());
+    ASSERT_FALSE(fromSphere.ok());
+    EXPECT_EQ(fromSphere.error().kind, ErrorKind::OutOfRange);
+
+    core::OrvoPara design;
+    ASSERT_TRUE(core::ComputeEnvelope({"44", "0", "1", "0", "32767"}, design, GermanComma()).ok());
+    const auto fromDesign = BuildPattern(design, settings, GermanComma());
+    ASSERT_FALSE(fromDesign.ok());
+    EXPECT_EQ(fromDesign.error().kind, ErrorKind::OutOfRange);
 }

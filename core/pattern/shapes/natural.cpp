@@ -142,19 +142,23 @@ ShapePtr Make(NaturalSize kind, double size, const EnvelopeCut& cut, const Local
     InputField field = InputField::ShapeVolume;
     double unitSize = std::cbrt(f.volume);  // the length whose cube is the volume
     double scaledSize = std::cbrt(size * 1e9);
-    double largest = f.volume * std::pow(kLongestMeridian / f.length, 3) / 1e9;
-    if (kind == NaturalSize::Height) {
-        field = InputField::ShapeHeight;
-        unitSize = f.height;
+    if (kind != NaturalSize::Volume) {
+        field = kind == NaturalSize::Height ? InputField::ShapeHeight : InputField::ShapeDiameter;
+        unitSize = kind == NaturalSize::Height ? f.height : 2 * f.maxRadius;
         scaledSize = size;
-        largest = f.height * kLongestMeridian / f.length;
-    } else if (kind == NaturalSize::Diameter) {
-        field = InputField::ShapeDiameter;
-        unitSize = 2 * f.maxRadius;
-        scaledSize = size;
-        largest = 2 * f.maxRadius * kLongestMeridian / f.length;
     }
+    // The size that a closed meridian of `length` mm has, in the input's unit.
+    auto sizeAt = [&](double length) {
+        const double scale = length / f.length;
+        return kind == NaturalSize::Volume ? f.volume * scale * scale * scale / 1e9
+                                           : unitSize * scale;
+    };
     CheckSize(size, field, locale);
+    const double smallest = sizeAt(kShortestMeridian);
+    if (size < smallest) {
+        FailOutOfRange(DisplayText(size, locale), field, size, RangeBound::Minimum, smallest);
+    }
+    const double largest = sizeAt(kLongestMeridian);
     if (size > largest) {
         FailOutOfRange(DisplayText(size, locale), field, size, RangeBound::Maximum, largest);
     }
@@ -162,9 +166,6 @@ ShapePtr Make(NaturalSize kind, double size, const EnvelopeCut& cut, const Local
     SampledMeridian scaled;
     for (const MeridianSample& m : TheSolution().meridian.Samples()) {
         scaled.Add({m.s * scale, m.radius * scale, m.height * scale, m.radiusSlope, m.heightSlope});
-    }
-    if (scaled.End() <= scaled.Start()) {
-        FailOutOfRange(DisplayText(size, locale), field, size, RangeBound::Minimum, 0.0);
     }
     return SampledShape::Cut(std::move(scaled), cut, locale);
 }

@@ -235,11 +235,19 @@ ShapePtr Make(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
         s = Finite(s + last.radius);
         meridian.Add({s, 0.0, last.height, -1.0, 0.0});
     }
+    if (s < kShortestMeridian) {
+        FailOnLine(ErrorKind::OutOfRange, DisplayText(s, locale), 0, s, RangeBound::Minimum,
+                   kShortestMeridian);
+    }
     if (s > kLongestMeridian) {
         FailOnLine(ErrorKind::OutOfRange, DisplayText(s, locale), 0, s, RangeBound::Maximum,
                    kLongestMeridian);
     }
-    return SampledShape::Cut(std::move(meridian), cut, locale);
+    ShapePtr shape = SampledShape::Cut(std::move(meridian), cut, locale);
+    // A meridian that never leaves the axis or never rises encloses nothing to sew.
+    if (!(shape->MaxRadius() > 0) || !(shape->Height() > 0))
+        FailOnLine(ErrorKind::OutOfRange, {}, 0);
+    return shape;
 }
 
 }  // namespace

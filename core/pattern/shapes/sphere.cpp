@@ -51,6 +51,11 @@ class Sphere final : public Shape {
 ShapePtr Make(double radius, const EnvelopeCut& cut, const Locale& locale) {
     const int gores = CheckCut(cut, locale);
     CheckSize(radius, InputField::SphereRadius, locale);
+    const double smallest = kShortestMeridian / kPi;
+    if (radius < smallest) {
+        FailOutOfRange(DisplayText(radius, locale), InputField::SphereRadius, radius,
+                       RangeBound::Minimum, smallest);
+    }
     const double largest = kLongestMeridian / kPi;
     if (radius > largest) {
         FailOutOfRange(DisplayText(radius, locale), InputField::SphereRadius, radius,
