@@ -9,6 +9,7 @@
 #include "core/gore_table.h"
 #include "core/lift.h"
 #include "core/pattern/pattern.h"
+#include "core/pattern/shapes.h"
 #include "core/surface_area.h"
 #include "tests/core/test_locales.h"
 
@@ -85,6 +86,21 @@ void BM_PatternWithPanels(benchmark::State& run) {
         benchmark::DoNotOptimize(core::pattern::BuildPattern(state, settings, locale));
 }
 BENCHMARK(BM_PatternWithPanels)->Unit(benchmark::kMillisecond);
+
+// A new size of the natural shape and its pattern at 999 steps: what a change of the shape
+// costs before anything is drawn (the solution itself is computed once, on first use).
+void BM_NaturalShapePattern999(benchmark::State& run) {
+    using namespace core::pattern;
+    const core::Locale locale = German();
+    PatternSettings settings;
+    settings.steps = 999;
+    benchmark::DoNotOptimize(MakeNaturalShape(NaturalSize::Volume, 10, {200, 0, 12}, locale));
+    for (auto _ : run) {
+        const auto shape = MakeNaturalShape(NaturalSize::Volume, 20, {200, 0, 12}, locale);
+        benchmark::DoNotOptimize(BuildPattern(*shape.value(), settings, locale));
+    }
+}
+BENCHMARK(BM_NaturalShapePattern999)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

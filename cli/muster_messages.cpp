@@ -40,6 +40,18 @@ QString OptionOf(core::InputField field) {
             return QStringLiteral("--overlap");
         case InputField::MassPerSquareMetre:
             return QStringLiteral("--mass-per-m2");
+        case InputField::ShapeVolume:
+            return QStringLiteral("--volume");
+        case InputField::ShapeHeight:
+            return QStringLiteral("--height");
+        case InputField::ShapeDiameter:
+            return QStringLiteral("--diameter");
+        case InputField::Profile:
+            return QStringLiteral("--profile");
+        case InputField::Altitude:
+            return QStringLiteral("--altitude");
+        case InputField::Humidity:
+            return QStringLiteral("--humidity");
         case InputField::None:
         case InputField::OutsideTemperature:
         case InputField::InsideTemperature:

@@ -45,6 +45,13 @@ enum class InputField {
     RollWidth,
     Overlap,
     MassPerSquareMetre,
+    // The envelope shapes beside the design and the lift where the balloon flies.
+    ShapeVolume,
+    ShapeHeight,
+    ShapeDiameter,
+    Profile,  // a profile file; `line` names the line
+    Altitude,
+    Humidity,
 };
 
 struct CalcError {
@@ -56,6 +63,7 @@ struct CalcError {
     double value = 0.0;
     RangeBound bound = RangeBound::None;
     double limit = 0.0;
+    int line = 0;  // the line of a profile file it came from, counted from 1; 0 where none
 };
 
 template <class T>

@@ -156,6 +156,18 @@ QString FieldCaption(core::InputField field) {
             return QStringLiteral("Überlappung [mm]");
         case InputField::MassPerSquareMetre:
             return QStringLiteral("Flächengewicht [g/m²]");
+        case InputField::ShapeVolume:
+            return QStringLiteral("Volumen [m³]");
+        case InputField::ShapeHeight:
+            return QStringLiteral("Höhe [mm]");
+        case InputField::ShapeDiameter:
+            return QStringLiteral("Größter Durchmesser [mm]");
+        case InputField::Profile:
+            return QStringLiteral("Eigenes Profil");
+        case InputField::Altitude:
+            return QStringLiteral("Starthöhe [m]");
+        case InputField::Humidity:
+            return QStringLiteral("Luftfeuchte [%]");
     }
     return {};
 }

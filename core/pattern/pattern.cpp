@@ -13,6 +13,7 @@
 #include "core/pattern/detail/cutting_line.h"
 #include "core/pattern/detail/panels.h"
 #include "core/pattern/detail/sewing_line.h"
+#include "core/pattern/shapes.h"
 
 namespace core::pattern {
 using namespace core::detail;
@@ -110,6 +111,9 @@ MaterialSummary Summarize(const std::vector<Piece>& pieces, const Material& mate
     return s;
 }
 
+Pattern Finish(const SewingLine& line, const PatternSettings& settings, int goreCount,
+               const Locale& locale);
+
 Pattern Build(const OrvoPara& state, const PatternSettings& settings, const Locale& locale) {
     // Read in the table's order, so that both report the same error for the same texts.
     const double span = GoreSpan(state, locale);
@@ -119,10 +123,17 @@ Pattern Build(const OrvoPara& state, const PatternSettings& settings, const Loca
     const int goreCount = CheckGoreCount(profile);
     CheckSettings(settings, locale);
 
-    const SewingLine line = SampleSewingLine(profile, layout, settings.withTip);
+    return Finish(SampleSewingLine(profile, layout, settings.withTip), settings, goreCount, locale);
+}
+
+// Everything downstream of the sewing line, the same for every shape.
+Pattern Finish(const SewingLine& line, const PatternSettings& settings, int goreCount,
+               const Locale& locale) {
     Pattern pattern;
     pattern.sew = WithoutClosePoints(SewingPolygon(line, settings.halfGore));
     pattern.cut = CuttingLine(line, settings.allowances, settings.halfGore);
+    // A gore narrower than the offsets' micrometre grid leaves no outline to cut.
+    if (pattern.sew.size() < 3 || pattern.cut.size() < 3) Fail(ErrorKind::OutOfRange);
     pattern.stations = line.stations;
     pattern.goreLength = line.end;
     const double widest = *std::max_element(line.halfWidth.begin(), line.halfWidth.end());
@@ -141,7 +152,23 @@ Pattern Build(const OrvoPara& state, const PatternSettings& settings, const Loca
     return pattern;
 }
 
+Pattern BuildFromShape(const Shape& shape, const PatternSettings& settings, const Locale& locale) {
+    CheckSteps(settings.steps, locale);
+    CheckSettings(settings, locale);
+    return Finish(SampleShapeSewingLine(shape, settings.steps, settings.withTip), settings,
+                  shape.GoreCount(), locale);
+}
+
 }  // namespace
+
+Result<Pattern> BuildPattern(const Shape& shape, const PatternSettings& settings,
+                             const Locale& locale) {
+    // The design keeps its own path, so that its pattern stays exactly what it was.
+    if (const auto* design = dynamic_cast<const DesignShape*>(&shape)) {
+        return BuildPattern(design->State(), settings, design->StateLocale());
+    }
+    return Capture([&] { return BuildFromShape(shape, settings, locale); });
+}
 
 Result<Pattern> BuildPattern(const OrvoPara& state, const PatternSettings& settings,
                              const Locale& locale) {

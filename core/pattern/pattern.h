@@ -13,6 +13,7 @@
 #include "core/gore_sampling.h"
 #include "core/locale.h"
 #include "core/pattern/pattern_settings.h"
+#include "core/pattern/shape.h"
 
 namespace core::pattern {
 
@@ -74,6 +75,12 @@ struct Pattern {
 // step count, an allowance below 0, a material too small for any piece) comes back as an
 // error naming its input.
 Result<Pattern> BuildPattern(const OrvoPara& state, const PatternSettings& settings,
+                             const Locale& locale);
+
+// The same from any shape (core/pattern/shapes.h): y runs along the meridian from the mouth,
+// the stations divide the gore up to the top edge into the step count's equal parts. The
+// design's shape gives exactly the design's pattern.
+Result<Pattern> BuildPattern(const Shape& shape, const PatternSettings& settings,
                              const Locale& locale);
 
 // The table's profile at `y` mm from the lower end (meridian position y + RopeLength):

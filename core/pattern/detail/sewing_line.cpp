@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "core/errors.h"
@@ -21,6 +22,14 @@ double ProfileHalfWidth(const GoreProfile& profile, double y) {
     return GoreProfileAt(profile, y + profile.RopeLength).GoreWidth / 2;
 }
 
+}  // namespace
+
+double ShapeHalfWidth(const Shape& shape, double y) {
+    return std::numbers::pi * shape.At(y).radius / shape.GoreCount();
+}
+
+namespace {
+
 void AppendPoint(Polygon& polygon, Point p) {
     if (!polygon.empty() && polygon.back().x == p.x && polygon.back().y == p.y) return;
     polygon.push_back(p);
@@ -30,6 +39,7 @@ void AppendPoint(Polygon& polygon, Point p) {
 
 double SewingLine::HalfWidthAt(double at) const {
     const double yAt = std::clamp(at, 0.0, end);
+    if (shape) return ShapeHalfWidth(*shape, yAt);
     if (yAt == topEdgeY) return topEdgeHalfWidth;
     if (yAt < topEdgeY) return ProfileHalfWidth(profile, yAt);
     return topEdgeHalfWidth * ((tipY - yAt) / (tipY - topEdgeY));

@@ -9,6 +9,7 @@
 #include "core/detail/gore_profile.h"
 #include "core/detail/step_layout.h"
 #include "core/pattern/pattern.h"
+#include "core/pattern/shape.h"
 
 namespace core::pattern {
 
@@ -22,6 +23,7 @@ struct SewingLine {
     double tipY = 0.0;  // MaxGoreLength
     double end = 0.0;   // tipY with the tip, topEdgeY without
     bool withTip = true;
+    const Shape* shape = nullptr;  // set for a shape other than the design; outlives the line
 
     // Half-width at any y, exactly as sampled: the profile up to the top edge, the taper
     // above it; y outside 0 … end counts as the nearest end.
@@ -30,6 +32,14 @@ struct SewingLine {
 
 SewingLine SampleSewingLine(const detail::GoreProfile& profile, const detail::StepLayout& layout,
                             bool withTip);
+
+// The same for any shape: the stations divide the gore from the mouth to the top edge into
+// `steps` equal parts (the whole part of it), each labelled with its length from the mouth;
+// above the top edge the line follows the meridian to the axis. `shape` must outlive the line.
+SewingLine SampleShapeSewingLine(const Shape& shape, double steps, bool withTip);
+
+// Half the gore's width 2π·ρ/N at `y` mm along the meridian from the mouth.
+double ShapeHalfWidth(const Shape& shape, double y);
 
 // The closed outline: the whole gore, or its right half with the centre line as the fold.
 Polygon SewingPolygon(const SewingLine& line, bool halfGore);

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The envelope shapes the pattern can be built from: today's design (cone and spherical cap),
+// a sphere, the natural shape and a profile of the builder's own. Each entry point checks
+// its inputs and returns the shape or an error naming the input.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/design_state.h"
+#include "core/errors.h"
+#include "core/locale.h"
+#include "core/pattern/shape.h"
+
+namespace core::pattern {
+
+using ShapePtr = std::shared_ptr<const Shape>;
+
+// Where the envelope is cut and into how many gores: the mouth radius r, the top radius E
+// (both mm, from 0) and a whole gore count from 1 to 32767.
+struct EnvelopeCut {
+    double openingRadius = 0.0;
+    double topRadius = 0.0;
+    double goreCount = 12.0;
+};
+
+// A sphere of `radius` mm. Its volume is the sphere's less the cap below the mouth.
+Result<ShapePtr> MakeSphere(double radius, const EnvelopeCut& cut, const Locale& locale);
+
+// What fixes the natural shape's size: its volume in m³ (of the closed shape, pole to pole),
+// its height or its greatest diameter in mm.
+enum class NaturalSize { Volume, Height, Diameter };
+
+Result<ShapePtr> MakeNaturalShape(NaturalSize kind, double size, const EnvelopeCut& cut,
+                                  const Locale& locale);
+
+// The natural shape as integrated, closed from pole to pole, in units where the tension T
+// equals 2π times the pressure gradient b. Its force balance at the bottom pole reads
+// b·V = T·cos(startAngle), here V = 2π·cos(startAngle).
+struct NaturalShapeSolution {
+    double startAngle = 0.0;  // rad, from the axis, where the meridian leaves the bottom pole
+    double length = 0.0;      // pole to pole
+    double volume = 0.0;
+    double height = 0.0;
+    double maxRadius = 0.0;
+    double maxRadiusAt = 0.0;  // arc length from the bottom pole to the widest point
+};
+const NaturalShapeSolution& NaturalShape();
+
+// A profile file: one point per line, "radius,height" in mm from the mouth upwards (a
+// semicolon or a tab may separate them instead, and then a decimal comma is allowed).
+// Blank lines and lines starting with '#' are skipped. Errors carry the line, from 1.
+Result<std::vector<MeridianPoint>> ReadProfile(std::string_view text);
+
+// A meridian through the points, smoothed by a cubic spline. Where the last point lies off
+// the axis, the crown closes it with a straight line across to the axis.
+Result<ShapePtr> MakeProfileShape(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
+                                  const Locale& locale);
+
+// Today's designed shape: the cone up to the tangent circle, the arc above it and the top
+// disc of radius E, from a completed envelope calculation. Its volume is the design's (as the
+// geometry window shows it). The pattern built from it is the design's pattern, unchanged.
+class DesignShape final : public Shape {
+  public:
+    MeridianPoint At(double s) const override;
+    const OrvoPara& State() const { return state_; }
+    const Locale& StateLocale() const { return locale_; }
+
+  private:
+    friend Result<ShapePtr> MakeDesignShape(const OrvoPara& state, const Locale& locale);
+    DesignShape(const OrvoPara& state, const Locale& locale);
+
+    OrvoPara state_;
+    Locale locale_;
+    double sinAlpha_ = 0.0;
+    double cosAlpha_ = 0.0;
+    double sphereRadius_ = 0.0;
+    double mouthHeight_ = 0.0;  // of the mouth above the cone's apex
+};
+
+Result<ShapePtr> MakeDesignShape(const OrvoPara& state, const Locale& locale);
+
+}  // namespace core::pattern

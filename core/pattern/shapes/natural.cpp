@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The natural shape: the weightless envelope without hoop stress. Along the arc length s the
+// meridian has angle θ to the axis, radius ρ and height z; the inside pressure rises with
+// height, p = b·z, and the meridional tension T is constant:
+//   ρ' = sin θ,  z' = cos θ,  θ' = −2π·p·ρ/T.
+// In units where T = 2π·b this is θ' = −ρ·z. It leaves the bottom pole at an unknown angle and
+// must meet the axis again at the top, there horizontal (θ = −90°); shooting on the start
+// angle with fourth-order Runge–Kutta finds it. Every size is this one solution scaled.
+
+#include <cmath>
+#include <numbers>
+
+#include "core/detail/failure.h"
+#include "core/number_format.h"
+#include "core/pattern/shapes.h"
+#include "core/pattern/shapes/sampled_meridian.h"
+
+namespace core::pattern {
+using namespace core::detail;
+using namespace core::pattern::shapes;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kStep = 1e-4;      // the closed meridian is about 3.17 long in these units
+constexpr double kLongestRun = 20;  // a start angle whose meridian never closes gives up here
+// Every tenth step is kept: between them the Hermite curve is exact to far below a micrometre
+// at 32 m, and fewer samples keep a new size quick.
+constexpr int kStepsPerSample = 10;
+
+struct State {
+    double radius = 0.0;
+    double height = 0.0;
+    double angle = 0.0;
+};
+
+State Slope(const State& y) { return {std::sin(y.angle), std::cos(y.angle), -y.radius * y.height}; }
+
+State Advance(const State& y, const State& k, double h) {
+    return {y.radius + h * k.radius, y.height + h * k.height, y.angle + h * k.angle};
+}
+
+State RungeKuttaStep(const State& y, double h) {
+    const State k1 = Slope(y);
+    const State k2 = Slope(Advance(y, k1, h / 2));
+    const State k3 = Slope(Advance(y, k2, h / 2));
+    const State k4 = Slope(Advance(y, k3, h));
+    return {y.radius + h / 6 * (k1.radius + 2 * k2.radius + 2 * k3.radius + k4.radius),
+            y.height + h / 6 * (k1.height + 2 * k2.height + 2 * k3.height + k4.height),
+            y.angle + h / 6 * (k1.angle + 2 * k2.angle + 2 * k3.angle + k4.angle)};
+}
+
+void Record(SampledMeridian* meridian, double s, const State& y) {
+    if (meridian) {
+        meridian->Add({s, y.radius, y.height, std::sin(y.angle), std::cos(y.angle)});
+    }
+}
+
+// Integrates from the bottom pole until the radius returns to 0. The last step is shortened
+// so that it ends exactly there: a step that merely passes the axis would misplace the top.
+// Returns the angle at the top (NaN where the meridian does not close).
+double Integrate(double startAngle, SampledMeridian* meridian) {
+    State y{0.0, 0.0, startAngle};
+    double s = 0.0;
+    long step = 0;
+    Record(meridian, s, y);
+    while (s < kLongestRun) {
+        const State next = RungeKuttaStep(y, kStep);
+        if (next.radius <= 0 && s > 0) {
+            double low = 0.0;
+            double high = kStep;
+            for (int i = 0; i < 80; ++i) {
+                const double mid = (low + high) / 2;
+                (RungeKuttaStep(y, mid).radius > 0 ? low : high) = mid;
+            }
+            State top = RungeKuttaStep(y, high);
+            top.radius = 0.0;
+            Record(meridian, s + high, top);
+            return top.angle;
+        }
+        y = next;
+        ++step;
+        s = static_cast<double>(step) * kStep;
+        if (step % kStepsPerSample == 0) Record(meridian, s, y);
+    }
+    return std::nan("");
+}
+
+struct Solution {
+    NaturalShapeSolution figures;
+    SampledMeridian meridian;
+};
+
+// The start angle by the Illinois variant of regula falsi on the angle at the top, which
+// falls steadily with the start angle between 30° and 60°.
+Solution Solve() {
+    auto miss = [](double angle) { return Integrate(angle, nullptr) + kPi / 2; };
+    double a = kPi / 6;
+    double b = kPi / 3;
+    double fa = miss(a);
+    double fb = miss(b);
+    int side = 0;
+    for (int i = 0; i < 100 && std::abs(b - a) > 1e-14; ++i) {
+        const double c = (a * fb - b * fa) / (fb - fa);
+        const double fc = miss(c);
+        if ((fc > 0) == (fa > 0)) {
+            a = c;
+            fa = fc;
+            if (side == -1) fb /= 2;
+            side = -1;
+        } else {
+            b = c;
+            fb = fc;
+            if (side == 1) fa /= 2;
+            side = 1;
+        }
+        if (fc == 0) a = b = c;
+    }
+    Solution solution;
+    const double start = (a + b) / 2;
+    Integrate(start, &solution.meridian);
+    const SampledMeridian& m = solution.meridian;
+    NaturalShapeSolution& f = solution.figures;
+    f.startAngle = start;
+    f.length = m.End();
+    f.volume = m.Volume(m.Start(), m.End());
+    f.height = m.MaxHeight(m.Start(), m.End());
+    f.maxRadius = m.MaxRadius(m.Start(), m.End());
+    f.maxRadiusAt = m.MaxRadiusAt();
+    return solution;
+}
+
+// Computed once: it is a constant of nature, the same for every call.
+const Solution& TheSolution() {
+    static const Solution solution = Solve();
+    return solution;
+}
+
+ShapePtr Make(NaturalSize kind, double size, const EnvelopeCut& cut, const Locale& locale) {
+    CheckCut(cut, locale);
+    const NaturalShapeSolution& f = TheSolution().figures;
+    InputField field = InputField::ShapeVolume;
+    double unitSize = std::cbrt(f.volume);  // the length whose cube is the volume
+    double scaledSize = std::cbrt(size * 1e9);
+    if (kind != NaturalSize::Volume) {
+        field = kind == NaturalSize::Height ? InputField::ShapeHeight : InputField::ShapeDiameter;
+        unitSize = kind == NaturalSize::Height ? f.height : 2 * f.maxRadius;
+        scaledSize = size;
+    }
+    // The size that a closed meridian of `length` mm has, in the input's unit.
+    auto sizeAt = [&](double length) {
+        const double scale = length / f.length;
+        return kind == NaturalSize::Volume ? f.volume * scale * scale * scale / 1e9
+                                           : unitSize * scale;
+    };
+    CheckSize(size, field, locale);
+    const double smallest = sizeAt(kShortestMeridian);
+    if (size < smallest) {
+        FailOutOfRange(DisplayText(size, locale), field, size, RangeBound::Minimum, smallest);
+    }
+    const double largest = sizeAt(kLongestMeridian);
+    if (size > largest) {
+        FailOutOfRange(DisplayText(size, locale), field, size, RangeBound::Maximum, largest);
+    }
+    const double scale = Finite(scaledSize / unitSize);
+    SampledMeridian scaled;
+    for (const MeridianSample& m : TheSolution().meridian.Samples()) {
+        scaled.Add({m.s * scale, m.radius * scale, m.height * scale, m.radiusSlope, m.heightSlope});
+    }
+    return SampledShape::Cut(std::move(scaled), cut, locale);
+}
+
+}  // namespace
+
+const NaturalShapeSolution& NaturalShape() { return TheSolution().figures; }
+
+Result<ShapePtr> MakeNaturalShape(NaturalSize kind, double size, const EnvelopeCut& cut,
+                                  const Locale& locale) {
+    return Capture([&] { return Make(kind, size, cut, locale); });
+}
+
+}  // namespace core::pattern
