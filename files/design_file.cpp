@@ -307,6 +307,16 @@ QString DesignKey(core::InputField field) {
             return QStringLiteral("pattern.material.overlap");
         case InputField::MassPerSquareMetre:
             return QStringLiteral("pattern.material.mass_per_square_metre");
+        case InputField::ShapeVolume:
+        case InputField::ShapeHeight:
+        case InputField::ShapeDiameter:
+            return QStringLiteral("shape.size");
+        case InputField::Profile:
+            return QStringLiteral("shape.profile");
+        case InputField::Altitude:
+            return QStringLiteral("lift.altitude");
+        case InputField::Humidity:
+            return QStringLiteral("lift.humidity");
         case InputField::None:
             return {};
     }
