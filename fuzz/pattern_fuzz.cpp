@@ -8,7 +8,7 @@
 
 #include "core/envelope.h"
 #include "core/pattern/pattern.h"
-#include "core/pattern_form.h"
+#include "core/pattern/pattern_form.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/envelope_side_view.h"
+#include "core/pattern/envelope_side_view.h"
 #include "core/number_format.h"
-#include "core/pattern_summary.h"
+#include "core/pattern/pattern_summary.h"
 #include "ui/calc_error_message.h"
 #include "ui/pattern_output.h"
 #include "ui/pattern_preview.h"

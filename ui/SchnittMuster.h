@@ -15,7 +15,7 @@
 #include "core/envelope.h"
 #include "core/locale.h"
 #include "core/pattern/pattern.h"
-#include "core/pattern_form.h"
+#include "core/pattern/pattern_form.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,7 +10,7 @@
 #include "core/locale.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
-#include "core/pattern_form.h"
+#include "core/pattern/pattern_form.h"
 
 class QPrinter;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/pattern_form.h"
+#include "core/pattern/pattern_form.h"
 #include "core/detail/failure.h"
 #include "core/detail/number_parse.h"
 

@@ -10,7 +10,7 @@
 #include "core/locale.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern_settings.h"
-#include "core/pattern_summary.h"
+#include "core/pattern/pattern_summary.h"
 
 namespace core {
 

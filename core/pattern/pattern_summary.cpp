@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/pattern_summary.h"
+#include "core/pattern/pattern_summary.h"
 #include "core/detail/failure.h"
 #include "core/detail/number_parse.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/envelope_side_view.h"
+#include "core/pattern/envelope_side_view.h"
 
 #include <gtest/gtest.h>
 
