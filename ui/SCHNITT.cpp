@@ -13,7 +13,7 @@
 #include "files/design_texts.h"
 #include "ui/Auftrieb.h"
 #include "ui/SchnittBahn.h"
-#include "ui/SchnittMuster.h"
+#include "ui/pattern/SchnittMuster.h"
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
 #include "ui/design_dialogs.h"

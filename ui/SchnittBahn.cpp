@@ -18,7 +18,7 @@
 #include "core/gore_table.h"
 #include "core/number_format.h"
 #include "core/surface_area.h"
-#include "ui/SchnittMuster.h"
+#include "ui/pattern/SchnittMuster.h"
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
 #include "ui/report_printer.h"

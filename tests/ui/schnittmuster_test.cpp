@@ -26,9 +26,9 @@
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
-#include "ui/SchnittMuster.h"
-#include "ui/pattern_preview.h"
-#include "ui/side_view_preview.h"
+#include "ui/pattern/SchnittMuster.h"
+#include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/side_view_preview.h"
 #include "ui/widgets/gore_picture.h"
 
 using gore_window::DesignInputs;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/SchnittMuster.h"
+#include "ui/pattern/SchnittMuster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,9 +24,9 @@
 #include "core/number_format.h"
 #include "core/pattern/pattern_summary.h"
 #include "ui/calc_error_message.h"
-#include "ui/pattern_output.h"
-#include "ui/pattern_preview.h"
-#include "ui/side_view_preview.h"
+#include "ui/pattern/pattern_output.h"
+#include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/side_view_preview.h"
 #include "ui/widgets/colors.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/side_view_preview.h"
+#include "ui/pattern/side_view_preview.h"
 
 #include <QLineF>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/pattern/envelope_side_view.h"
-#include "ui/pattern_view.h"
+#include "ui/pattern/pattern_view.h"
 
 namespace ui {
 
