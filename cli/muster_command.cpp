@@ -53,7 +53,7 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     const auto envelope = core::ComputeEnvelope(request.design, state, point);
     if (!envelope) return Fail(err, CalcFailureMessage(envelope.error()));
     const auto pattern = core::pattern::BuildPattern(state, request.settings, point);
-    if (!pattern) return Fail(err, CalcFailureMessage(pattern.error()));
+    if (!pattern) return Fail(err, CalcFailureMessage(pattern.error(), request.sources));
 
     if (!request.output.isEmpty()) {
         const writers::TitleInputs inputs{request.design, point, request.settings};

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/muster_messages.h"
 
+#include "cli/muster_options.h"
+#include "core/pattern/setting_table.h"
+
 namespace cli {
 
 QString OptionOf(core::InputField field) {
@@ -17,35 +20,39 @@ QString OptionOf(core::InputField field) {
         case InputField::GoreCount:
             return QStringLiteral("--gores");
         case InputField::Steps:
-            return QStringLiteral("--steps");
         case InputField::AllowanceLeft:
-            return QStringLiteral("--seam-left");
         case InputField::AllowanceRight:
-            return QStringLiteral("--seam-right");
         case InputField::AllowanceBottom:
-            return QStringLiteral("--seam-bottom");
         case InputField::AllowanceTop:
-            return QStringLiteral("--seam-top");
+        case InputField::WithTip:
+        case InputField::HalfGore:
+        case InputField::MaterialKind:
         case InputField::SheetWidth:
         case InputField::SheetHeight:
-            return QStringLiteral("--sheet");
         case InputField::RollWidth:
-            return QStringLiteral("--roll");
         case InputField::Overlap:
-            return QStringLiteral("--overlap");
         case InputField::MassPerSquareMetre:
-            return QStringLiteral("--mass-per-m2");
-        case InputField::None:
+        case InputField::PaperKind:
+        case InputField::PaperRollWidth:
+        case InputField::Margin:
+        case InputField::TileOverlap:
         case InputField::OutsideTemperature:
-        case InputField::InsideTemperature:
+        case InputField::InsideTemperature: {
+            const std::string_view option = core::pattern::RowOf(field).option;
+            if (option.empty()) return {};
+            return OptionName(option);
+        }
+        case InputField::None:
             return {};
     }
     return {};
 }
 
-QString CalcFailureMessage(const core::CalcError& error) {
+QString CalcFailureMessage(const core::CalcError& error,
+                           const std::map<core::InputField, QString>& sources) {
     const QString text = QString::fromStdString(error.text).trimmed();
-    QString option = OptionOf(error.field);
+    const auto source = sources.find(error.field);
+    QString option = source != sources.end() ? source->second : OptionOf(error.field);
     if (option.isEmpty()) {
         // Without a single input to blame, the whole design is the cause.
         option = QStringLiteral(

@@ -3,6 +3,7 @@
 // A failure of the core as one German sentence that names the option it came from.
 
 #include <QString>
+#include <map>
 
 #include "core/errors.h"
 
@@ -11,6 +12,8 @@ namespace cli {
 // The option that feeds `field` ("--alpha"); empty where no single option does.
 QString OptionOf(core::InputField field);
 
-QString CalcFailureMessage(const core::CalcError& error);
+// `sources` names the option (or design file and key) each setting came from.
+QString CalcFailureMessage(const core::CalcError& error,
+                           const std::map<core::InputField, QString>& sources = {});
 
 }  // namespace cli

@@ -5,9 +5,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
+#include <string_view>
 
 #include "core/envelope.h"
+#include "core/lift.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern_settings.h"
 #include "writers/pattern_file.h"
@@ -22,6 +25,10 @@ struct MusterRequest {
     core::EnvelopeInputs design{"44", "623", "2300", "378", "12"};
     core::pattern::PatternSettings settings;
     core::pattern::PaperSettings paper;
+    core::LiftTemperatures lift;
+    // Where each setting that is not its default came from, as messages name it: "--seam",
+    // "--design: „a.ballon“, „steps“".
+    std::map<core::InputField, QString> sources;
     std::optional<FileFormat> format;  // from --format or the output file's extension
     QString output;                    // empty: no file
     bool summary = false;
@@ -41,5 +48,6 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments);
 
 // An option's name as the user writes it, for messages: "--seam-left".
 QString OptionName(const char* name);
+QString OptionName(std::string_view name);
 
 }  // namespace cli

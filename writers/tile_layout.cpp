@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/pattern/setting_table.h"
+
 namespace writers {
 
 namespace {
@@ -80,22 +82,17 @@ PageSize TilePageSize(const PaperSettings& paper, double drawingHeight) {
     return {paper.rollWidth, std::clamp(needed, 297.0, kRollPageLimit)};
 }
 
-PaperProblem CheckPaper(const PaperSettings& paper) {
-    // The crosses sit in the overlap and the page texts in the margin: both need room.
-    if (!std::isfinite(paper.margin) || paper.margin < 5.0 || paper.margin > 50.0) {
-        return {PaperSetting::Margin, "Der Rand muss zwischen 5 und 50 mm liegen."};
+std::optional<core::CalcError> CheckPaper(const PaperSettings& paper) {
+    core::pattern::SettingValues values;
+    values.paper = paper;
+    for (core::InputField id : {core::InputField::Margin, core::InputField::TileOverlap,
+                                core::InputField::PaperRollWidth}) {
+        if (!core::pattern::Applies(values, id)) continue;
+        if (auto problem = core::pattern::CheckSetting(id, core::pattern::ValueOf(values, id))) {
+            return problem;
+        }
     }
-    if (!std::isfinite(paper.tileOverlap) || paper.tileOverlap < 5.0 || paper.tileOverlap > 50.0) {
-        return {PaperSetting::TileOverlap,
-                "Die Überlappung der Seiten muss zwischen 5 und 50 mm liegen."};
-    }
-    if (paper.kind == PaperKind::Roll &&
-        (!std::isfinite(paper.rollWidth) || paper.rollWidth < kMinimumRollWidth ||
-         paper.rollWidth > kRollPageLimit)) {
-        return {PaperSetting::Paper, "Die Rolle muss zwischen 210 und 5000 mm breit sein."};
-    }
-    // With these bounds every paper keeps at least 60 mm of each page for the drawing.
-    return {};
+    return std::nullopt;
 }
 
 Rect TileArea(const TileLayout& layout, int column, int row) {

@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/lift.h"
 #include "core/locale.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/pattern_settings.h"
 
 namespace core {
-
-struct LiftTemperatures {
-    double outside = 20.0;  // °C, as in the lift window
-    double inside = 80.0;
-};
 
 struct PatternSummary {
     std::vector<std::string> lines;  // every line but the payload

@@ -3,115 +3,106 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
+#include "core/pattern/setting_table.h"
 #include "tests/core/test_locales.h"
 
 using namespace core;
 using testing_locales::GermanComma;
 using testing_locales::GermanPoint;
 
-TEST(PatternForm, DefaultsReadWithoutProblems) {
-    const PatternFormReading reading = ReadPatternForm({}, GermanComma());
-    EXPECT_TRUE(reading.problems.empty());
-    EXPECT_EQ(reading.values.pattern.steps, 20);
-    EXPECT_EQ(reading.values.pattern.allowances.left, 10);
-    EXPECT_EQ(reading.values.temperatures.outside, 20);
-    EXPECT_EQ(reading.values.temperatures.inside, 80);
-    EXPECT_EQ(reading.values.paper.kind, pattern::PaperKind::A4);
+// The table's defaults are the structs' defaults, and each lies within its own bounds.
+TEST(SettingTable, DefaultsAreTheStructsAndWithinBounds) {
+    const pattern::SettingValues defaults;
+    for (const pattern::SettingRow& row : pattern::SettingRows()) {
+        EXPECT_EQ(pattern::ValueOf(defaults, row.id), row.fallback) << row.key;
+        EXPECT_FALSE(pattern::CheckSetting(row.id, row.fallback)) << row.key;
+        EXPECT_EQ(pattern::RowOfKey(row.key), &row);
+        if (!row.option.empty()) {
+            EXPECT_EQ(pattern::RowOfOption(row.option), &row);
+        }
+        // Every row writes and reads back the same value at its own place only.
+        pattern::SettingValues values;
+        const double changed =
+            row.kind == pattern::ValueKind::Choice
+                ? row.choices.back().value
+                : (row.kind == pattern::ValueKind::Flag ? 1 - row.fallback : row.upper);
+        pattern::SetValue(values, row.id, changed);
+        for (const pattern::SettingRow& other : pattern::SettingRows()) {
+            EXPECT_EQ(pattern::ValueOf(values, other.id),
+                      other.id == row.id ? changed : other.fallback)
+                << row.key << " changed " << other.key;
+        }
+    }
 }
 
-// Each row: one field spoiled; exactly that field is named, with its reason.
-TEST(PatternForm, EachBadFieldIsNamedWithItsReason) {
+// Each row: one field spoiled; exactly that field is named, with the broken bound.
+TEST(PatternForm, EachBadFieldIsNamedWithItsBound) {
     struct Row {
-        std::function<void(PatternFormTexts&)> spoil;
-        PatternField field;
-        std::string reason;
+        InputField field;
+        std::string text;
+        ErrorKind kind;
+        RangeBound bound;
+        double limit;
     };
     const Row rows[] = {
-        {[](auto& t) { t.steps = "abc"; }, PatternField::Steps, "keine Zahl"},
-        {[](auto& t) { t.steps = "0"; }, PatternField::Steps, "ganze Zahl von 1 bis 999"},
-        {[](auto& t) { t.steps = "20,5"; }, PatternField::Steps, "ganze Zahl von 1 bis 999"},
-        {[](auto& t) { t.steps = "1000"; }, PatternField::Steps, "ganze Zahl von 1 bis 999"},
-        {[](auto& t) { t.allowanceLeft = "-1"; }, PatternField::AllowanceLeft,
-         "darf nicht negativ sein"},
-        {[](auto& t) { t.allowanceRight = ""; }, PatternField::AllowanceRight, "keine Zahl"},
-        {[](auto& t) { t.allowanceBottom = "600"; }, PatternField::AllowanceBottom,
-         "höchstens 500 mm"},
-        {[](auto& t) { t.allowanceTop = "1.5"; }, PatternField::AllowanceTop, "keine Zahl"},
-        {[](auto& t) {
-             t.material = pattern::MaterialKind::Sheet;
-             t.sheetWidth = "0";
-         },
-         PatternField::SheetWidth, "muss größer als 0 sein"},
-        {[](auto& t) {
-             t.material = pattern::MaterialKind::Sheet;
-             t.sheetHeight = "x";
-         },
-         PatternField::SheetHeight, "keine Zahl"},
-        {[](auto& t) {
-             t.material = pattern::MaterialKind::Roll;
-             t.rollWidth = "-5";
-         },
-         PatternField::RollWidth, "darf nicht negativ sein"},
-        {[](auto& t) {
-             t.material = pattern::MaterialKind::Roll;
-             t.overlap = "-1";
-         },
-         PatternField::Overlap, "darf nicht negativ sein"},
-        {[](auto& t) { t.massPerSquareMetre = "0"; }, PatternField::MassPerSquareMetre,
-         "muss größer als 0 sein"},
-        {[](auto& t) { t.massPerSquareMetre = "20000"; }, PatternField::MassPerSquareMetre,
-         "höchstens 10000 g/m²"},
-        {[](auto& t) {
-             t.paper = pattern::PaperKind::Roll;
-             t.paperRollWidth = "15";
-         },
-         PatternField::PaperRollWidth, "schmaler als die zwei Ränder"},
-        {[](auto& t) { t.margin = "-2"; }, PatternField::Margin, "darf nicht negativ sein"},
-        {[](auto& t) { t.tileOverlap = "a"; }, PatternField::TileOverlap, "keine Zahl"},
-        {[](auto& t) { t.outsideTemperature = "-273"; }, PatternField::OutsideTemperature,
-         "muss über -273 °C liegen"},
-        {[](auto& t) { t.insideTemperature = "80 °C"; }, PatternField::InsideTemperature,
-         "keine Zahl"},
+        {InputField::Steps, "abc", ErrorKind::Conversion, RangeBound::None, 0},
+        {InputField::Steps, "0", ErrorKind::OutOfRange, RangeBound::Minimum, 1},
+        {InputField::Steps, "20,5", ErrorKind::OutOfRange, RangeBound::Whole, 0},
+        {InputField::Steps, "1000", ErrorKind::OutOfRange, RangeBound::Maximum, 999},
+        {InputField::AllowanceLeft, "-1", ErrorKind::OutOfRange, RangeBound::Minimum, 0},
+        {InputField::AllowanceRight, "", ErrorKind::Conversion, RangeBound::None, 0},
+        {InputField::AllowanceBottom, "600", ErrorKind::OutOfRange, RangeBound::Maximum, 500},
+        {InputField::AllowanceTop, "1.5", ErrorKind::Conversion, RangeBound::None, 0},
+        {InputField::MassPerSquareMetre, "0", ErrorKind::OutOfRange, RangeBound::Minimum, 1},
+        {InputField::Margin, "51", ErrorKind::OutOfRange, RangeBound::Maximum, 50},
+        {InputField::TileOverlap, "a", ErrorKind::Conversion, RangeBound::None, 0},
+        {InputField::OutsideTemperature, "-273", ErrorKind::OutOfRange, RangeBound::Minimum, -100},
+        {InputField::InsideTemperature, "80 °C", ErrorKind::Conversion, RangeBound::None, 0},
     };
     for (const Row& row : rows) {
-        PatternFormTexts texts;
-        row.spoil(texts);
+        PatternFormTexts texts = PatternFormTextsOf({}, GermanComma());
+        texts.numbers[row.field] = row.text;
         const PatternFormReading reading = ReadPatternForm(texts, GermanComma());
-        ASSERT_EQ(reading.problems.size(), 1u) << row.reason;
-        EXPECT_EQ(reading.problems[0].field, row.field) << row.reason;
-        EXPECT_EQ(reading.problems[0].reason, row.reason);
+        ASSERT_EQ(reading.problems.size(), 1u) << row.text;
+        const CalcError& problem = reading.problems[0];
+        EXPECT_EQ(problem.field, row.field) << row.text;
+        EXPECT_EQ(problem.kind, row.kind) << row.text;
+        EXPECT_EQ(problem.bound, row.bound) << row.text;
+        EXPECT_EQ(problem.limit, row.limit) << row.text;
+        // The refused field keeps the value it had before.
+        EXPECT_EQ(pattern::ValueOf(reading.values, row.field),
+                  pattern::ValueOf(texts.base, row.field));
     }
 }
 
 // A material or paper that is not chosen does not have its fields read.
 TEST(PatternForm, FieldsOfAnotherChoiceAreNotRead) {
-    PatternFormTexts texts;
-    texts.material = pattern::MaterialKind::None;
-    texts.sheetWidth = texts.rollWidth = texts.overlap = "x";
-    texts.paper = pattern::PaperKind::A3;
-    texts.paperRollWidth = "x";
+    PatternFormTexts texts = PatternFormTextsOf({}, GermanPoint());
+    texts.numbers[InputField::SheetWidth] = texts.numbers[InputField::RollWidth] =
+        texts.numbers[InputField::Overlap] = texts.numbers[InputField::PaperRollWidth] = "x";
+    texts.base.paper.kind = pattern::PaperKind::A3;
     EXPECT_TRUE(ReadPatternForm(texts, GermanPoint()).problems.empty());
+    texts.base.pattern.material.kind = pattern::MaterialKind::Roll;
+    const auto problems = ReadPatternForm(texts, GermanPoint()).problems;
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].field, InputField::RollWidth);
+    EXPECT_EQ(problems[1].field, InputField::Overlap);
 }
 
 TEST(PatternForm, NumbersInTheUsersLocaleAndBack) {
     for (const Locale& locale : {GermanComma(), GermanPoint()}) {
         const std::string sep(1, locale.decimalSeparator);
-        PatternFormTexts texts;
-        texts.allowanceLeft = "0";
-        texts.allowanceRight = "12" + sep + "5";
-        texts.material = pattern::MaterialKind::Sheet;
-        texts.sheetWidth = "500";
-        texts.sheetHeight = "750";
-        texts.overlap = "15";
-        texts.massPerSquareMetre = "20";
-        texts.paper = pattern::PaperKind::Roll;
-        texts.paperRollWidth = "914" + sep + "4";
-        texts.insideTemperature = "95" + sep + "5";
-        texts.withTip = false;
-        texts.halfGore = true;
+        PatternFormTexts texts = PatternFormTextsOf({}, locale);
+        texts.numbers[InputField::AllowanceLeft] = "0";
+        texts.numbers[InputField::AllowanceRight] = "12" + sep + "5";
+        texts.base.pattern.material.kind = pattern::MaterialKind::Sheet;
+        texts.base.paper.kind = pattern::PaperKind::Roll;
+        texts.numbers[InputField::PaperRollWidth] = "914" + sep + "4";
+        texts.numbers[InputField::InsideTemperature] = "95" + sep + "5";
+        texts.base.pattern.withTip = false;
+        texts.base.pattern.halfGore = true;
         const PatternFormReading reading = ReadPatternForm(texts, locale);
         ASSERT_TRUE(reading.problems.empty());
         const PatternFormValues& v = reading.values;
@@ -119,17 +110,15 @@ TEST(PatternForm, NumbersInTheUsersLocaleAndBack) {
         EXPECT_EQ(v.pattern.allowances.right, 12.5);
         EXPECT_EQ(v.pattern.material.kind, pattern::MaterialKind::Sheet);
         EXPECT_EQ(v.paper.rollWidth, 914.4);
-        EXPECT_EQ(v.temperatures.inside, 95.5);
+        EXPECT_EQ(v.lift.inside, 95.5);
         EXPECT_FALSE(v.pattern.withTip);
         EXPECT_TRUE(v.pattern.halfGore);
 
         const PatternFormTexts back = PatternFormTextsOf(v, locale);
-        EXPECT_EQ(back.allowanceRight, texts.allowanceRight);
-        EXPECT_EQ(back.paperRollWidth, texts.paperRollWidth);
-        EXPECT_EQ(back.insideTemperature, texts.insideTemperature);
-        EXPECT_EQ(back.material, texts.material);
-        EXPECT_EQ(back.paper, texts.paper);
-        EXPECT_FALSE(back.withTip);
-        EXPECT_TRUE(back.halfGore);
+        EXPECT_EQ(back.numbers, texts.numbers);
+        EXPECT_EQ(back.base.pattern.material.kind, pattern::MaterialKind::Sheet);
+        EXPECT_EQ(back.base.paper.kind, pattern::PaperKind::Roll);
+        EXPECT_FALSE(back.base.pattern.withTip);
+        EXPECT_TRUE(back.base.pattern.halfGore);
     }
 }

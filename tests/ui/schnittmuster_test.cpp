@@ -248,7 +248,7 @@ class SchnittMusterTest : public QObject {
         QCOMPARE(control<QComboBox>("CBO_Material")->currentIndex(), 5);
         QCOMPARE(control<QComboBox>("CBO_Papier")->currentIndex(), 2);
         QVERIFY(!control<QCheckBox>("CHK_Spitze")->isChecked());
-        QCOMPARE(window_->settings().temperatures.inside, 95.0);
+        QCOMPARE(window_->settings().lift.inside, 95.0);
         QCOMPARE(window_->settings().pattern.allowances.bottom, 12.5);
         QVERIFY(control<QLabel>("LBL_Zusammenfassung")->text().contains("95 °C innen"));
     }

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include "texts/setting_texts.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_file.h"
@@ -23,21 +24,6 @@ QStringList TitleLines(const PatternOutput& o) {
 
 }  // namespace
 
-std::optional<core::FieldProblem> PaperFieldProblem(const core::pattern::PaperSettings& paper) {
-    const writers::PaperProblem problem = writers::CheckPaper(paper);
-    switch (problem.setting) {
-        case writers::PaperSetting::None:
-            return std::nullopt;
-        case writers::PaperSetting::Margin:
-            return core::FieldProblem{core::PatternField::Margin, problem.message};
-        case writers::PaperSetting::TileOverlap:
-            return core::FieldProblem{core::PatternField::TileOverlap, problem.message};
-        case writers::PaperSetting::Paper:
-            return core::FieldProblem{core::PatternField::PaperRollWidth, problem.message};
-    }
-    return std::nullopt;
-}
-
 QString WritePatternFile(const QString& path, const PatternOutput& output,
                          const core::pattern::PaperSettings& paper) {
     const std::optional<writers::PatternFormat> format = writers::FormatOfPath(path);
@@ -46,9 +32,8 @@ QString WritePatternFile(const QString& path, const PatternOutput& output,
             .arg(QFileInfo(path).fileName());
     }
     if (*format == writers::PatternFormat::Pdf) {
-        const writers::PaperProblem problem = writers::CheckPaper(paper);
-        if (problem.setting != writers::PaperSetting::None) {
-            return QString::fromStdString(problem.message);
+        if (const auto problem = writers::CheckPaper(paper)) {
+            return texts::SettingMessage(*problem, output.designLocale);
         }
     }
     return writers::WritePatternFile(path, *format, output.pattern, TitleLines(output), paper);
@@ -83,16 +68,15 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
 }
 
 int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper) {
-    if (writers::CheckPaper(paper).setting != writers::PaperSetting::None) return 0;
+    if (writers::CheckPaper(paper)) return 0;
     return writers::PatternPagePainter(writers::LayOutForPrint(output.pattern), {}, paper)
         .pageCount();
 }
 
 QString PrintPattern(QPrinter& printer, const PatternOutput& output,
                      const core::pattern::PaperSettings& paper) {
-    const writers::PaperProblem problem = writers::CheckPaper(paper);
-    if (problem.setting != writers::PaperSetting::None) {
-        return QString::fromStdString(problem.message);
+    if (const auto problem = writers::CheckPaper(paper)) {
+        return texts::SettingMessage(*problem, output.designLocale);
     }
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Schnittmuster"));

@@ -10,7 +10,6 @@
 #include "core/locale.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
-#include "core/pattern/pattern_form.h"
 
 class QPrinter;
 
@@ -22,10 +21,6 @@ struct PatternOutput {
     const core::EnvelopeInputs& design;  // the five input texts
     const core::Locale& designLocale;    // the locale they are written in
 };
-
-// Where the paper cannot carry tiles (margins too wide for it, a roll too narrow): the field
-// to mark and why.
-std::optional<core::FieldProblem> PaperFieldProblem(const core::pattern::PaperSettings& paper);
 
 // By the path's extension: .pdf tiled on `paper`, .svg, .dxf. Empty on success, the German
 // message otherwise; an existing file stays as it was on failure.
