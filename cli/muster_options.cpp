@@ -350,7 +350,11 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
     const core::Locale point = writers::PointLocale();
     for (const SettingRow& row : core::pattern::SettingRows()) {
         if (row.option.empty()) continue;
-        QCommandLineOption option(Latin(row.option), texts::OptionHelp(row, point));
+        QString description = texts::OptionHelp(row, point);
+        if (row.id == InputField::PaperKind) {
+            description += QStringLiteral(" Auch roll:B für eine Rolle von B mm Breite.");
+        }
+        QCommandLineOption option(Latin(row.option), description);
         option.setValueName(ValueName(row));
         parser.addOption(option);
     }
