@@ -23,6 +23,7 @@
 #include "core/number_format.h"
 #include "core/pattern/envelope_side_view.h"
 #include "core/pattern/pattern_summary.h"
+#include "texts/pattern_texts.h"
 #include "texts/setting_texts.h"
 #include "ui/calc_error_message.h"
 #include "ui/pattern/pattern_output.h"
@@ -440,7 +441,7 @@ void SchnittMuster::recompute() {
         return;
     }
     const auto summary = core::BuildPatternSummary(built.value(), reading.values.pattern,
-                                                   state_.Volume, reading.values.lift, locale_);
+                                                   state_.Volume, reading.values.lift);
     if (!summary.ok()) {
         usable_ = false;
         LBL_Fehler->setText(ui::CalcErrorMessage(summary.error()));
@@ -452,10 +453,8 @@ void SchnittMuster::recompute() {
     usable_ = true;
     pattern_ = std::move(built.value());
     PIC_Muster->setPattern(*pattern_);
-    QStringList lines;
-    for (const std::string& line : summary.value().lines) lines << Text(line);
-    LBL_Zusammenfassung->setText(lines.join('\n'));
-    LBL_Nutzlast->setText(Text(summary.value().payloadLine));
+    LBL_Zusammenfassung->setText(texts::SummaryLines(summary.value(), locale_).join('\n'));
+    LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
     ui::SetColors(LBL_Nutzlast, ui::kWhite,
                   summary.value().payloadNegative ? QRgb(0xD00000) : ui::kBlack);
     emit settingsChanged();

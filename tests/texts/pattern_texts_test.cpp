@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/pattern/pattern_summary.h"
+#include "texts/pattern_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,24 @@ std::string Separated(std::string text, char separator) {
     return text;
 }
 
+std::vector<std::string> Lines(const PatternSummary& summary, const Locale& locale) {
+    std::vector<std::string> lines;
+    for (const QString& line : texts::SummaryLines(summary, locale)) {
+        lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
 }  // namespace
+
+// The side view's labels around the number the core formatted.
+TEST(SideViewLabels, WordsAroundTheCoresNumber) {
+    EXPECT_EQ(texts::SideViewLabel(SideMeasure::Height, "6002").toStdString(), "Höhe 6002 mm");
+    EXPECT_EQ(texts::SideViewLabel(SideMeasure::GreatestRadius, "2637").toStdString(),
+              "größter Radius 2637 mm");
+    EXPECT_EQ(texts::SideViewLabel(SideMeasure::MouthRadius, "623,5").toStdString(),
+              "Öffnung r 623,5 mm");
+}
 
 TEST(PatternSummary, SheetLinesInBothSeparators) {
     const std::vector<std::string> expected = {
@@ -60,13 +77,14 @@ TEST(PatternSummary, SheetLinesInBothSeparators) {
         "Auftrieb bei 20 °C außen und 80 °C innen: 15,152 kg (76,2 m³)",
     };
     for (const Locale& locale : {GermanComma(), GermanPoint()}) {
-        const auto summary = BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {20, 80}, locale);
+        const auto summary = BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {20, 80});
         ASSERT_TRUE(summary.ok());
-        ASSERT_EQ(summary.value().lines.size(), expected.size());
+        const std::vector<std::string> lines = Lines(summary.value(), locale);
+        ASSERT_EQ(lines.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(summary.value().lines[i], Separated(expected[i], locale.decimalSeparator));
+            EXPECT_EQ(lines[i], Separated(expected[i], locale.decimalSeparator));
         }
-        EXPECT_EQ(summary.value().payloadLine,
+        EXPECT_EQ(texts::PayloadLine(summary.value(), locale).toStdString(),
                   Separated("Nutzlast: 14,163 kg", locale.decimalSeparator));
         EXPECT_FALSE(summary.value().payloadNegative);
     }
@@ -78,13 +96,14 @@ TEST(PatternSummary, PayloadIsLiftMinusEnvelopeMass) {
     const double perCubicMetre = LiftPerCubicMetre(15, 95).value();
     pattern::Pattern heavy = SheetPattern();
     heavy.summary.massInAll = 0.27;
-    const auto summary = BuildPatternSummary(heavy, Sheets(), 1.0, {15, 95}, GermanComma());
+    const auto summary = BuildPatternSummary(heavy, Sheets(), 1.0, {15, 95});
     ASSERT_TRUE(summary.ok());
     EXPECT_DOUBLE_EQ(summary.value().lift, perCubicMetre * 1.0);
     EXPECT_DOUBLE_EQ(summary.value().payload, perCubicMetre - 0.27);
     EXPECT_TRUE(summary.value().payloadNegative);
-    EXPECT_EQ(summary.value().payloadLine, "Nutzlast: -0,009 kg");
-    EXPECT_EQ(summary.value().lines[4],
+    EXPECT_EQ(texts::PayloadLine(summary.value(), GermanComma()).toStdString(),
+              "Nutzlast: -0,009 kg");
+    EXPECT_EQ(Lines(summary.value(), GermanComma())[4],
               "Auftrieb bei 15 °C außen und 95 °C innen: 0,261 kg (1 m³)");
 }
 
@@ -95,21 +114,22 @@ TEST(PatternSummary, RollAndNoMaterial) {
     pattern::PatternSettings settings;
     settings.material.kind = pattern::MaterialKind::Roll;
     settings.material.rollWidth = 1500;
-    const auto onRoll = BuildPatternSummary(roll, settings, 76.2, {20, 80}, GermanComma());
+    const auto onRoll = BuildPatternSummary(roll, settings, 76.2, {20, 80});
     ASSERT_TRUE(onRoll.ok());
-    EXPECT_EQ(onRoll.value().lines[1], "Rolle 1500 mm breit: 8,36 m je Bahn, 100,26 m in allen");
+    EXPECT_EQ(Lines(onRoll.value(), GermanComma())[1],
+              "Rolle 1500 mm breit: 8,36 m je Bahn, 100,26 m in allen");
 
     settings.material.kind = pattern::MaterialKind::None;
     settings.material.massPerSquareMetre = 40.5;
-    const auto whole = BuildPatternSummary(roll, settings, 76.2, {20, 80}, GermanPoint());
+    const auto whole = BuildPatternSummary(roll, settings, 76.2, {20, 80});
     ASSERT_TRUE(whole.ok());
-    EXPECT_EQ(whole.value().lines[1], "Kein Material gewählt: jede Bahn ist ein Stück");
-    EXPECT_EQ(whole.value().lines[3], "Hüllengewicht: 0.990 kg bei 40.5 g/m²");
+    EXPECT_EQ(Lines(whole.value(), GermanPoint())[1],
+              "Kein Material gewählt: jede Bahn ist ein Stück");
+    EXPECT_EQ(Lines(whole.value(), GermanPoint())[3], "Hüllengewicht: 0.990 kg bei 40.5 g/m²");
 }
 
 TEST(PatternSummary, OutsideAtAbsoluteZeroIsAnError) {
-    const auto summary =
-        BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {-273, 80}, GermanComma());
+    const auto summary = BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {-273, 80});
     ASSERT_FALSE(summary.ok());
     EXPECT_EQ(summary.error().kind, ErrorKind::DivisionByZero);
 }
