@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_format.h"
+#include "writers/label_locale.h"
 #include "writers/layer_style.h"
 
 namespace writers {
@@ -191,7 +193,8 @@ void PatternPagePainter::paintOverview(QPainter& painter) const {
                                     "Ecken liegen auf den Kreuzen der Nachbarseiten.")
                          .arg(tiles_.printed.size())
                          .arg(tiles_.columns * tiles_.rows)
-                         .arg(QString::number(paper_.tileOverlap)));
+                         .arg(QString::fromStdString(
+                             core::DisplayText(paper_.tileOverlap, SystemLabelLocale()))));
     y += 8.0;
 
     // The check square, its line centres exactly 100 mm apart.
