@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/detail/cutting_line.h"
 #include "core/detail/failure.h"
-#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
