@@ -16,6 +16,7 @@
 
 namespace core::pattern {
 using namespace core::detail;
+using namespace core::pattern::detail;
 
 namespace {
 

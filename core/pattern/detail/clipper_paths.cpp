@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace core::pattern {
+namespace core::pattern::detail {
 using namespace core::detail;
 
 namespace {
@@ -87,4 +87,4 @@ double Area(const Polygon& polygon) {
     return twice / 2;
 }
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

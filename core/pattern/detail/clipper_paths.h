@@ -7,7 +7,7 @@
 
 #include "core/pattern/pattern.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 
 using ClipperLib::Path;
 using ClipperLib::Paths;
@@ -29,4 +29,4 @@ Path Box(double x0, double y0, double x1, double y1);
 
 double Area(const Polygon& polygon);  // mm², positive for counter-clockwise
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

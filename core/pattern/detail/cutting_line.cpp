@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-namespace core::pattern {
+namespace core::pattern::detail {
 using namespace core::detail;
 
 namespace {
@@ -97,4 +97,4 @@ Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool h
     return LargestPolygon(cut);
 }
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

@@ -12,7 +12,7 @@
 #include "core/pattern/detail/clipper_paths.h"
 #include "core/pattern/detail/cutting_line.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 using namespace core::detail;
 
 namespace {
@@ -380,4 +380,4 @@ PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Po
     return splitter.Walk();
 }
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

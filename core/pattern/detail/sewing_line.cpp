@@ -8,7 +8,7 @@
 
 #include "core/errors.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 using namespace core::detail;
 
 namespace {
@@ -105,4 +105,4 @@ Polygon SewingPolygon(const SewingLine& line, bool halfGore) {
     return polygon;
 }
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

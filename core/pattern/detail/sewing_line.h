@@ -10,10 +10,10 @@
 #include "core/detail/step_layout.h"
 #include "core/pattern/pattern.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 
 struct SewingLine {
-    detail::GoreProfile profile;
+    core::detail::GoreProfile profile;
     std::vector<double> y;          // ascending, from 0 to `end`
     std::vector<double> halfWidth;  // at each y
     std::vector<Station> stations;  // table order: top edge downwards
@@ -28,10 +28,10 @@ struct SewingLine {
     double HalfWidthAt(double at) const;
 };
 
-SewingLine SampleSewingLine(const detail::GoreProfile& profile, const detail::StepLayout& layout,
-                            bool withTip);
+SewingLine SampleSewingLine(const core::detail::GoreProfile& profile,
+                            const core::detail::StepLayout& layout, bool withTip);
 
 // The closed outline: the whole gore, or its right half with the centre line as the fold.
 Polygon SewingPolygon(const SewingLine& line, bool halfGore);
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail
