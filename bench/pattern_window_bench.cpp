@@ -7,8 +7,8 @@
 
 #include "core/envelope.h"
 #include "tests/core/test_locales.h"
-#include "ui/SchnittMuster.h"
-#include "ui/pattern_preview.h"
+#include "ui/pattern/SchnittMuster.h"
+#include "ui/pattern/pattern_preview.h"
 
 class PatternWindowBench : public QObject {
     Q_OBJECT

@@ -3,7 +3,8 @@
 
 #include <QStringList>
 
-#include "files/design_file.h"
+#include "cli/muster_options.h"
+#include "core/pattern/setting_table.h"
 #include "files/json_scan.h"
 
 namespace cli {
@@ -22,24 +23,28 @@ QString OptionOf(core::InputField field) {
         case InputField::GoreCount:
             return QStringLiteral("--gores");
         case InputField::Steps:
-            return QStringLiteral("--steps");
         case InputField::AllowanceLeft:
-            return QStringLiteral("--seam-left");
         case InputField::AllowanceRight:
-            return QStringLiteral("--seam-right");
         case InputField::AllowanceBottom:
-            return QStringLiteral("--seam-bottom");
         case InputField::AllowanceTop:
-            return QStringLiteral("--seam-top");
+        case InputField::WithTip:
+        case InputField::HalfGore:
+        case InputField::MaterialKind:
         case InputField::SheetWidth:
         case InputField::SheetHeight:
-            return QStringLiteral("--sheet");
         case InputField::RollWidth:
-            return QStringLiteral("--roll");
         case InputField::Overlap:
-            return QStringLiteral("--overlap");
         case InputField::MassPerSquareMetre:
-            return QStringLiteral("--mass-per-m2");
+        case InputField::PaperKind:
+        case InputField::PaperRollWidth:
+        case InputField::Margin:
+        case InputField::TileOverlap:
+        case InputField::OutsideTemperature:
+        case InputField::InsideTemperature: {
+            const std::string_view option = core::pattern::RowOf(field).option;
+            if (option.empty()) return {};
+            return OptionName(option);
+        }
         case InputField::ShapeVolume:
             return QStringLiteral("--volume");
         case InputField::ShapeHeight:
@@ -53,44 +58,44 @@ QString OptionOf(core::InputField field) {
         case InputField::Humidity:
             return QStringLiteral("--humidity");
         case InputField::None:
-        case InputField::OutsideTemperature:
-        case InputField::InsideTemperature:
             return {};
     }
     return {};
 }
 
-QString InputSources::NameOf(const QString& option, bool given, const QString& key) const {
-    if (given || designFile.isEmpty()) return option;
-    return files::DesignSource(designFile, key);
-}
+namespace {
 
-QString InputSources::NameOf(core::InputField field) const {
+// Without a single input to blame, the whole design is the cause: its options, or the design
+// file where the values came from it.
+QString WholeDesign(const std::map<core::InputField, QString>& sources) {
     using core::InputField;
-    if (field != InputField::None) {
-        return NameOf(OptionOf(field), fromOptions.count(field) > 0, files::DesignKey(field));
-    }
-    // Without a single input to blame, the whole design is the cause.
-    const InputField design[] = {InputField::Alpha, InputField::OpeningRadius,
-                                 InputField::SphereRadius, InputField::TopRadius,
-                                 InputField::GoreCount};
     QStringList names;
     bool fromFile = false;
-    for (const InputField input : design) {
-        if (fromOptions.count(input) > 0 || designFile.isEmpty()) {
+    for (const InputField input :
+         {InputField::Alpha, InputField::OpeningRadius, InputField::SphereRadius,
+          InputField::TopRadius, InputField::GoreCount}) {
+        const auto source = sources.find(input);
+        if (source == sources.end() || source->second.startsWith(QLatin1String("--"))) {
             names << OptionOf(input);
         } else {
             fromFile = true;
         }
     }
-    if (fromFile) names.prepend(QStringLiteral("Entwurf „%1“").arg(designFile));
+    const auto file = sources.find(InputField::None);
+    if (fromFile && file != sources.end()) names.prepend(file->second);
     return names.join(QStringLiteral(", "));
 }
 
-QString CalcFailureMessage(const core::CalcError& error, const InputSources& sources) {
+}  // namespace
+
+QString CalcFailureMessage(const core::CalcError& error,
+                           const std::map<core::InputField, QString>& sources) {
     // Long texts (a value of 400 digits) and control characters are shown in a form to read.
     const QString text = files::VisibleText(QString::fromStdString(error.text).trimmed());
-    const QString option = sources.NameOf(error.field);
+    const auto source =
+        error.field == core::InputField::None ? sources.end() : sources.find(error.field);
+    QString option = source != sources.end() ? source->second : OptionOf(error.field);
+    if (option.isEmpty()) option = WholeDesign(sources);
     if (text.isEmpty() && error.kind != core::ErrorKind::Conversion) {
         switch (error.kind) {
             case core::ErrorKind::Overflow:

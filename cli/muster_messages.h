@@ -3,7 +3,7 @@
 // A failure of the core as one German sentence that names the option it came from.
 
 #include <QString>
-#include <set>
+#include <map>
 
 #include "core/errors.h"
 
@@ -12,18 +12,9 @@ namespace cli {
 // The option that feeds `field` ("--alpha"); empty where no single option does.
 QString OptionOf(core::InputField field);
 
-// Where the inputs came from: a value is blamed on its option only where the user gave it
-// as one; a value from the design file is named by the file and its key.
-struct InputSources {
-    QString designFile;                      // the design file's name; empty without one
-    std::set<core::InputField> fromOptions;  // inputs given as options
-
-    // "--alpha" or "Entwurf „x.ballon“, „alpha“"; `option` and `key` for settings that are no
-    // InputField (the paper's).
-    QString NameOf(core::InputField field) const;
-    QString NameOf(const QString& option, bool given, const QString& key) const;
-};
-
-QString CalcFailureMessage(const core::CalcError& error, const InputSources& sources = {});
+// `sources` names the option (or design file and key) each input came from; under
+// InputField::None the design file itself ("Entwurf „x.ballon“").
+QString CalcFailureMessage(const core::CalcError& error,
+                           const std::map<core::InputField, QString>& sources = {});
 
 }  // namespace cli

@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/pattern/setting_table.h"
 #include "core/plain_number.h"
 #include "files/design_file.h"
 #include "files/json_scan.h"
+#include "texts/setting_texts.h"
 #include "writers/label_locale.h"
 #include "writers/tile_layout.h"
 
@@ -17,8 +19,9 @@ namespace cli {
 
 namespace {
 
-using core::pattern::MaterialKind;
-using core::pattern::PaperKind;
+using core::InputField;
+using core::pattern::SettingRow;
+using core::pattern::ValueKind;
 
 struct OptionEntry {
     const char* name;
@@ -26,8 +29,8 @@ struct OptionEntry {
     const char* description;
 };
 
-// The options in the order --help lists them.
-constexpr OptionEntry kOptions[] = {
+// The design's own inputs; the settings follow from the settings table.
+constexpr OptionEntry kDesignOptions[] = {
     {"design", "DATEI",
      "Entwurfsdatei (.ballon) mit Entwurf und Einstellungen; weitere Optionen gehen ihr vor."},
     {"alpha", "GRAD", "Kegelwinkel Alpha in Grad (Vorgabe 44)."},
@@ -35,29 +38,49 @@ constexpr OptionEntry kOptions[] = {
     {"sphere-radius", "MM", "Kugelradius R in mm (Vorgabe 2300)."},
     {"top-radius", "MM", "Topradius E in mm (Vorgabe 378)."},
     {"gores", "ANZAHL", "Anzahl der Bahnen N (Vorgabe 12)."},
-    {"steps", "ANZAHL", "Berechnungsschritte der Schnitttabelle (Vorgabe 20)."},
-    {"seam", "MM", "Nahtzugabe an allen vier Rändern (Vorgabe 10)."},
-    {"seam-left", "MM", "Nahtzugabe am linken Rand; geht --seam vor."},
-    {"seam-right", "MM", "Nahtzugabe am rechten Rand; geht --seam vor."},
-    {"seam-bottom", "MM", "Nahtzugabe am unteren Ende; geht --seam vor."},
-    {"seam-top", "MM", "Nahtzugabe am oberen Rand (nur mit --no-tip); geht --seam vor."},
+};
+
+// Options that set several rows of the table at once; the rows' own options go before them.
+constexpr OptionEntry kAliases[] = {
+    {"seam", "MM",
+     "Zugabe an allen vier Rändern; setzt --seam-left, --seam-right, --seam-bottom "
+     "und --seam-top."},
     {"no-tip", nullptr, "Bahn ohne Spitze: endet am Toprand, für eine eigene Kappe."},
     {"half", nullptr, "Nur die rechte Hälfte, die Mittellinie als Stoffbruch."},
-    {"sheet", "BxH", "Material in Bogen von B x H mm, zum Beispiel 500x750 (Seidenpapier)."},
-    {"roll", "B", "Material von der Rolle, B mm breit, zum Beispiel 1500."},
-    {"overlap", "MM", "Überlappung an jedem Schnitt zwischen Stücken (Vorgabe 15)."},
-    {"mass-per-m2", "G",
-     "Flächengewicht in g/m² (Seidenpapier 20, Ripstop 40, beschichtetes "
-     "Nylon 60; Vorgabe 20)."},
-    {"paper", "PAPIER",
-     "Papier für das PDF: A4, A3, A2, A1, A0, Letter oder roll:B für eine "
-     "Rolle von B mm Breite (Vorgabe A4)."},
-    {"margin", "MM", "Rand jeder PDF-Seite (Vorgabe 10)."},
-    {"tile-overlap", "MM", "Überlappung benachbarter PDF-Seiten (Vorgabe 10)."},
+    {"sheet", "BxH",
+     "Material in Bogen von B x H mm, zum Beispiel 500x750 (Seidenpapier); setzt --material "
+     "sheet, --sheet-width und --sheet-height."},
+    {"roll", "B",
+     "Material von der Rolle, B mm breit, zum Beispiel 1500; setzt --material roll "
+     "und --roll-width."},
+};
+
+constexpr OptionEntry kOutputOptions[] = {
     {"format", "FORMAT", "Dateiformat pdf, svg oder dxf; sonst nach der Endung der Datei."},
     {"summary", nullptr, "Stück- und Materialliste als JSON auf die Standardausgabe."},
     {"quiet", nullptr, "Keine Warnung vor einem PDF mit mehr als 1000 Seiten oder 100 MB."},
 };
+
+QString Latin(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What --help shows after the option: its unit, or what kind of word it takes.
+QString ValueName(const SettingRow& row) {
+    if (row.id == InputField::PaperKind) return QStringLiteral("PAPIER");
+    if (row.kind == ValueKind::Choice) return QStringLiteral("ART");
+    switch (row.unit) {
+        case core::pattern::Unit::Millimetre:
+            return QStringLiteral("MM");
+        case core::pattern::Unit::GramPerSquareMetre:
+            return QStringLiteral("G");
+        case core::pattern::Unit::DegreeCelsius:
+            return QStringLiteral("GRAD");
+        case core::pattern::Unit::None:
+            break;
+    }
+    return QStringLiteral("ANZAHL");
+}
 
 // Numbers on the command line always use the point, so scripts work in every locale.
 std::optional<double> ReadNumber(const QString& text) {
@@ -72,70 +95,23 @@ bool TooLarge(const QString& text) {
     return !value && value.error().kind == core::ErrorKind::Overflow;
 }
 
-QString NotANumber(const char* option, const QString& text, const QString& what) {
+QString NotANumber(const QString& option, const QString& text, const QString& what) {
     if (TooLarge(text)) {
         return QStringLiteral("%1: Die Zahl „%2“ ist zu groß.")
-            .arg(OptionName(option), files::VisibleText(text));
+            .arg(option, files::VisibleText(text));
     }
     return QStringLiteral("Die Option %1 erwartet %2 mit Dezimalpunkt, nicht „%3“.")
-        .arg(OptionName(option), what, files::VisibleText(text));
+        .arg(option, what, files::VisibleText(text));
 }
-
-// Which input each option feeds, so that a failure is blamed on the option only where the
-// user gave it.
-const struct {
-    const char* option;
-    core::InputField field;
-} kOptionFields[] = {
-    {"alpha", core::InputField::Alpha},
-    {"opening-radius", core::InputField::OpeningRadius},
-    {"sphere-radius", core::InputField::SphereRadius},
-    {"top-radius", core::InputField::TopRadius},
-    {"gores", core::InputField::GoreCount},
-    {"steps", core::InputField::Steps},
-    {"seam", core::InputField::AllowanceLeft},
-    {"seam", core::InputField::AllowanceRight},
-    {"seam", core::InputField::AllowanceBottom},
-    {"seam", core::InputField::AllowanceTop},
-    {"seam-left", core::InputField::AllowanceLeft},
-    {"seam-right", core::InputField::AllowanceRight},
-    {"seam-bottom", core::InputField::AllowanceBottom},
-    {"seam-top", core::InputField::AllowanceTop},
-    {"sheet", core::InputField::SheetWidth},
-    {"sheet", core::InputField::SheetHeight},
-    {"roll", core::InputField::RollWidth},
-    {"overlap", core::InputField::Overlap},
-    {"mass-per-m2", core::InputField::MassPerSquareMetre},
-};
 
 class Reader {
   public:
     explicit Reader(const QCommandLineParser& parser) : parser_(parser) {}
 
     bool set(const char* name) const { return parser_.isSet(QLatin1String(name)); }
+    bool set(std::string_view name) const { return parser_.isSet(Latin(name)); }
     QString value(const char* name) const { return parser_.value(QLatin1String(name)); }
-
-    // A length in mm, at least `minimum` (and above it where `strict`).
-    bool length(const char* name, double& target, double minimum, bool strict) {
-        if (!set(name)) return true;
-        const QString text = value(name);
-        const auto number = ReadNumber(text);
-        if (!number) {
-            error = NotANumber(name, text, QStringLiteral("eine Zahl"));
-            return false;
-        }
-        if (*number < minimum || (strict && *number == minimum)) {
-            error = QStringLiteral("Die Option %1 erwartet eine Zahl %2 %3, nicht „%4“.")
-                        .arg(OptionName(name),
-                             strict ? QStringLiteral("größer als") : QStringLiteral("ab"),
-                             QString::number(minimum), text);
-            return false;
-        }
-        target = *number;
-        return true;
-    }
-
-    QString error;
+    QString value(std::string_view name) const { return parser_.value(Latin(name)); }
 
   private:
     const QCommandLineParser& parser_;
@@ -147,27 +123,31 @@ bool ReadDesign(const QCommandLineParser& parser, MusterRequest& request, QStrin
     const struct {
         const char* name;
         std::string core::EnvelopeInputs::*field;
+        InputField input;
     } design[] = {
-        {"alpha", &core::EnvelopeInputs::alpha},
-        {"opening-radius", &core::EnvelopeInputs::openingRadius},
-        {"sphere-radius", &core::EnvelopeInputs::sphereRadius},
-        {"top-radius", &core::EnvelopeInputs::topRadius},
-        {"gores", &core::EnvelopeInputs::goreCount},
+        {"alpha", &core::EnvelopeInputs::alpha, InputField::Alpha},
+        {"opening-radius", &core::EnvelopeInputs::openingRadius, InputField::OpeningRadius},
+        {"sphere-radius", &core::EnvelopeInputs::sphereRadius, InputField::SphereRadius},
+        {"top-radius", &core::EnvelopeInputs::topRadius, InputField::TopRadius},
+        {"gores", &core::EnvelopeInputs::goreCount, InputField::GoreCount},
     };
     for (const auto& entry : design) {
         if (!parser.isSet(QLatin1String(entry.name))) continue;
         const QString text = parser.value(QLatin1String(entry.name));
         if (!ReadNumber(text)) {
-            error = NotANumber(entry.name, text, QStringLiteral("eine Zahl"));
+            error = NotANumber(OptionName(entry.name), text, QStringLiteral("eine Zahl"));
             return false;
         }
         request.design.*entry.field = text.toStdString();
+        request.sources[entry.input] = OptionName(entry.name);
     }
     return true;
 }
 
-// A design file gives the starting values; the options read after it override them.
-bool ReadDesignFile(const QString& path, MusterRequest& request, QString& error) {
+// A design file gives the starting values; the options read after it override them. Its
+// values are checked with the options, so that a refused one names the file and its key.
+bool ReadDesignFile(const QString& path, MusterRequest& request,
+                    core::pattern::SettingValues& values, QString& error) {
     const files::DesignRead read = files::ReadDesignFile(path);
     if (!read.design) {
         error = QStringLiteral("--design: ") + read.message;
@@ -182,10 +162,37 @@ bool ReadDesignFile(const QString& path, MusterRequest& request, QString& error)
     request.design = core::EnvelopeInputs{plain(design.alpha), plain(design.openingRadius),
                                           plain(design.sphereRadius), plain(design.topRadius),
                                           plain(design.gores)};
-    request.sources.designFile = QFileInfo(path).fileName();
-    request.settings = design.pattern;
-    request.paper = design.paper;
+    values = files::SettingsOf(design);
+    const QString file = QFileInfo(path).fileName();
+    request.sources[InputField::None] = QStringLiteral("Entwurf „%1“").arg(file);
+    for (const InputField input :
+         {InputField::Alpha, InputField::OpeningRadius, InputField::SphereRadius,
+          InputField::TopRadius, InputField::GoreCount}) {
+        request.sources[input] = files::DesignSource(file, files::DesignKey(input));
+    }
+    for (const SettingRow& row : core::pattern::SettingRows()) {
+        request.sources[row.id] = files::DesignSource(file, Latin(row.key));
+    }
     return true;
+}
+
+// A number for `row` from `text`; the source names the option the user gave.
+bool SetNumber(const SettingRow& row, const QString& option, const QString& text,
+               core::pattern::SettingValues& values, MusterRequest& request, QString& error) {
+    const auto number = ReadNumber(text);
+    if (!number) {
+        error = NotANumber(option, text, QStringLiteral("eine Zahl"));
+        return false;
+    }
+    core::pattern::SetValue(values, row.id, *number);
+    request.sources[row.id] = option;
+    return true;
+}
+
+void SetRow(InputField id, double value, const QString& option,
+            core::pattern::SettingValues& values, MusterRequest& request) {
+    core::pattern::SetValue(values, id, value);
+    request.sources[id] = option;
 }
 
 bool ReadSheet(const QString& text, double& width, double& height) {
@@ -194,94 +201,110 @@ bool ReadSheet(const QString& text, double& width, double& height) {
     if (parts.size() != 2) return false;
     const auto w = ReadNumber(parts[0]);
     const auto h = ReadNumber(parts[1]);
-    if (!w || !h || *w <= 0.0 || *h <= 0.0) return false;
+    if (!w || !h) return false;
     width = *w;
     height = *h;
     return true;
 }
 
-bool ReadMaterial(Reader& r, MusterRequest& request, QString& error) {
-    auto& material = request.settings.material;
+bool ReadAliases(const Reader& r, core::pattern::SettingValues& values, MusterRequest& request,
+                 QString& error) {
+    using core::pattern::MaterialKind;
+    if (r.set("seam")) {
+        const auto& seam = core::pattern::RowOf(InputField::AllowanceLeft);
+        if (!SetNumber(seam, OptionName("seam"), r.value("seam"), values, request, error)) {
+            return false;
+        }
+        for (InputField id :
+             {InputField::AllowanceRight, InputField::AllowanceBottom, InputField::AllowanceTop}) {
+            SetRow(id, values.pattern.allowances.left, OptionName("seam"), values, request);
+        }
+    }
+    if (r.set("no-tip")) SetRow(InputField::WithTip, 0, OptionName("no-tip"), values, request);
+    if (r.set("half")) SetRow(InputField::HalfGore, 1, OptionName("half"), values, request);
     if (r.set("sheet") && r.set("roll")) {
         error = QStringLiteral("Die Optionen --sheet und --roll schließen einander aus.");
         return false;
     }
     if (r.set("sheet")) {
-        material.kind = MaterialKind::Sheet;
-        if (!ReadSheet(r.value("sheet"), material.sheetWidth, material.sheetHeight)) {
+        double width = 0.0;
+        double height = 0.0;
+        if (!ReadSheet(r.value("sheet"), width, height)) {
             error = QStringLiteral(
                         "Die Option --sheet erwartet Breite x Höhe in mm mit "
                         "Dezimalpunkt, zum Beispiel 500x750, nicht „%1“.")
                         .arg(files::VisibleText(r.value("sheet")));
             return false;
         }
+        const QString option = OptionName("sheet");
+        SetRow(InputField::MaterialKind, static_cast<double>(MaterialKind::Sheet), option, values,
+               request);
+        SetRow(InputField::SheetWidth, width, option, values, request);
+        SetRow(InputField::SheetHeight, height, option, values, request);
     }
     if (r.set("roll")) {
-        material.kind = MaterialKind::Roll;
-        if (!r.length("roll", material.rollWidth, 0.0, true)) return false;
-    }
-    return r.length("overlap", material.overlap, 0.0, false) &&
-           r.length("mass-per-m2", material.massPerSquareMetre, 0.0, false);
-}
-
-bool ReadPaper(Reader& r, MusterRequest& request, QString& error) {
-    auto& paper = request.paper;
-    if (r.set("paper")) {
-        const QString text = r.value("paper").trimmed();
-        static const struct {
-            const char* name;
-            PaperKind kind;
-        } sizes[] = {{"A4", PaperKind::A4}, {"A3", PaperKind::A3}, {"A2", PaperKind::A2},
-                     {"A1", PaperKind::A1}, {"A0", PaperKind::A0}, {"Letter", PaperKind::Letter}};
-        bool known = false;
-        for (const auto& size : sizes) {
-            if (text.compare(QLatin1String(size.name), Qt::CaseInsensitive) == 0) {
-                paper.kind = size.kind;
-                known = true;
-            }
-        }
-        if (!known && text.startsWith(QStringLiteral("roll:"), Qt::CaseInsensitive)) {
-            const auto width = ReadNumber(text.mid(5));
-            if (width) {
-                paper.kind = PaperKind::Roll;
-                paper.rollWidth = *width;
-                known = true;
-            }
-        }
-        if (!known) {
-            error = QStringLiteral(
-                        "Die Option --paper erwartet A4, A3, A2, A1, A0, Letter "
-                        "oder roll:B (Breite in mm), nicht „%1“.")
-                        .arg(files::VisibleText(text));
+        SetRow(InputField::MaterialKind, static_cast<double>(MaterialKind::Roll),
+               OptionName("roll"), values, request);
+        if (!SetNumber(core::pattern::RowOf(InputField::RollWidth), OptionName("roll"),
+                       r.value("roll"), values, request, error)) {
             return false;
         }
     }
-    if (!r.length("margin", paper.margin, 0.0, false) ||
-        !r.length("tile-overlap", paper.tileOverlap, 0.0, false)) {
-        return false;
+    return true;
+}
+
+// A choice by its name in any case; --paper also takes "roll:B", a roll of B mm.
+bool ReadChoice(const SettingRow& row, const QString& text, core::pattern::SettingValues& values,
+                MusterRequest& request, QString& error) {
+    const QString option = OptionName(row.option);
+    const QString name = text.trimmed();
+    if (const auto* choice = core::pattern::ChoiceNamed(row, name.toStdString())) {
+        SetRow(row.id, choice->value, option, values, request);
+        return true;
     }
-    // Checked for every format, so that a bad paper option never passes unnoticed.
-    const writers::PaperProblem problem = writers::CheckPaper(paper);
-    const InputSources& sources = request.sources;
-    switch (problem.setting) {
-        case writers::PaperSetting::None:
-            return true;
-        case writers::PaperSetting::Margin:
-            error = sources.NameOf(QStringLiteral("--margin"), r.set("margin"),
-                                   QStringLiteral("paper.margin"));
-            break;
-        case writers::PaperSetting::TileOverlap:
-            error = sources.NameOf(QStringLiteral("--tile-overlap"), r.set("tile-overlap"),
-                                   QStringLiteral("paper.tile_overlap"));
-            break;
-        case writers::PaperSetting::Paper:
-            error =
-                sources.NameOf(QStringLiteral("--paper"), r.set("paper"),
-                               paper.kind == PaperKind::Roll ? QStringLiteral("paper.roll_width")
-                                                             : QStringLiteral("paper.kind"));
-            break;
+    if (row.id == InputField::PaperKind &&
+        name.startsWith(QStringLiteral("roll:"), Qt::CaseInsensitive)) {
+        if (ReadNumber(name.mid(5))) {
+            SetRow(row.id, static_cast<double>(core::pattern::PaperKind::Roll), option, values,
+                   request);
+            return SetNumber(core::pattern::RowOf(InputField::PaperRollWidth), option, name.mid(5),
+                             values, request, error);
+        }
     }
-    error += QStringLiteral(": ") + QString::fromStdString(problem.message);
+    QStringList names;
+    for (const auto& choice : row.choices) names << Latin(choice.name);
+    if (row.id == InputField::PaperKind) names.back() = QStringLiteral("roll:B (Breite in mm)");
+    error = QStringLiteral("Die Option %1 erwartet %2, nicht „%3“.")
+                .arg(option, names.join(QStringLiteral(", ")), files::VisibleText(name));
+    return false;
+}
+
+// The rows' own options, after the aliases, so that each goes before an alias over it.
+bool ReadRows(const Reader& r, core::pattern::SettingValues& values, MusterRequest& request,
+              QString& error) {
+    for (const SettingRow& row : core::pattern::SettingRows()) {
+        if (row.option.empty() || !r.set(row.option)) continue;
+        const QString text = r.value(row.option);
+        const bool ok = row.kind == ValueKind::Choice
+                            ? ReadChoice(row, text, values, request, error)
+                            : SetNumber(row, OptionName(row.option), text, values, request, error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// Every setting that applies within the table's bounds, named as the user gave it.
+bool CheckValues(const core::pattern::SettingValues& values, const MusterRequest& request,
+                 QString& error) {
+    const auto problems = core::pattern::CheckSettings(values);
+    if (problems.empty()) return true;
+    const core::CalcError& problem = problems.front();
+    const auto source = request.sources.find(problem.field);
+    const QString where = source != request.sources.end() ? source->second : QString();
+    const core::Locale point = writers::PointLocale();
+    error =
+        QStringLiteral("%1: Der Wert %2 ist nicht erlaubt: %3.")
+            .arg(where, texts::ProblemValue(problem, point), texts::ProblemReason(problem, point));
     return false;
 }
 
@@ -347,6 +370,7 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
 }  // namespace
 
 QString OptionName(const char* name) { return QStringLiteral("--") + QLatin1String(name); }
+QString OptionName(std::string_view name) { return QStringLiteral("--") + Latin(name); }
 
 ParseOutcome ParseMusterArguments(const QStringList& arguments) {
     ParseOutcome outcome;
@@ -357,11 +381,25 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
                        "Materialliste als JSON. Zahlen immer mit Dezimalpunkt."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    for (const OptionEntry& entry : kOptions) {
+    auto add = [&parser](const OptionEntry& entry) {
         QCommandLineOption option(QLatin1String(entry.name), QString::fromUtf8(entry.description));
         if (entry.valueName) option.setValueName(QString::fromUtf8(entry.valueName));
         parser.addOption(option);
+    };
+    for (const OptionEntry& entry : kDesignOptions) add(entry);
+    const core::Locale point = writers::PointLocale();
+    for (const SettingRow& row : core::pattern::SettingRows()) {
+        if (row.option.empty()) continue;
+        QString description = texts::OptionHelp(row, point);
+        if (row.id == InputField::PaperKind) {
+            description += QStringLiteral(" Auch roll:B für eine Rolle von B mm Breite.");
+        }
+        QCommandLineOption option(Latin(row.option), description);
+        option.setValueName(ValueName(row));
+        parser.addOption(option);
     }
+    for (const OptionEntry& entry : kAliases) add(entry);
+    for (const OptionEntry& entry : kOutputOptions) add(entry);
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
                                         QStringLiteral("Die Datei, die geschrieben wird; "
                                                        "„-“ für die Standardausgabe."),
@@ -390,29 +428,18 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
     MusterRequest& request = outcome.request;
     Reader r(parser);
     QString error;
-    if (r.set("design") && !ReadDesignFile(r.value("design"), request, error)) return fail(error);
+    core::pattern::SettingValues values{request.settings, request.paper, request.lift};
+    if (r.set("design") && !ReadDesignFile(r.value("design"), request, values, error)) {
+        return fail(error);
+    }
     if (!ReadDesign(parser, request, error)) return fail(error);
-    for (const auto& entry : kOptionFields) {
-        if (r.set(entry.option)) request.sources.fromOptions.insert(entry.field);
+    if (!ReadAliases(r, values, request, error) || !ReadRows(r, values, request, error) ||
+        !CheckValues(values, request, error)) {
+        return fail(error);
     }
-    if (r.set("steps")) {
-        const auto steps = ReadNumber(r.value("steps"));
-        if (!steps) return fail(NotANumber("steps", r.value("steps"), QStringLiteral("eine Zahl")));
-        request.settings.steps = *steps;
-    }
-    auto& a = request.settings.allowances;
-    if (!r.length("seam", a.left, 0.0, false)) return fail(r.error);
-    if (r.set("seam")) a.right = a.bottom = a.top = a.left;
-    if (!r.length("seam-left", a.left, 0.0, false) ||
-        !r.length("seam-right", a.right, 0.0, false) ||
-        !r.length("seam-bottom", a.bottom, 0.0, false) ||
-        !r.length("seam-top", a.top, 0.0, false)) {
-        return fail(r.error);
-    }
-    if (r.set("no-tip")) request.settings.withTip = false;
-    if (r.set("half")) request.settings.halfGore = true;
-    if (!ReadMaterial(r, request, error)) return fail(error.isEmpty() ? r.error : error);
-    if (!ReadPaper(r, request, error)) return fail(error.isEmpty() ? r.error : error);
+    request.settings = values.pattern;
+    request.paper = values.paper;
+    request.lift = values.lift;
     if (!ReadOutput(r, request, error)) return fail(error);
     return outcome;
 }

@@ -5,10 +5,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
+#include <string_view>
 
-#include "cli/muster_messages.h"
 #include "core/envelope.h"
+#include "core/lift.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern_settings.h"
 #include "writers/pattern_file.h"
@@ -23,11 +25,14 @@ struct MusterRequest {
     core::EnvelopeInputs design{"44", "623", "2300", "378", "12"};
     core::pattern::PatternSettings settings;
     core::pattern::PaperSettings paper;
+    core::LiftTemperatures lift;
+    // Where each input that is not its default came from, as messages name it: "--seam",
+    // "Entwurf „a.ballon“, „steps“"; under InputField::None the design file itself.
+    std::map<core::InputField, QString> sources;
     std::optional<FileFormat> format;  // from --format or the output file's extension
     QString output;                    // empty: no file; "-": standard output
     bool summary = false;
-    InputSources sources;  // which values the user gave as options, which the design file
-    bool quiet = false;    // no warning before enormous output
+    bool quiet = false;  // no warning before enormous output
 };
 
 enum class ParseStatus { Run, Help, Version, Error };
@@ -44,5 +49,6 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments);
 
 // An option's name as the user writes it, for messages: "--seam-left".
 QString OptionName(const char* name);
+QString OptionName(std::string_view name);
 
 }  // namespace cli

@@ -24,7 +24,8 @@ enum class RangeBound {
     Whole,    // the value has a fraction where only whole numbers make sense
 };
 
-// Which user input a conversion error came from, so the window can name the box.
+// Which user input an error came from, so the window can name the box. The pattern's
+// settings are the ids of the rows of core/pattern/setting_table.h.
 enum class InputField {
     None,
     Alpha,
@@ -35,16 +36,23 @@ enum class InputField {
     Steps,
     OutsideTemperature,
     InsideTemperature,
-    // The full-size pattern's own settings.
+    // The full-size pattern's own settings and its paper.
     AllowanceLeft,
     AllowanceRight,
     AllowanceBottom,
     AllowanceTop,
+    WithTip,
+    HalfGore,
+    MaterialKind,
     SheetWidth,
     SheetHeight,
     RollWidth,
     Overlap,
     MassPerSquareMetre,
+    PaperKind,
+    PaperRollWidth,
+    Margin,
+    TileOverlap,
     // The envelope shapes beside the design and the lift where the balloon flies.
     ShapeVolume,
     ShapeHeight,

@@ -14,6 +14,12 @@
 
 namespace core {
 
+// The air temperatures of a lift estimate, °C; the lift window's defaults.
+struct LiftTemperatures {
+    double outside = 20.0;
+    double inside = 80.0;
+};
+
 struct LiftTable {
     // "Das Volumen von … m³", "hält ein Gewicht von … kg", "        in der Schwebe".
     std::array<std::string, 3> labelLines;

@@ -3,7 +3,6 @@
 
 #include "core/detail/failure.h"
 #include "core/detail/gore_profile.h"
-#include "core/detail/number_parse.h"
 #include "core/detail/step_layout.h"
 
 namespace core {

@@ -35,4 +35,14 @@ bool operator==(const Design& a, const Design& b) {
            a.lift.outside == b.lift.outside && a.lift.inside == b.lift.inside;
 }
 
+core::pattern::SettingValues SettingsOf(const Design& design) {
+    return {design.pattern, design.paper, design.lift};
+}
+
+void SetSettings(Design& design, const core::pattern::SettingValues& values) {
+    design.pattern = values.pattern;
+    design.paper = values.paper;
+    design.lift = values.lift;
+}
+
 }  // namespace files

@@ -4,15 +4,12 @@
 // numbers, the pattern window's settings (its step count among them), the paper for the
 // full-size print and the temperatures of the lift estimate.
 
+#include "core/lift.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern_settings.h"
+#include "core/pattern/setting_table.h"
 
 namespace files {
-
-struct LiftTemperatures {
-    double outside = 20.0;  // °C
-    double inside = 80.0;
-};
 
 struct Design {
     double alpha = 44.0;  // cone half-angle, degrees
@@ -22,9 +19,13 @@ struct Design {
     double gores = 12.0;
     core::pattern::PatternSettings pattern;  // steps: the step count saved with the design
     core::pattern::PaperSettings paper;
-    LiftTemperatures lift;
+    core::LiftTemperatures lift;
 };
 
 bool operator==(const Design& a, const Design& b);
+
+// The settings the rows of the settings table describe, and back.
+core::pattern::SettingValues SettingsOf(const Design& design);
+void SetSettings(Design& design, const core::pattern::SettingValues& values);
 
 }  // namespace files

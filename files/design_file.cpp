@@ -17,27 +17,11 @@
 namespace files {
 namespace {
 
-using core::pattern::MaterialKind;
-using core::pattern::PaperKind;
+using core::pattern::SettingRow;
+using core::pattern::ValueKind;
 
 // A design is a few hundred bytes; anything far larger is not one, and is not read whole.
 constexpr qint64 kMaxFileSize = 1 << 20;
-
-const std::array<std::pair<MaterialKind, const char*>, 3> kMaterialKinds = {{
-    {MaterialKind::None, "none"},
-    {MaterialKind::Sheet, "sheet"},
-    {MaterialKind::Roll, "roll"},
-}};
-
-const std::array<std::pair<PaperKind, const char*>, 7> kPaperKinds = {{
-    {PaperKind::A4, "A4"},
-    {PaperKind::A3, "A3"},
-    {PaperKind::A2, "A2"},
-    {PaperKind::A1, "A1"},
-    {PaperKind::A0, "A0"},
-    {PaperKind::Letter, "letter"},
-    {PaperKind::Roll, "roll"},
-}};
 
 QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
 
@@ -74,16 +58,16 @@ class ObjectReader {
         return value.toBool();
     }
 
-    template <class Kind, std::size_t N>
-    Kind Choice(const char* key, Kind fallback,
-                const std::array<std::pair<Kind, const char*>, N>& names) const {
+    // One of the row's choice names, written exactly.
+    int Choice(const char* key, const SettingRow& row, int fallback) const {
         const QJsonValue value = object_.value(QLatin1String(key));
         if (value.isUndefined()) return fallback;
-        for (const auto& [kind, name] : names) {
-            if (value.isString() && value.toString() == QLatin1String(name)) return kind;
-        }
         QStringList allowed;
-        for (const auto& entry : names) allowed << Quoted(QLatin1String(entry.second));
+        for (const auto& choice : row.choices) {
+            const QString name = QString::fromUtf8(choice.name.data(), choice.name.size());
+            if (value.isString() && value.toString() == name) return choice.value;
+            allowed << Quoted(name);
+        }
         throw Problem{QStringLiteral("In der Datei %1 hat der Wert %2 keine der Angaben %3%4.")
                           .arg(Quoted(fileName_), Quoted(Name(key)),
                                allowed.join(QStringLiteral(", ")), Shown(value))};
@@ -154,6 +138,22 @@ void CheckFormat(const QJsonObject& root, const QString& fileName) {
     }
 }
 
+// The row's key split at the dots: "pattern.material.kind" → pattern, material, kind.
+QStringList KeyPath(const SettingRow& row) {
+    return QString::fromUtf8(row.key.data(), row.key.size()).split(QLatin1Char('.'));
+}
+
+// Sets `value` at `path` inside `object`, making the groups on the way.
+void Put(QJsonObject& object, const QStringList& path, qsizetype at, const QJsonValue& value) {
+    if (at + 1 == path.size()) {
+        object.insert(path[at], value);
+        return;
+    }
+    QJsonObject inner = object.value(path[at]).toObject();
+    Put(inner, path, at + 1, value);
+    object.insert(path[at], inner);
+}
+
 Design DesignOf(const QJsonObject& root, const QString& fileName) {
     CheckFormat(root, fileName);
     const ObjectReader top(root, QString(), fileName);
@@ -164,44 +164,36 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
     d.sphereRadius = top.Number("sphere_radius", std::nullopt);
     d.topRadius = top.Number("top_radius", std::nullopt);
     d.gores = top.Number("gores", std::nullopt);
-    d.pattern.steps = top.Number("steps", std::nullopt);
-
-    const ObjectReader lift = top.Object("lift");
-    d.lift.outside = lift.Number("outside_temperature", defaults.lift.outside);
-    d.lift.inside = lift.Number("inside_temperature", defaults.lift.inside);
-
-    const ObjectReader pattern = top.Object("pattern");
-    const auto& p0 = defaults.pattern;
-    const ObjectReader allowances = pattern.Object("allowances");
-    d.pattern.allowances.left = allowances.Number("left", p0.allowances.left);
-    d.pattern.allowances.right = allowances.Number("right", p0.allowances.right);
-    d.pattern.allowances.bottom = allowances.Number("bottom", p0.allowances.bottom);
-    d.pattern.allowances.top = allowances.Number("top", p0.allowances.top);
-    d.pattern.withTip = pattern.Flag("with_tip", p0.withTip);
-    d.pattern.halfGore = pattern.Flag("half_gore", p0.halfGore);
-    const ObjectReader material = pattern.Object("material");
-    auto& m = d.pattern.material;
-    m.kind = material.Choice("kind", p0.material.kind, kMaterialKinds);
-    m.sheetWidth = material.Number("sheet_width", p0.material.sheetWidth);
-    m.sheetHeight = material.Number("sheet_height", p0.material.sheetHeight);
-    m.rollWidth = material.Number("roll_width", p0.material.rollWidth);
-    m.overlap = material.Number("overlap", p0.material.overlap);
-    m.massPerSquareMetre = material.Number("mass_per_square_metre", p0.material.massPerSquareMetre);
-
-    const ObjectReader paper = top.Object("paper");
-    d.paper.kind = paper.Choice("kind", defaults.paper.kind, kPaperKinds);
-    d.paper.rollWidth = paper.Number("roll_width", defaults.paper.rollWidth);
-    d.paper.margin = paper.Number("margin", defaults.paper.margin);
-    d.paper.tileOverlap = paper.Number("tile_overlap", defaults.paper.tileOverlap);
-    return d;
-}
-
-template <class Kind, std::size_t N>
-QString NameOf(Kind kind, const std::array<std::pair<Kind, const char*>, N>& names) {
-    for (const auto& [k, name] : names) {
-        if (k == kind) return QLatin1String(name);
+    // Every setting of the table at its key; each may be left out but the step count,
+    // which is one of the design's own numbers. Bounds are not checked here, so that a file
+    // with a value out of them still opens and each surface can say what it refuses.
+    core::pattern::SettingValues values = SettingsOf(defaults);
+    for (const SettingRow& row : core::pattern::SettingRows()) {
+        const QStringList path = KeyPath(row);
+        ObjectReader object = top;
+        for (qsizetype i = 0; i + 1 < path.size(); ++i) {
+            object = object.Object(path[i].toUtf8().constData());
+        }
+        const QByteArray leaf = path.back().toUtf8();
+        const double fallback = core::pattern::ValueOf(values, row.id);
+        double value = fallback;
+        switch (row.kind) {
+            case ValueKind::Number:
+                value = object.Number(leaf.constData(), row.id == core::InputField::Steps
+                                                            ? std::nullopt
+                                                            : std::optional<double>(fallback));
+                break;
+            case ValueKind::Flag:
+                value = object.Flag(leaf.constData(), fallback != 0) ? 1.0 : 0.0;
+                break;
+            case ValueKind::Choice:
+                value = object.Choice(leaf.constData(), row, static_cast<int>(fallback));
+                break;
+        }
+        core::pattern::SetValue(values, row.id, value);
     }
-    return QLatin1String(names.front().second);
+    SetSettings(d, values);
+    return d;
 }
 
 QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
@@ -272,7 +264,7 @@ QString DesignSource(const QString& fileName, const QString& key) {
 
 QString DesignKey(core::InputField field) {
     using core::InputField;
-    switch (field) {  // every case listed, so a new input cannot be forgotten
+    switch (field) {
         case InputField::Alpha:
             return QStringLiteral("alpha");
         case InputField::OpeningRadius:
@@ -283,63 +275,22 @@ QString DesignKey(core::InputField field) {
             return QStringLiteral("top_radius");
         case InputField::GoreCount:
             return QStringLiteral("gores");
-        case InputField::Steps:
-            return QStringLiteral("steps");
-        case InputField::OutsideTemperature:
-            return QStringLiteral("lift.outside_temperature");
-        case InputField::InsideTemperature:
-            return QStringLiteral("lift.inside_temperature");
-        case InputField::AllowanceLeft:
-            return QStringLiteral("pattern.allowances.left");
-        case InputField::AllowanceRight:
-            return QStringLiteral("pattern.allowances.right");
-        case InputField::AllowanceBottom:
-            return QStringLiteral("pattern.allowances.bottom");
-        case InputField::AllowanceTop:
-            return QStringLiteral("pattern.allowances.top");
-        case InputField::SheetWidth:
-            return QStringLiteral("pattern.material.sheet_width");
-        case InputField::SheetHeight:
-            return QStringLiteral("pattern.material.sheet_height");
-        case InputField::RollWidth:
-            return QStringLiteral("pattern.material.roll_width");
-        case InputField::Overlap:
-            return QStringLiteral("pattern.material.overlap");
-        case InputField::MassPerSquareMetre:
-            return QStringLiteral("pattern.material.mass_per_square_metre");
-        case InputField::ShapeVolume:
-        case InputField::ShapeHeight:
-        case InputField::ShapeDiameter:
-            return QStringLiteral("shape.size");
-        case InputField::Profile:
-            return QStringLiteral("shape.profile");
-        case InputField::Altitude:
-            return QStringLiteral("lift.altitude");
-        case InputField::Humidity:
-            return QStringLiteral("lift.humidity");
         case InputField::None:
             return {};
+        default:
+            break;
+    }
+    // Every setting's key comes from its row.
+    for (const core::pattern::SettingRow& row : core::pattern::SettingRows()) {
+        if (row.id == field) {
+            return QString::fromLatin1(row.key.data(), static_cast<qsizetype>(row.key.size()));
+        }
     }
     return {};
 }
 
 QByteArray DesignJson(const Design& d) {
-    const auto& p = d.pattern;
-    const QJsonObject material{
-        {"kind", NameOf(p.material.kind, kMaterialKinds)},
-        {"sheet_width", p.material.sheetWidth},
-        {"sheet_height", p.material.sheetHeight},
-        {"roll_width", p.material.rollWidth},
-        {"overlap", p.material.overlap},
-        {"mass_per_square_metre", p.material.massPerSquareMetre},
-    };
-    const QJsonObject allowances{
-        {"left", p.allowances.left},
-        {"right", p.allowances.right},
-        {"bottom", p.allowances.bottom},
-        {"top", p.allowances.top},
-    };
-    const QJsonObject root{
+    QJsonObject root{
         {"format", QLatin1String(kDesignFormat)},
         {"version", kDesignVersion},
         {"alpha", d.alpha},
@@ -347,18 +298,27 @@ QByteArray DesignJson(const Design& d) {
         {"sphere_radius", d.sphereRadius},
         {"top_radius", d.topRadius},
         {"gores", d.gores},
-        {"steps", p.steps},
-        {"lift", QJsonObject{{"outside_temperature", d.lift.outside},
-                             {"inside_temperature", d.lift.inside}}},
-        {"pattern", QJsonObject{{"allowances", allowances},
-                                {"with_tip", p.withTip},
-                                {"half_gore", p.halfGore},
-                                {"material", material}}},
-        {"paper", QJsonObject{{"kind", NameOf(d.paper.kind, kPaperKinds)},
-                              {"roll_width", d.paper.rollWidth},
-                              {"margin", d.paper.margin},
-                              {"tile_overlap", d.paper.tileOverlap}}},
     };
+    const core::pattern::SettingValues values = SettingsOf(d);
+    for (const SettingRow& row : core::pattern::SettingRows()) {
+        const double value = core::pattern::ValueOf(values, row.id);
+        QJsonValue json;
+        switch (row.kind) {
+            case ValueKind::Number:
+                json = value;
+                break;
+            case ValueKind::Flag:
+                json = value != 0;
+                break;
+            case ValueKind::Choice: {
+                const std::string_view name =
+                    core::pattern::ChoiceName(row, static_cast<int>(value));
+                json = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+                break;
+            }
+        }
+        Put(root, KeyPath(row), 0, json);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

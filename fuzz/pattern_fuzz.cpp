@@ -8,7 +8,7 @@
 
 #include "core/envelope.h"
 #include "core/pattern/pattern.h"
-#include "core/pattern_form.h"
+#include "core/pattern/pattern_form.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
@@ -32,22 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(core::ComputeEnvelope({"40", "150", "550", "80", "8"}, state, locale).ok());
 
     core::PatternFormTexts texts;
-    texts.steps = f[0];
-    texts.allowanceLeft = f[1];
-    texts.allowanceRight = f[2];
-    texts.allowanceBottom = f[3];
-    texts.allowanceTop = f[4];
-    texts.sheetWidth = f[5];
-    texts.sheetHeight = f[6];
-    texts.rollWidth = f[7];
-    texts.overlap = f[8];
-    texts.massPerSquareMetre = f[9];
-    texts.withTip = (switches & 2) != 0;
-    texts.halfGore = (switches & 4) != 0;
+    using core::InputField;
+    const InputField boxes[] = {InputField::Steps,          InputField::AllowanceLeft,
+                                InputField::AllowanceRight, InputField::AllowanceBottom,
+                                InputField::AllowanceTop,   InputField::SheetWidth,
+                                InputField::SheetHeight,    InputField::RollWidth,
+                                InputField::Overlap,        InputField::MassPerSquareMetre};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) texts.numbers[boxes[i]] = f[i];
+    texts.base.pattern.withTip = (switches & 2) != 0;
+    texts.base.pattern.halfGore = (switches & 4) != 0;
     const core::pattern::MaterialKind kinds[] = {core::pattern::MaterialKind::None,
                                                  core::pattern::MaterialKind::Sheet,
                                                  core::pattern::MaterialKind::Roll};
-    texts.material = kinds[(switches >> 3) % 3];
+    texts.base.pattern.material.kind = kinds[(switches >> 3) % 3];
 
     const core::PatternFormReading reading = core::ReadPatternForm(texts, locale);
     if (!reading.problems.empty()) return 0;

@@ -18,7 +18,7 @@
 #include "core/envelope.h"
 #include "core/number_format.h"
 #include "core/pattern/pattern.h"
-#include "core/pattern_form.h"
+#include "core/pattern/pattern_form.h"
 #include "fuzz/fuzz_input.h"
 #include "writers/pattern_file.h"
 #include "writers/pattern_page_painter.h"
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writers::PatternDrawing drawing = writers::LayOutForPrint(pattern.value());
     // The grid alone is cheap; skip inputs whose print would be enormous before painting.
     const writers::TileLayout grid = writers::LayOutTiles(drawing.cutBox, {}, paper);
-    const bool usable = writers::CheckPaper(paper).setting == writers::PaperSetting::None;
+    const bool usable = !writers::CheckPaper(paper);
     fuzz::Require(usable || (grid.columns == 0 && grid.rows == 0));
     if (static_cast<long long>(grid.columns) * grid.rows > 40 * kMostPages) return 0;
 

@@ -8,7 +8,8 @@ file(GLOB_RECURSE outside RELATIVE ${SOURCE_DIR}
     ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/tests/*.h ${SOURCE_DIR}/tests/*.cpp
     ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/fuzz/*.h ${SOURCE_DIR}/fuzz/*.cpp
     ${SOURCE_DIR}/writers/*.h ${SOURCE_DIR}/writers/*.cpp ${SOURCE_DIR}/cli/*.h
-    ${SOURCE_DIR}/cli/*.cpp ${SOURCE_DIR}/files/*.h ${SOURCE_DIR}/files/*.cpp)
+    ${SOURCE_DIR}/cli/*.cpp ${SOURCE_DIR}/files/*.h ${SOURCE_DIR}/files/*.cpp
+    ${SOURCE_DIR}/texts/*.h ${SOURCE_DIR}/texts/*.cpp)
 file(GLOB public RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/core/pattern/*.h)
 list(LENGTH outside outside_count)
 list(LENGTH public public_count)

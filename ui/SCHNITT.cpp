@@ -13,10 +13,10 @@
 #include "files/design_texts.h"
 #include "ui/Auftrieb.h"
 #include "ui/SchnittBahn.h"
-#include "ui/SchnittMuster.h"
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
 #include "ui/design_dialogs.h"
+#include "ui/pattern/SchnittMuster.h"
 #include "ui/recent_designs.h"
 #include "ui/widgets/caption_text.h"
 #include "ui/widgets/click_line_edit.h"
@@ -240,13 +240,11 @@ void SCHNITT::OpenPatternWindow(QWidget* owner, double steps) {
     SchnittMuster window(state_, calculated_, locale_, owner, steps);
     core::pattern::PatternSettings pattern = design.pattern;
     pattern.steps = steps;
-    window.setSettings({pattern, design.paper, {design.lift.outside, design.lift.inside}});
+    window.setSettings({pattern, design.paper, design.lift});
     window.exec();
-    // What the builder set there belongs to the design and is saved with it.
-    const core::PatternFormValues& chosen = window.settings();
-    design.pattern = chosen.pattern;
-    design.paper = chosen.paper;
-    design.lift = {chosen.temperatures.outside, chosen.temperatures.inside};
+    // What the builder set there belongs to the design and is saved with it; a field the
+    // window refused keeps the design's value.
+    files::SetSettings(design, window.settings());
     UpdateTitle();
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cmath>
 
+#include "texts/setting_texts.h"
 #include "ui/widgets/caption_text.h"
 
 namespace ui {
@@ -139,35 +140,29 @@ QString FieldCaption(core::InputField field) {
         case InputField::InsideTemperature:
             return QStringLiteral("Innen");
         case InputField::AllowanceLeft:
-            return QStringLiteral("Nahtzugabe links [mm]");
         case InputField::AllowanceRight:
-            return QStringLiteral("Nahtzugabe rechts [mm]");
         case InputField::AllowanceBottom:
-            return QStringLiteral("Nahtzugabe unten [mm]");
         case InputField::AllowanceTop:
-            return QStringLiteral("Nahtzugabe oben [mm]");
+        case InputField::WithTip:
+        case InputField::HalfGore:
+        case InputField::MaterialKind:
         case InputField::SheetWidth:
-            return QStringLiteral("Bogenbreite [mm]");
         case InputField::SheetHeight:
-            return QStringLiteral("Bogenhöhe [mm]");
         case InputField::RollWidth:
-            return QStringLiteral("Rollenbreite [mm]");
         case InputField::Overlap:
-            return QStringLiteral("Überlappung [mm]");
         case InputField::MassPerSquareMetre:
-            return QStringLiteral("Flächengewicht [g/m²]");
+        case InputField::PaperKind:
+        case InputField::PaperRollWidth:
+        case InputField::Margin:
+        case InputField::TileOverlap:
         case InputField::ShapeVolume:
-            return QStringLiteral("Volumen [m³]");
         case InputField::ShapeHeight:
-            return QStringLiteral("Höhe [mm]");
         case InputField::ShapeDiameter:
-            return QStringLiteral("Größter Durchmesser [mm]");
         case InputField::Profile:
-            return QStringLiteral("Eigenes Profil");
         case InputField::Altitude:
-            return QStringLiteral("Starthöhe [m]");
         case InputField::Humidity:
-            return QStringLiteral("Luftfeuchte [%]");
+            // The pattern's settings are named as the pattern window captions them.
+            return texts::SettingCaption(field);
     }
     return {};
 }

@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/number_format.h"
+#include "writers/label_locale.h"
 #include "writers/layer_style.h"
 
 namespace writers {
@@ -231,7 +233,7 @@ void PatternPagePainter::paintPage(QPainter& painter, int page) const {
 // does not fit one page at that scale. Every count here comes from a positive size.
 void PatternPagePainter::planOverview() {
     overview_.clear();
-    if (CheckPaper(paper_).setting != PaperSetting::None || tiles_.columns < 1 || tiles_.rows < 1) {
+    if (CheckPaper(paper_) || tiles_.columns < 1 || tiles_.rows < 1) {
         return;
     }
     const QSizeF size = overviewLayout().pageSize().size(QPageSize::Millimeter);
@@ -270,7 +272,8 @@ void PatternPagePainter::planOverview() {
                            "Kreuze in den Ecken liegen auf den Kreuzen der Nachbarseiten.")
                 .arg(tiles_.printed.size())
                 .arg(static_cast<qint64>(tiles_.columns) * tiles_.rows)
-                .arg(QString::number(paper_.tileOverlap)),
+                .arg(QString::fromStdString(
+                    core::DisplayText(paper_.tileOverlap, SystemLabelLocale()))),
             kOverviewTextSize, false, 6.0);
 
     // The check square, its line centres exactly 100 mm apart.

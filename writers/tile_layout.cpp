@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/pattern/setting_table.h"
+
 namespace writers {
 
 namespace {
@@ -93,22 +95,17 @@ PageSize TilePageSize(const PaperSettings& paper, double drawingHeight) {
     return {paper.rollWidth, RollPageHeight(drawingHeight, paper.margin)};
 }
 
-PaperProblem CheckPaper(const PaperSettings& paper) {
-    // The crosses sit in the overlap and the page texts in the margin: both need room.
-    if (!std::isfinite(paper.margin) || paper.margin < 5.0 || paper.margin > 50.0) {
-        return {PaperSetting::Margin, "Der Rand muss zwischen 5 und 50 mm liegen."};
+std::optional<core::CalcError> CheckPaper(const PaperSettings& paper) {
+    core::pattern::SettingValues values;
+    values.paper = paper;
+    for (core::InputField id : {core::InputField::Margin, core::InputField::TileOverlap,
+                                core::InputField::PaperRollWidth}) {
+        if (!core::pattern::Applies(values, id)) continue;
+        if (auto problem = core::pattern::CheckSetting(id, core::pattern::ValueOf(values, id))) {
+            return problem;
+        }
     }
-    if (!std::isfinite(paper.tileOverlap) || paper.tileOverlap < 5.0 || paper.tileOverlap > 50.0) {
-        return {PaperSetting::TileOverlap,
-                "Die Überlappung der Seiten muss zwischen 5 und 50 mm liegen."};
-    }
-    if (paper.kind == PaperKind::Roll &&
-        (!std::isfinite(paper.rollWidth) || paper.rollWidth < kMinimumRollWidth ||
-         paper.rollWidth > kRollPageLimit)) {
-        return {PaperSetting::Paper, "Die Rolle muss zwischen 210 und 5000 mm breit sein."};
-    }
-    // With these bounds every paper keeps at least 60 mm of each page for the drawing.
-    return {};
+    return std::nullopt;
 }
 
 Rect TileArea(const TileLayout& layout, int column, int row) {
@@ -126,7 +123,7 @@ TileLayout LayOutTiles(const Box& area, const std::vector<const std::vector<Poin
     layout.overlap = paper.tileOverlap;
     const double printableW = layout.page.width - 2.0 * paper.margin;
     const double printableH = layout.page.height - 2.0 * paper.margin;
-    if (CheckPaper(paper).setting != PaperSetting::None) return layout;
+    if (CheckPaper(paper)) return layout;
     layout.columns = TilesFor(area.width(), printableW, layout.stepX());
     layout.rows = TilesFor(area.height(), printableH, layout.stepY());
     if (layout.columns == 0 || layout.rows == 0) {

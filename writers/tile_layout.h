@@ -5,9 +5,11 @@
 // drawing coordinates (y upwards); pages are upright, the drawing's height along the page's
 // long side.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/pattern/paper_settings.h"
 #include "writers/pattern_drawing.h"
 
@@ -20,20 +22,17 @@ struct PageSize {
     double height = 0.0;  // mm, the long side
 };
 
-inline constexpr double kRollPageLimit = 5000.0;    // below PDF's 200-inch page limit
-inline constexpr double kMinimumRollWidth = 210.0;  // the overview needs an A4 width
+inline constexpr double kRollPageLimit = 5000.0;  // below PDF's 200-inch page limit
 
 // The standard sizes as Qt's page sizes define them; a roll is its width by the pattern's
 // height plus margins, at most kRollPageLimit long. A roll's page that holds less is
 // shorter: see TileLayout::pageOf.
 PageSize TilePageSize(const PaperSettings& paper, double drawingHeight);
 
-enum class PaperSetting { None, Margin, TileOverlap, Paper };
-struct PaperProblem {
-    PaperSetting setting = PaperSetting::None;  // None: the paper can carry tiles
-    std::string message;                        // German
-};
-PaperProblem CheckPaper(const PaperSettings& paper);
+// The first of the paper's settings out of the settings table's bounds, which keep the
+// crosses, page texts and at least 60 mm of drawing on every page; nothing where the paper
+// can carry tiles.
+std::optional<core::CalcError> CheckPaper(const PaperSettings& paper);
 
 struct Rect {
     double left = 0.0;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/detail/failure.h"
-#include "core/detail/number_parse.h"
 #include "core/number_format.h"
 
 namespace core::detail {

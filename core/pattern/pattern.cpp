@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/pattern.h"
 #include "core/detail/failure.h"
-#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,43 +12,26 @@
 #include "core/pattern/detail/cutting_line.h"
 #include "core/pattern/detail/panels.h"
 #include "core/pattern/detail/sewing_line.h"
+#include "core/pattern/setting_table.h"
 #include "core/pattern/shapes.h"
 
 namespace core::pattern {
 using namespace core::detail;
+using namespace core::pattern::detail;
 
 namespace {
 
-constexpr double kMostSteps = 32767;             // as the step box allows
-constexpr double kLargestAllowance = 1000.0;     // mm, allowances and overlap
-constexpr double kLargestMaterial = 100000.0;    // mm, sheet sides and roll width
-constexpr double kLargestMassPerArea = 10000.0;  // g/m²
-constexpr double kRollGap = 10.0;                // mm along the roll between two pieces
+constexpr double kMostGores = 32767;  // as the gore count box allows
+constexpr double kRollGap = 10.0;     // mm along the roll between two pieces
 
-std::string ValueText(double value, const Locale& locale) {
-    return std::isfinite(value) ? DisplayText(value, locale) : std::string();
-}
-
-// A setting must be a finite number from 0 (or just above it) up to `largest`.
-void CheckSetting(double value, bool zeroAllowed, double largest, InputField field,
-                  const Locale& locale) {
-    if (!std::isfinite(value)) Fail(ErrorKind::Conversion, ValueText(value, locale), field);
-    if (value < 0 || (!zeroAllowed && value == 0)) {
-        FailOutOfRange(ValueText(value, locale), field, value, RangeBound::Minimum, 0.0);
-    }
-    if (value > largest) {
-        FailOutOfRange(ValueText(value, locale), field, value, RangeBound::Maximum, largest);
-    }
-}
-
-// The step count as the table takes it: whole part of the stations, a fraction allowed.
-void CheckSteps(double steps, const Locale& locale) {
-    if (std::isnan(steps)) Fail(ErrorKind::Conversion, {}, InputField::Steps);
-    if (steps == 0) Fail(ErrorKind::DivisionByZero, ValueText(steps, locale), InputField::Steps);
-    if (steps > kMostSteps) Fail(ErrorKind::Overflow, ValueText(steps, locale), InputField::Steps);
-    if (steps < 1) {
-        FailOutOfRange(ValueText(steps, locale), InputField::Steps, steps, RangeBound::Minimum,
-                       1.0);
+// The settings table's bounds; the first setting out of them fails with its text.
+void CheckSettings(const PatternSettings& settings, const Locale& locale) {
+    SettingValues values;
+    values.pattern = settings;
+    for (CalcError problem : pattern::CheckSettings(values)) {
+        const double value = ValueOf(values, problem.field);
+        if (std::isfinite(value)) problem.text = DisplayText(value, locale);
+        throw CalcFailure(problem);
     }
 }
 
@@ -57,7 +39,7 @@ void CheckSteps(double steps, const Locale& locale) {
 int CheckGoreCount(const GoreProfile& profile) {
     const double count = profile.GoreCount;
     if (count == 0) Fail(ErrorKind::DivisionByZero, profile.GoreCountText, InputField::GoreCount);
-    if (count > kMostSteps) Fail(ErrorKind::Overflow, profile.GoreCountText, InputField::GoreCount);
+    if (count > kMostGores) Fail(ErrorKind::Overflow, profile.GoreCountText, InputField::GoreCount);
     if (count < 0) {
         FailOutOfRange(profile.GoreCountText, InputField::GoreCount, count, RangeBound::Minimum,
                        0.0);
@@ -66,25 +48,6 @@ int CheckGoreCount(const GoreProfile& profile) {
         FailOutOfRange(profile.GoreCountText, InputField::GoreCount, count, RangeBound::Whole, 0.0);
     }
     return static_cast<int>(count);
-}
-
-void CheckSettings(const PatternSettings& settings, const Locale& locale) {
-    const Allowances& a = settings.allowances;
-    CheckSetting(a.left, true, kLargestAllowance, InputField::AllowanceLeft, locale);
-    CheckSetting(a.right, true, kLargestAllowance, InputField::AllowanceRight, locale);
-    CheckSetting(a.bottom, true, kLargestAllowance, InputField::AllowanceBottom, locale);
-    CheckSetting(a.top, true, kLargestAllowance, InputField::AllowanceTop, locale);
-    const Material& m = settings.material;
-    if (m.kind == MaterialKind::None) return;
-    if (m.kind == MaterialKind::Sheet) {
-        CheckSetting(m.sheetWidth, false, kLargestMaterial, InputField::SheetWidth, locale);
-        CheckSetting(m.sheetHeight, false, kLargestMaterial, InputField::SheetHeight, locale);
-    } else {
-        CheckSetting(m.rollWidth, false, kLargestMaterial, InputField::RollWidth, locale);
-    }
-    CheckSetting(m.overlap, true, kLargestAllowance, InputField::Overlap, locale);
-    CheckSetting(m.massPerSquareMetre, true, kLargestMassPerArea, InputField::MassPerSquareMetre,
-                 locale);
 }
 
 // A half gore is cut from folded material: its pieces take twice their drawn area.
@@ -117,11 +80,10 @@ Pattern Finish(const SewingLine& line, const PatternSettings& settings, int gore
 Pattern Build(const OrvoPara& state, const PatternSettings& settings, const Locale& locale) {
     // Read in the table's order, so that both report the same error for the same texts.
     const double span = GoreSpan(state, locale);
-    CheckSteps(settings.steps, locale);
+    CheckSettings(settings, locale);
     const StepLayout layout = LayoutForSteps(settings.steps, span);
     const GoreProfile profile = ReadGoreProfile(state, locale);
     const int goreCount = CheckGoreCount(profile);
-    CheckSettings(settings, locale);
 
     return Finish(SampleSewingLine(profile, layout, settings.withTip), settings, goreCount, locale);
 }
@@ -153,7 +115,6 @@ Pattern Finish(const SewingLine& line, const PatternSettings& settings, int gore
 }
 
 Pattern BuildFromShape(const Shape& shape, const PatternSettings& settings, const Locale& locale) {
-    CheckSteps(settings.steps, locale);
     CheckSettings(settings, locale);
     return Finish(SampleShapeSewingLine(shape, settings.steps, settings.withTip), settings,
                   shape.GoreCount(), locale);

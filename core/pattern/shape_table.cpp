@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "core/detail/failure.h"
-#include "core/detail/gore_rows.h"
 #include "core/detail/number_parse.h"
 #include "core/number_format.h"
 
@@ -16,7 +15,6 @@ using namespace core::detail;
 namespace {
 
 constexpr double kMostSteps = 32767;
-const std::string kBlankLabel(21, ' ');
 
 ShapeTableRow Row(ShapeTableRow::Kind kind, const Shape& shape, double length) {
     ShapeTableRow row;
@@ -49,29 +47,13 @@ ShapeTable Build(const Shape& shape, double steps, const Locale& locale) {
     }
     table.maxWidth = 2 * std::numbers::pi * shape.MaxRadius() / shape.GoreCount();
 
-    auto& lines = table.lines;
-    lines.push_back(" Bahnen                Länge         Breite");
-    lines.push_back(std::string(50, '-'));
+    table.goreCount = shape.GoreCount();
+    table.topEdge = span;
+    table.roundedStepLength = RoundInt(table.stepLength);
+    table.roundedTopEdge = RoundInt(span);
     for (const ShapeTableRow& row : table.rows) {
         table.maxRoundedWidth = std::max(table.maxRoundedWidth, row.roundedWidth);
-        const char* label = row.kind == Kind::CrownRing ? "Breite am Kronen Ring"
-                            : row.kind == Kind::TopEdge ? "Breite am TopRand    "
-                            : row.roundedLength == 0    ? "   Untere Bahnende   "
-                                                        : kBlankLabel.c_str();
-        lines.push_back(
-            RowText(label, NumberText(row.roundedLength), NumberText(row.roundedWidth)));
     }
-    lines.push_back("   ");
-    lines.push_back(" Berechnung für alle " + NumberText(RoundInt(table.stepLength)) +
-                    " mm vom unteren ");
-    lines.push_back("           Bahnende gemessen.");
-    lines.push_back("   ");
-    lines.push_back("Für jede der " + DisplayText(static_cast<std::int16_t>(shape.GoreCount())) +
-                    " Bahnen wird eine Stofffläche von   ");
-    lines.push_back("        " + DisplayText(RoundInt(span) / 1000.0, locale) + " m  X  " +
-                    DisplayText(table.maxRoundedWidth / 1000.0, locale) + " m benötigt.");
-    lines.push_back("   ");
-    lines.push_back("      Alle Angaben sind ohne Nahtzugabe !! ");
     return table;
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 // The table of widths for a shape other than the design: length from the mouth and width at
 // every station, with the crown ring and the top edge on top, in the designed table's layout.
-// What the pattern window's "Tabelle" tab and the PDF's table pages show.
+// What the pattern window's "Tabelle" tab and the PDF's table pages show; their lines are
+// written in texts/shape_table_texts.
 
 #include <cstdint>
 #include <string>
@@ -25,10 +26,13 @@ struct ShapeTableRow {
 
 struct ShapeTable {
     std::vector<ShapeTableRow> rows;   // crown ring, top edge, then the stations downwards
-    std::vector<std::string> lines;    // the rows as the designed table writes them
     std::int16_t maxRoundedWidth = 0;  // widest rounded width over the rows
     double maxWidth = 0.0;             // the gore's greatest width, 2π·MaxRadius/N
     double stepLength = 0.0;           // TopEdge / steps, mm
+    double topEdge = 0.0;              // the gore's length up to its top edge, mm
+    std::int16_t roundedStepLength = 0;
+    std::int16_t roundedTopEdge = 0;
+    int goreCount = 0;
 };
 
 // `steps` as the pattern takes it: from 1 to 32767, its whole part counts.

@@ -353,6 +353,48 @@ class DesignFileWindowTest : public QObject {
         QCOMPARE(seen, QStringList({"35 10", "35 7"}));
     }
 
+    // A design whose step count the pattern window refuses: the field shows the value in red,
+    // and closing the window writes back neither the refused value's replacement nor the
+    // window's defaults for the other settings.
+    void refusedStepsKeepTheDesignsSettings() {
+        const QString file = path("Tausend.ballon");
+        WriteFile(file,
+                  "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1, \"alpha\": 40,"
+                  " \"opening_radius\": 150, \"sphere_radius\": 550, \"top_radius\": 80,"
+                  " \"gores\": 8, \"steps\": 1000,"
+                  " \"pattern\": {\"allowances\": {\"left\": 12, \"right\": 12,"
+                  " \"bottom\": 12, \"top\": 12},"
+                  " \"material\": {\"kind\": \"sheet\", \"sheet_width\": 500,"
+                  " \"sheet_height\": 750}},"
+                  " \"paper\": {\"kind\": \"A3\"}}");
+        open(',');
+        QVERIFY(window_->OpenDesign(file));
+        calculate();
+        QString steps;
+        QString reason;
+        ModalDriver pattern("SchnittMuster", [&](QWidget* w) {
+            steps = w->findChild<QLineEdit*>("TXT_Schritte")->text();
+            reason = w->findChild<QLabel*>("TXT_Schritte_Grund")->text();
+            w->findChild<QPushButton*>("CMD_Schliessen")->click();
+        });
+        control<QAction>("ACT_Schnittmuster")->trigger();
+        QCOMPARE(pattern.seen(), 1);
+        QCOMPARE(steps, QStringLiteral("1000"));
+        QCOMPARE(reason, QStringLiteral("ganze Zahl von 1 bis 999"));
+        QVERIFY(window_->SaveDesign());
+
+        const files::DesignRead saved = files::ReadDesignFile(file);
+        QVERIFY(saved.design.has_value());
+        const files::Design& d = *saved.design;
+        QCOMPARE(d.pattern.steps, 1000.0);
+        QCOMPARE(d.pattern.material.kind, core::pattern::MaterialKind::Sheet);
+        QCOMPARE(d.paper.kind, core::pattern::PaperKind::A3);
+        for (double allowance : {d.pattern.allowances.left, d.pattern.allowances.right,
+                                 d.pattern.allowances.bottom, d.pattern.allowances.top}) {
+            QCOMPARE(allowance, 12.0);
+        }
+    }
+
     void patternEntryFollowsTheGoreButton() {
         open(',');
         auto* entry = control<QAction>("ACT_Schnittmuster");

@@ -20,7 +20,7 @@
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SchnittBahn.h"
-#include "ui/SchnittMuster.h"
+#include "ui/pattern/SchnittMuster.h"
 
 namespace {
 

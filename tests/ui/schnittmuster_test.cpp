@@ -35,10 +35,10 @@
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
-#include "ui/SchnittMuster.h"
-#include "ui/pattern_preview.h"
+#include "ui/pattern/SchnittMuster.h"
+#include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
-#include "ui/side_view_preview.h"
 #include "ui/widgets/gore_picture.h"
 
 using gore_window::DesignInputs;
@@ -305,7 +305,7 @@ class SchnittMusterTest : public QObject {
         QCOMPARE(control<QComboBox>("CBO_Material")->currentIndex(), 5);
         QCOMPARE(control<QComboBox>("CBO_Papier")->currentIndex(), 2);
         QVERIFY(!control<QCheckBox>("CHK_Spitze")->isChecked());
-        QCOMPARE(window_->settings().temperatures.inside, 95.0);
+        QCOMPARE(window_->settings().lift.inside, 95.0);
         QCOMPARE(window_->settings().pattern.allowances.bottom, 12.5);
         QVERIFY(control<QLabel>("LBL_Zusammenfassung")->text().contains("95 °C innen"));
     }

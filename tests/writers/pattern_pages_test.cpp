@@ -73,7 +73,7 @@ TEST(PatternPages, EveryAllowedPaperMarginAndOverlapGivesAReadableOverview) {
                 paper.rollWidth = p.rollWidth > 0 ? p.rollWidth : paper.rollWidth;
                 paper.margin = margin;
                 paper.tileOverlap = overlap;
-                ASSERT_EQ(CheckPaper(paper).setting, PaperSetting::None);
+                ASSERT_FALSE(CheckPaper(paper));
                 const PatternPagePainter pages(LayOutForPrint(DefaultGore()), title, paper);
                 const TileLayout& tiles = pages.tiles();
                 ASSERT_GE(pages.overviewPageCount(), 1);

@@ -113,15 +113,16 @@ TEST(TileLayout, PaperProblemsNameTheirSetting) {
         double margin, overlap;
         PaperKind kind;
         double roll;
-        PaperSetting expected;
+        core::InputField expected;
     } cases[] = {
-        {10, 10, PaperKind::A4, 914, PaperSetting::None},
-        {2, 10, PaperKind::A4, 914, PaperSetting::Margin},
-        {10, 0, PaperKind::A4, 914, PaperSetting::TileOverlap},
-        {10, 10, PaperKind::Roll, 100, PaperSetting::Paper},
-        {50, 50, PaperKind::A4, 914, PaperSetting::None},  // still 60 mm for the drawing
-        {10, 60, PaperKind::A4, 914, PaperSetting::TileOverlap},
-        {10, 10, PaperKind::Roll, 6000, PaperSetting::Paper},
+        {10, 10, PaperKind::A4, 914, core::InputField::None},
+        {2, 10, PaperKind::A4, 914, core::InputField::Margin},
+        {10, 0, PaperKind::A4, 914, core::InputField::TileOverlap},
+        {10, 10, PaperKind::Roll, 100, core::InputField::PaperRollWidth},
+        {50, 50, PaperKind::A4, 914, core::InputField::None},  // still 60 mm for the drawing
+        {10, 60, PaperKind::A4, 914, core::InputField::TileOverlap},
+        {10, 10, PaperKind::Roll, 6000, core::InputField::PaperRollWidth},
+        {10, 10, PaperKind::A3, 6000, core::InputField::None},  // a sheet has no roll width
     };
     for (const auto& c : cases) {
         PaperSettings paper;
@@ -129,9 +130,12 @@ TEST(TileLayout, PaperProblemsNameTheirSetting) {
         paper.tileOverlap = c.overlap;
         paper.kind = c.kind;
         paper.rollWidth = c.roll;
-        const PaperProblem problem = CheckPaper(paper);
-        EXPECT_EQ(problem.setting, c.expected) << c.margin << " " << c.overlap;
-        EXPECT_EQ(problem.message.empty(), c.expected == PaperSetting::None);
+        const auto problem = CheckPaper(paper);
+        EXPECT_EQ(problem ? problem->field : core::InputField::None, c.expected)
+            << c.margin << " " << c.overlap;
+        if (problem) {
+            EXPECT_EQ(problem->kind, core::ErrorKind::OutOfRange);
+        }
     }
 }
 

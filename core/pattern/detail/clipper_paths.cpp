@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/detail/clipper_paths.h"
 #include "core/detail/failure.h"
-#include "core/detail/number_parse.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 
-namespace core::pattern {
+namespace core::pattern::detail {
 using namespace core::detail;
 
 namespace {
@@ -143,4 +142,4 @@ double Area(const Polygon& polygon) {
     return twice / 2;
 }
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

@@ -7,7 +7,7 @@
 
 #include "core/pattern/pattern.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 
 using ClipperLib::Path;
 using ClipperLib::Paths;
@@ -37,4 +37,4 @@ inline constexpr double kClosestPoints = 0.012;  // mm: 0.01 even after rounding
 // the point that bends the outline less goes, so corners stay where they are.
 Polygon WithoutClosePoints(Polygon polygon);
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/detail/cutting_line.h"
 #include "core/detail/failure.h"
-#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-namespace core::pattern {
+namespace core::pattern::detail {
 using namespace core::detail;
 
 namespace {
@@ -110,4 +109,4 @@ Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool h
     return LargestPolygon(cut);
 }
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

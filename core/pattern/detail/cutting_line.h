@@ -8,7 +8,7 @@
 #include "core/pattern/detail/sewing_line.h"
 #include "core/pattern/pattern_settings.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 
 // The whole gore's cutting line; for a half gore the right half of the gore cut with the
 // right allowance on both sides, so that the unfolded piece is the whole gore's outline.
@@ -17,4 +17,4 @@ Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool h
 // Far enough outside anything the pattern draws to serve as "unbounded", mm.
 double FarAway(const SewingLine& line, double largestExtra);
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

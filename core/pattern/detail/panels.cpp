@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/detail/panels.h"
 #include "core/detail/failure.h"
-#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +12,7 @@
 #include "core/pattern/detail/clipper_paths.h"
 #include "core/pattern/detail/cutting_line.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 using namespace core::detail;
 
 namespace {
@@ -424,4 +423,4 @@ PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Po
     return splitter.Walk();
 }
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

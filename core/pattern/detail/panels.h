@@ -13,7 +13,7 @@
 #include "core/pattern/pattern.h"
 #include "core/pattern/pattern_settings.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 
 struct PanelLayout {
     std::vector<double> cutPositions;  // y of every cut across, ascending
@@ -25,4 +25,4 @@ struct PanelLayout {
 PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Polygon& cut,
                             const Material& material, bool halfGore, const Locale& locale);
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

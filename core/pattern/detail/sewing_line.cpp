@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pattern/detail/sewing_line.h"
 #include "core/detail/failure.h"
-#include "core/detail/number_parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,7 @@
 
 #include "core/errors.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 using namespace core::detail;
 
 namespace {
@@ -116,4 +115,4 @@ Polygon SewingPolygon(const SewingLine& line, bool halfGore) {
     return polygon;
 }
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

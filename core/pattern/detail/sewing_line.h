@@ -11,10 +11,10 @@
 #include "core/pattern/pattern.h"
 #include "core/pattern/shape.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 
 struct SewingLine {
-    detail::GoreProfile profile;
+    core::detail::GoreProfile profile;
     std::vector<double> y;          // ascending, from 0 to `end`
     std::vector<double> halfWidth;  // at each y
     std::vector<Station> stations;  // table order: top edge downwards
@@ -30,8 +30,8 @@ struct SewingLine {
     double HalfWidthAt(double at) const;
 };
 
-SewingLine SampleSewingLine(const detail::GoreProfile& profile, const detail::StepLayout& layout,
-                            bool withTip);
+SewingLine SampleSewingLine(const core::detail::GoreProfile& profile,
+                            const core::detail::StepLayout& layout, bool withTip);
 
 // The same for any shape: the stations divide the gore from the mouth to the top edge into
 // `steps` equal parts (the whole part of it), each labelled with its length from the mouth;
@@ -44,4 +44,4 @@ double ShapeHalfWidth(const Shape& shape, double y);
 // The closed outline: the whole gore, or its right half with the centre line as the fold.
 Polygon SewingPolygon(const SewingLine& line, bool halfGore);
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

@@ -10,7 +10,7 @@
 #include "core/errors.h"
 #include "core/pattern/detail/sewing_line.h"
 
-namespace core::pattern {
+namespace core::pattern::detail {
 using namespace core::detail;
 
 namespace {
@@ -65,4 +65,4 @@ SewingLine SampleShapeSewingLine(const Shape& shape, double steps, bool withTip)
     return line;
 }
 
-}  // namespace core::pattern
+}  // namespace core::pattern::detail

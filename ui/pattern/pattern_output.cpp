@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/pattern_output.h"
+#include "ui/pattern/pattern_output.h"
 
 #include <QFileInfo>
 #include <QPageSize>
@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/number_format.h"
+#include "texts/setting_texts.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_file.h"
@@ -31,21 +32,6 @@ QString Number(int value) {
 
 }  // namespace
 
-std::optional<core::FieldProblem> PaperFieldProblem(const core::pattern::PaperSettings& paper) {
-    const writers::PaperProblem problem = writers::CheckPaper(paper);
-    switch (problem.setting) {
-        case writers::PaperSetting::None:
-            return std::nullopt;
-        case writers::PaperSetting::Margin:
-            return core::FieldProblem{core::PatternField::Margin, problem.message};
-        case writers::PaperSetting::TileOverlap:
-            return core::FieldProblem{core::PatternField::TileOverlap, problem.message};
-        case writers::PaperSetting::Paper:
-            return core::FieldProblem{core::PatternField::PaperRollWidth, problem.message};
-    }
-    return std::nullopt;
-}
-
 QString WritePatternFile(const QString& path, const PatternOutput& output,
                          const core::pattern::PaperSettings& paper,
                          const writers::PageProgress& progress) {
@@ -55,9 +41,8 @@ QString WritePatternFile(const QString& path, const PatternOutput& output,
             .arg(QFileInfo(path).fileName());
     }
     if (*format == writers::PatternFormat::Pdf) {
-        const writers::PaperProblem problem = writers::CheckPaper(paper);
-        if (problem.setting != writers::PaperSetting::None) {
-            return QString::fromStdString(problem.message);
+        if (const auto problem = writers::CheckPaper(paper)) {
+            return texts::SettingMessage(*problem, output.designLocale);
         }
     }
     return writers::WritePatternFile(path, *format, output.pattern, TitleLines(output), paper,
@@ -93,15 +78,15 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
 }
 
 int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper) {
+    if (writers::CheckPaper(paper)) return 0;
     return writers::PdfPageCount(output.pattern, TitleLines(output), paper);
 }
 
 QString PrintPattern(QPrinter& printer, const PatternOutput& output,
                      const core::pattern::PaperSettings& paper,
                      const writers::PageProgress& progress) {
-    const writers::PaperProblem problem = writers::CheckPaper(paper);
-    if (problem.setting != writers::PaperSetting::None) {
-        return QString::fromStdString(problem.message);
+    if (const auto problem = writers::CheckPaper(paper)) {
+        return texts::SettingMessage(*problem, output.designLocale);
     }
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Schnittmuster"));

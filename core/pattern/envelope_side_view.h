@@ -23,12 +23,16 @@ using SidePolyline = std::vector<SidePoint>;
 
 // A dimension line between `from` and `to`; `anchorFrom` and `anchorTo` are the measured
 // points the extension lines start at (equal to from/to where the line lies on the shape).
+// What a dimension line measures; the window words it.
+enum class SideMeasure { Height, GreatestRadius, MouthRadius };
+
 struct SideDimension {
     SidePoint anchorFrom;
     SidePoint anchorTo;
     SidePoint from;
     SidePoint to;
-    std::string label;  // "Höhe 6002 mm"
+    SideMeasure measure = SideMeasure::Height;
+    std::string valueText;  // in mm, through the core's formatter: "6002"
 };
 
 struct EnvelopeSideView {

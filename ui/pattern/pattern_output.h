@@ -11,7 +11,6 @@
 #include "core/locale.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
-#include "core/pattern_form.h"
 #include "writers/pattern_page_painter.h"
 
 class QPrinter;
@@ -24,10 +23,6 @@ struct PatternOutput {
     const core::EnvelopeInputs& design;  // the five input texts
     const core::Locale& designLocale;    // the locale they are written in
 };
-
-// Where the paper cannot carry tiles (margins too wide for it, a roll too narrow): the field
-// to mark and why.
-std::optional<core::FieldProblem> PaperFieldProblem(const core::pattern::PaperSettings& paper);
 
 // By the path's extension: .pdf tiled on `paper`, .svg, .dxf. Empty on success, the German
 // message otherwise; an existing file stays as it was on failure.

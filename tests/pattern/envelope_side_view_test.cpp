@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/envelope_side_view.h"
+#include "core/pattern/envelope_side_view.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,8 @@ TEST(EnvelopeSideView, HeightAndRadiusAreTheComputedOnes) {
         // Dimension lines measure what they name.
         EXPECT_EQ(std::lround(view.height.to.y - view.height.from.y), c.height);
         EXPECT_EQ(std::lround(view.greatestRadius.to.x - view.greatestRadius.from.x), c.radius);
-        EXPECT_EQ(view.height.label, "Höhe " + std::to_string(c.height) + " mm");
-        EXPECT_EQ(view.greatestRadius.label, "größter Radius " + std::to_string(c.radius) + " mm");
+        EXPECT_EQ(view.height.valueText, std::to_string(c.height));
+        EXPECT_EQ(view.greatestRadius.valueText, std::to_string(c.radius));
         // The height dimension stands outside the envelope.
         EXPECT_LT(view.height.from.x, -Widest(view.outline));
     }
@@ -117,7 +117,7 @@ TEST(EnvelopeSideView, MouthLabelUsesTheUsersSeparator) {
         const std::string r = std::string("623") + locale.decimalSeparator + "5";
         OrvoPara state;
         const EnvelopeSideView view = ViewOf({"44", r, "2300", "378", "12"}, locale, state);
-        EXPECT_EQ(view.mouthRadius.label, "Öffnung r " + r + " mm");
+        EXPECT_EQ(view.mouthRadius.valueText, r);
         EXPECT_NEAR(view.mouthRadius.to.x, 623.5, 1e-6);
     }
 }

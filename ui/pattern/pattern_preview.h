@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/pattern/pattern.h"
-#include "ui/pattern_view.h"
+#include "ui/pattern/pattern_view.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/pattern_view.h"
+#include "ui/pattern/pattern_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "core/envelope_side_view.h"
-#include "ui/pattern_view.h"
+#include "core/pattern/envelope_side_view.h"
+#include "ui/pattern/pattern_view.h"
 
 namespace ui {
 

@@ -15,7 +15,8 @@
 #include "core/envelope.h"
 #include "core/locale.h"
 #include "core/pattern/pattern.h"
-#include "core/pattern_form.h"
+#include "core/pattern/pattern_form.h"
+#include "core/pattern/setting_table.h"
 #include "writers/pattern_page_painter.h"
 
 class QCheckBox;
@@ -41,9 +42,11 @@ class SchnittMuster : public QDialog {
                   const core::Locale& locale, QWidget* owner, double steps = 20);
     ~SchnittMuster() override;
 
-    // The settings a design file keeps: the last complete and usable ones.
-    const core::PatternFormValues& settings() const { return good_; }
-    // Fills the form from a design file and recomputes.
+    // The settings a design keeps: what the fields hold, but the values the window opened with
+    // for every field it refuses, so that a refused value is never written back.
+    const core::PatternFormValues& settings() const { return kept_; }
+    // Fills the form from a design file and recomputes; these are the values kept for every
+    // field the window refuses.
     void setSettings(const core::PatternFormValues& values);
     // Whether every field reads and the pattern could be built from them.
     bool settingsUsable() const { return usable_; }
@@ -76,18 +79,22 @@ class SchnittMuster : public QDialog {
     void exportClicked();
 
   private:
-    QLineEdit* addField(core::PatternField field, const char* name, QWidget* parent);
-    QWidget* fieldRow(core::PatternField field);
+    QWidget* fieldRow(core::InputField field);
+    QWidget* buildForm();
+    QLayout* buildPreview();
+    QLayout* buildButtons();
     core::PatternFormTexts formTexts() const;
     void fillForm(const core::PatternFormTexts& texts);
-    void markProblems(const std::vector<core::FieldProblem>& problems);
+    void markProblems(const std::vector<core::CalcError>& problems);
     void showSummary();
     void updateEnabledFields();
 
     const core::OrvoPara& state_;
     core::EnvelopeInputs design_;
     const core::Locale& locale_;
-    core::PatternFormValues good_;
+    core::PatternFormValues opened_;  // from the design; kept for refused fields
+    core::PatternFormValues kept_;    // what the design keeps
+    core::PatternFormValues good_;    // the last complete and usable settings, for the files
     std::optional<core::pattern::Pattern> pattern_;
     bool usable_ = false;
     bool filling_ = false;
@@ -97,7 +104,7 @@ class SchnittMuster : public QDialog {
         QLineEdit* edit = nullptr;
         QLabel* reason = nullptr;
     };
-    std::map<core::PatternField, Field> fields_;
+    std::map<core::InputField, Field> fields_;
     QCheckBox* CHK_Spitze = nullptr;
     QCheckBox* CHK_HalbeBahn = nullptr;
     QComboBox* CBO_Material = nullptr;

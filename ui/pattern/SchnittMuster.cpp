@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/SchnittMuster.h"
+#include "ui/pattern/SchnittMuster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,14 +21,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/envelope_side_view.h"
 #include "core/number_format.h"
-#include "core/pattern_summary.h"
+#include "core/pattern/envelope_side_view.h"
+#include "core/pattern/pattern_summary.h"
+#include "texts/pattern_texts.h"
+#include "texts/setting_texts.h"
 #include "ui/calc_error_message.h"
-#include "ui/pattern_output.h"
-#include "ui/pattern_preview.h"
+#include "ui/pattern/pattern_output.h"
+#include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
-#include "ui/side_view_preview.h"
 #include "ui/widgets/colors.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
@@ -36,7 +38,7 @@
 
 namespace {
 
-using core::PatternField;
+using core::InputField;
 using core::pattern::MaterialKind;
 using core::pattern::PaperKind;
 
@@ -99,50 +101,49 @@ const MaterialChoice kMaterials[] = {
     {"Eigene Rolle B", MaterialKind::Roll, 0, 0, 0, false},
 };
 
-const char* const kPapers[] = {"A4", "A3", "A2", "A1", "A0", "Letter", "Rolle"};
-
-struct FieldDesign {
-    PatternField field;
-    const char* name;     // objectName, as tests find it
-    const char* caption;  // beside the field
+// The object names of the settings table's number rows, as tests find the fields; the
+// captions come from the table's texts.
+struct FieldName {
+    InputField field;
+    const char* name;
 };
-const FieldDesign kFields[] = {
-    {PatternField::Steps, "TXT_Schritte", "Schritte"},
-    {PatternField::AllowanceLeft, "TXT_ZugabeLinks", "Zugabe links [mm]"},
-    {PatternField::AllowanceRight, "TXT_ZugabeRechts", "Zugabe rechts [mm]"},
-    {PatternField::AllowanceBottom, "TXT_ZugabeUnten", "Zugabe unten [mm]"},
-    {PatternField::AllowanceTop, "TXT_ZugabeOben", "Zugabe oben [mm]"},
-    {PatternField::SheetWidth, "TXT_BogenBreite", "Bogenbreite [mm]"},
-    {PatternField::SheetHeight, "TXT_BogenHoehe", "Bogenhöhe [mm]"},
-    {PatternField::RollWidth, "TXT_RollenBreite", "Rollenbreite [mm]"},
-    {PatternField::Overlap, "TXT_Ueberlappung", "Überlappung [mm]"},
-    {PatternField::MassPerSquareMetre, "TXT_Flaechengewicht", "Flächengewicht [g/m²]"},
-    {PatternField::PaperRollWidth, "TXT_PapierRolle", "Papierrolle Breite [mm]"},
-    {PatternField::Margin, "TXT_Rand", "Rand [mm]"},
-    {PatternField::TileOverlap, "TXT_KachelUeberlappung", "Überlappung der Seiten [mm]"},
-    {PatternField::OutsideTemperature, "TXT_Aussen", "Außen [°C]"},
-    {PatternField::InsideTemperature, "TXT_Innen", "Innen [°C]"},
+const FieldName kFieldNames[] = {
+    {InputField::Steps, "TXT_Schritte"},
+    {InputField::AllowanceLeft, "TXT_ZugabeLinks"},
+    {InputField::AllowanceRight, "TXT_ZugabeRechts"},
+    {InputField::AllowanceBottom, "TXT_ZugabeUnten"},
+    {InputField::AllowanceTop, "TXT_ZugabeOben"},
+    {InputField::SheetWidth, "TXT_BogenBreite"},
+    {InputField::SheetHeight, "TXT_BogenHoehe"},
+    {InputField::RollWidth, "TXT_RollenBreite"},
+    {InputField::Overlap, "TXT_Ueberlappung"},
+    {InputField::MassPerSquareMetre, "TXT_Flaechengewicht"},
+    {InputField::PaperRollWidth, "TXT_PapierRolle"},
+    {InputField::Margin, "TXT_Rand"},
+    {InputField::TileOverlap, "TXT_KachelUeberlappung"},
+    {InputField::OutsideTemperature, "TXT_Aussen"},
+    {InputField::InsideTemperature, "TXT_Innen"},
 };
 
-const FieldDesign& DesignOf(PatternField field) {
-    for (const FieldDesign& d : kFields) {
-        if (d.field == field) return d;
+const char* NameOf(InputField field) {
+    for (const FieldName& f : kFieldNames) {
+        if (f.field == field) return f.name;
     }
-    return kFields[0];
+    return "";
+}
+
+// The form's groups: which rows of the table stand under which title, and the switches and
+// choices that go with them.
+enum class Group { Gore, Material, Paper, Lift };
+Group GroupOf(const core::pattern::SettingRow& row) {
+    if (row.key.starts_with("paper.")) return Group::Paper;
+    if (row.key.starts_with("lift.")) return Group::Lift;
+    if (row.key.starts_with("pattern.material.")) return Group::Material;
+    return Group::Gore;
 }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string Std(const QString& text) { return text.toStdString(); }
-
-// The pattern's own errors name an input; those that are fields of this window are marked.
-std::optional<PatternField> FieldOf(core::InputField input) {
-    switch (input) {
-        case core::InputField::Steps:
-            return PatternField::Steps;
-        default:
-            return std::nullopt;
-    }
-}
 
 void Caption(QWidget* widget) { ui::SetColors(widget, ui::kWindowColor, ui::kWhite); }
 
@@ -157,73 +158,91 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     setSizeGripEnabled(true);
     ui::SetColors(this, ui::kWindowColor, ui::kWhite);
 
-    // Settings on the left, in a scroll area so that a small screen still reaches them all.
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(buildForm());
+    columns->addLayout(buildPreview(), 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(columns, 1);
+    outer->addLayout(buildButtons());
+
+    // The envelope depends on the design only.
+    const auto side = core::BuildEnvelopeSideView(state_, locale_);
+    if (side.ok()) PIC_Ballon->setView(side.value());
+
+    opened_.pattern.steps = steps;
+    fillForm(core::PatternFormTextsOf(opened_, locale_));
+
+    for (auto& [field, f] : fields_)
+        connect(f.edit, &QLineEdit::textChanged, this, &SchnittMuster::recompute);
+    connect(CHK_Spitze, &QCheckBox::toggled, this, &SchnittMuster::recompute);
+    connect(CHK_HalbeBahn, &QCheckBox::toggled, this, &SchnittMuster::recompute);
+    connect(CBO_Material, &QComboBox::currentIndexChanged, this, &SchnittMuster::materialChosen);
+    connect(CBO_Papier, &QComboBox::currentIndexChanged, this, &SchnittMuster::paperChosen);
+
+    recompute();
+    const QSize remembered =
+        QSettings("Ballonschnitt", "Ballonschnitt").value(kSizeKey, kDefaultSize).toSize();
+    ui::FitToScreen(this, remembered.isValid() ? remembered : kDefaultSize);
+}
+
+SchnittMuster::~SchnittMuster() = default;
+
+// Settings on the left, one field per number row of the settings table, grouped, in a
+// scroll area so that a small screen still reaches them all.
+QWidget* SchnittMuster::buildForm() {
     auto* form = new QWidget;
     Caption(form);
     auto* formLayout = new QVBoxLayout(form);
-    auto group = [&](const QString& title) {
+    std::map<Group, QFormLayout*> groups;
+    auto group = [&](Group id, const QString& title) {
         auto* box = new QGroupBox(title);
         Caption(box);
         auto* layout = new QFormLayout(box);
         layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         formLayout->addWidget(box);
+        groups[id] = layout;
         return layout;
     };
+    QFormLayout* gore = group(Group::Gore, QStringLiteral("Bahn"));
+    QFormLayout* material = group(Group::Material, QStringLiteral("Material"));
+    QFormLayout* paper = group(Group::Paper, QStringLiteral("Papier für den 1:1-Druck"));
+    group(Group::Lift, QStringLiteral("Auftrieb"));
+    formLayout->addStretch();
+
+    CBO_Material = new QComboBox;
+    CBO_Material->setObjectName("CBO_Material");
+    for (const MaterialChoice& m : kMaterials) CBO_Material->addItem(QString::fromUtf8(m.caption));
+    CBO_Papier = new QComboBox;
+    CBO_Papier->setObjectName("CBO_Papier");
+    for (const auto& choice : core::pattern::RowOf(InputField::PaperKind).choices) {
+        CBO_Papier->addItem(texts::ChoiceCaption(InputField::PaperKind, choice.value));
+    }
+    for (QComboBox* box : {CBO_Material, CBO_Papier})
+        ui::SetColors(box, ui::kButtonColor, ui::kBlack);
+    material->addRow(CBO_Material);
+    paper->addRow(CBO_Papier);
+
     // One caption width for all groups, so that the fields stand in one column.
     int captionWidth = 0;
-    for (const FieldDesign& d : kFields) {
+    for (const auto& row : core::pattern::SettingRows()) {
         captionWidth =
-            std::max(captionWidth, fontMetrics().horizontalAdvance(QString::fromUtf8(d.caption)));
+            std::max(captionWidth, fontMetrics().horizontalAdvance(texts::SettingCaption(row.id)));
     }
-    auto addRow = [&](QFormLayout* layout, PatternField field) {
-        auto* caption = new QLabel(QString::fromUtf8(DesignOf(field).caption));
+    for (const auto& row : core::pattern::SettingRows()) {
+        if (row.kind != core::pattern::ValueKind::Number) continue;
+        auto* caption = new QLabel(texts::SettingCaption(row.id));
         Caption(caption);
         caption->setMinimumWidth(captionWidth + 4);
-        layout->addRow(caption, fieldRow(field));
-    };
-
-    QFormLayout* gore = group(QStringLiteral("Bahn"));
-    addRow(gore, PatternField::Steps);
-    for (PatternField f : {PatternField::AllowanceLeft, PatternField::AllowanceRight,
-                           PatternField::AllowanceBottom, PatternField::AllowanceTop}) {
-        addRow(gore, f);
+        groups.at(GroupOf(row))->addRow(caption, fieldRow(row.id));
     }
-    CHK_Spitze = new QCheckBox(QStringLiteral("mit Spitze"));
+    CHK_Spitze = new QCheckBox(texts::SettingCaption(InputField::WithTip));
     CHK_Spitze->setObjectName("CHK_Spitze");
-    CHK_HalbeBahn = new QCheckBox(QStringLiteral("halbe Bahn (Stoffbruch)"));
+    CHK_HalbeBahn = new QCheckBox(texts::SettingCaption(InputField::HalfGore));
     CHK_HalbeBahn->setObjectName("CHK_HalbeBahn");
     for (QCheckBox* box : {CHK_Spitze, CHK_HalbeBahn}) {
         Caption(box);
         gore->addRow(box);
     }
-
-    QFormLayout* material = group(QStringLiteral("Material"));
-    CBO_Material = new QComboBox;
-    CBO_Material->setObjectName("CBO_Material");
-    for (const MaterialChoice& m : kMaterials) CBO_Material->addItem(QString::fromUtf8(m.caption));
-    ui::SetColors(CBO_Material, ui::kButtonColor, ui::kBlack);
-    material->addRow(CBO_Material);
-    for (PatternField f :
-         {PatternField::SheetWidth, PatternField::SheetHeight, PatternField::RollWidth,
-          PatternField::Overlap, PatternField::MassPerSquareMetre}) {
-        addRow(material, f);
-    }
-
-    QFormLayout* paper = group(QStringLiteral("Papier für den 1:1-Druck"));
-    CBO_Papier = new QComboBox;
-    CBO_Papier->setObjectName("CBO_Papier");
-    for (const char* p : kPapers) CBO_Papier->addItem(QString::fromUtf8(p));
-    ui::SetColors(CBO_Papier, ui::kButtonColor, ui::kBlack);
-    paper->addRow(CBO_Papier);
-    for (PatternField f :
-         {PatternField::PaperRollWidth, PatternField::Margin, PatternField::TileOverlap}) {
-        addRow(paper, f);
-    }
-
-    QFormLayout* lift = group(QStringLiteral("Auftrieb"));
-    addRow(lift, PatternField::OutsideTemperature);
-    addRow(lift, PatternField::InsideTemperature);
-    formLayout->addStretch();
 
     auto* scroll = new QScrollArea;
     scroll->setWidget(form);
@@ -232,8 +251,11 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumWidth(form->sizeHint().width() + 20);
     Caption(scroll->viewport());
+    return scroll;
+}
 
-    // Previews, the pointer line and the summary on the right.
+// Previews, the pointer line and the summary on the right.
+QLayout* SchnittMuster::buildPreview() {
     TAB_Vorschau = new QTabWidget;
     TAB_Vorschau->setObjectName("TAB_Vorschau");
     PIC_Muster = new ui::PatternPreview;
@@ -251,6 +273,18 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     auto* pointerRow = new QHBoxLayout;
     pointerRow->addWidget(LBL_Zeiger, 1);
     pointerRow->addWidget(CMD_Einpassen);
+    connect(CMD_Einpassen, &QPushButton::clicked, this, [this] {
+        PIC_Muster->fit();
+        PIC_Ballon->fit();
+    });
+    auto pointer = [this](QPointF mm, bool inside) {
+        LBL_Zeiger->setText(inside ? QStringLiteral("Zeiger: x %1 mm, y %2 mm")
+                                         .arg(Text(core::FixedText(mm.x(), 0, locale_)),
+                                              Text(core::FixedText(mm.y(), 0, locale_)))
+                                   : QStringLiteral(" "));
+    };
+    connect(PIC_Muster, &ui::PatternView::pointerMoved, this, pointer);
+    connect(PIC_Ballon, &ui::PatternView::pointerMoved, this, pointer);
 
     LBL_Fehler = new QLabel;
     LBL_Fehler->setObjectName("LBL_Fehler");
@@ -288,7 +322,10 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     right->addLayout(pointerRow);
     right->addWidget(LBL_Fehler);
     right->addWidget(summary);
+    return right;
+}
 
+QLayout* SchnittMuster::buildButtons() {
     CMD_Drucken = new QPushButton(QStringLiteral("1:1 drucken…"));
     CMD_Drucken->setObjectName("CMD_Drucken");
     CMD_Exportieren = new QPushButton(QStringLiteral("Exportieren…"));
@@ -304,63 +341,23 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     buttons->addWidget(CMD_Drucken);
     buttons->addWidget(CMD_Exportieren);
     buttons->addWidget(CMD_Schliessen);
-
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(scroll);
-    columns->addLayout(right, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(columns, 1);
-    outer->addLayout(buttons);
-
-    // The envelope depends on the design only.
-    const auto side = core::BuildEnvelopeSideView(state_, locale_);
-    if (side.ok()) PIC_Ballon->setView(side.value());
-
-    core::PatternFormValues start;
-    start.pattern.steps = steps;
-    fillForm(core::PatternFormTextsOf(start, locale_));
-
-    for (auto& [field, f] : fields_)
-        connect(f.edit, &QLineEdit::textChanged, this, &SchnittMuster::recompute);
-    connect(CHK_Spitze, &QCheckBox::toggled, this, &SchnittMuster::recompute);
-    connect(CHK_HalbeBahn, &QCheckBox::toggled, this, &SchnittMuster::recompute);
-    connect(CBO_Material, &QComboBox::currentIndexChanged, this, &SchnittMuster::materialChosen);
-    connect(CBO_Papier, &QComboBox::currentIndexChanged, this, &SchnittMuster::paperChosen);
-    connect(CMD_Einpassen, &QPushButton::clicked, this, [this] {
-        PIC_Muster->fit();
-        PIC_Ballon->fit();
-    });
     connect(CMD_Drucken, &QPushButton::clicked, this, &SchnittMuster::printClicked);
     connect(CMD_Exportieren, &QPushButton::clicked, this, &SchnittMuster::exportClicked);
     connect(CMD_Schliessen, &QPushButton::clicked, this, &QDialog::accept);
-    auto pointer = [this](QPointF mm, bool inside) {
-        LBL_Zeiger->setText(inside ? QStringLiteral("Zeiger: x %1 mm, y %2 mm")
-                                         .arg(Text(core::FixedText(mm.x(), 0, locale_)),
-                                              Text(core::FixedText(mm.y(), 0, locale_)))
-                                   : QStringLiteral(" "));
-    };
-    connect(PIC_Muster, &ui::PatternView::pointerMoved, this, pointer);
-    connect(PIC_Ballon, &ui::PatternView::pointerMoved, this, pointer);
-
-    recompute();
-    const QSize remembered =
-        QSettings("Ballonschnitt", "Ballonschnitt").value(kSizeKey, kDefaultSize).toSize();
-    ui::FitToScreen(this, remembered.isValid() ? remembered : kDefaultSize);
+    return buttons;
 }
 
-SchnittMuster::~SchnittMuster() = default;
-
-QWidget* SchnittMuster::fieldRow(PatternField field) {
+QWidget* SchnittMuster::fieldRow(InputField field) {
     auto* row = new QWidget;
     Caption(row);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     Field f;
     f.edit = new QLineEdit;
-    f.edit->setObjectName(DesignOf(field).name);
+    f.edit->setObjectName(NameOf(field));
     f.edit->setFixedWidth(f.edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     f.reason = new QLabel;
-    f.reason->setObjectName(QString::fromUtf8(DesignOf(field).name) + "_Grund");
+    f.reason->setObjectName(QString::fromUtf8(NameOf(field)) + "_Grund");
     Caption(f.reason);
     layout->addWidget(f.edit);
     layout->addWidget(f.reason, 1);
@@ -369,59 +366,27 @@ QWidget* SchnittMuster::fieldRow(PatternField field) {
 }
 
 core::PatternFormTexts SchnittMuster::formTexts() const {
-    auto text = [&](PatternField f) { return Std(fields_.at(f).edit->text()); };
     core::PatternFormTexts t;
-    t.steps = text(PatternField::Steps);
-    t.allowanceLeft = text(PatternField::AllowanceLeft);
-    t.allowanceRight = text(PatternField::AllowanceRight);
-    t.allowanceBottom = text(PatternField::AllowanceBottom);
-    t.allowanceTop = text(PatternField::AllowanceTop);
-    t.withTip = CHK_Spitze->isChecked();
-    t.halfGore = CHK_HalbeBahn->isChecked();
-    t.material = kMaterials[std::max(0, CBO_Material->currentIndex())].kind;
-    t.sheetWidth = text(PatternField::SheetWidth);
-    t.sheetHeight = text(PatternField::SheetHeight);
-    t.rollWidth = text(PatternField::RollWidth);
-    t.overlap = text(PatternField::Overlap);
-    t.massPerSquareMetre = text(PatternField::MassPerSquareMetre);
-    t.paper = static_cast<PaperKind>(std::max(0, CBO_Papier->currentIndex()));
-    t.paperRollWidth = text(PatternField::PaperRollWidth);
-    t.margin = text(PatternField::Margin);
-    t.tileOverlap = text(PatternField::TileOverlap);
-    t.outsideTemperature = text(PatternField::OutsideTemperature);
-    t.insideTemperature = text(PatternField::InsideTemperature);
+    t.base = opened_;
+    t.base.pattern.withTip = CHK_Spitze->isChecked();
+    t.base.pattern.halfGore = CHK_HalbeBahn->isChecked();
+    t.base.pattern.material.kind = kMaterials[std::max(0, CBO_Material->currentIndex())].kind;
+    t.base.paper.kind = static_cast<PaperKind>(std::max(0, CBO_Papier->currentIndex()));
+    for (const auto& [field, f] : fields_) t.numbers[field] = Std(f.edit->text());
     return t;
 }
 
 void SchnittMuster::fillForm(const core::PatternFormTexts& t) {
     filling_ = true;
-    auto set = [&](PatternField f, const std::string& text) {
-        fields_.at(f).edit->setText(Text(text));
-    };
-    set(PatternField::Steps, t.steps);
-    set(PatternField::AllowanceLeft, t.allowanceLeft);
-    set(PatternField::AllowanceRight, t.allowanceRight);
-    set(PatternField::AllowanceBottom, t.allowanceBottom);
-    set(PatternField::AllowanceTop, t.allowanceTop);
-    CHK_Spitze->setChecked(t.withTip);
-    CHK_HalbeBahn->setChecked(t.halfGore);
-    set(PatternField::SheetWidth, t.sheetWidth);
-    set(PatternField::SheetHeight, t.sheetHeight);
-    set(PatternField::RollWidth, t.rollWidth);
-    set(PatternField::Overlap, t.overlap);
-    set(PatternField::MassPerSquareMetre, t.massPerSquareMetre);
-    set(PatternField::PaperRollWidth, t.paperRollWidth);
-    set(PatternField::Margin, t.margin);
-    set(PatternField::TileOverlap, t.tileOverlap);
-    set(PatternField::OutsideTemperature, t.outsideTemperature);
-    set(PatternField::InsideTemperature, t.insideTemperature);
+    for (const auto& [field, text] : t.numbers) fields_.at(field).edit->setText(Text(text));
+    CHK_Spitze->setChecked(t.base.pattern.withTip);
+    CHK_HalbeBahn->setChecked(t.base.pattern.halfGore);
 
     // The preset that matches the values, else the user's own sheet or roll.
     int material = 0;
-    if (t.material != MaterialKind::None) {
-        material = t.material == MaterialKind::Sheet ? 4 : 5;
-        const core::PatternFormReading reading = core::ReadPatternForm(t, locale_);
-        const core::pattern::Material& m = reading.values.pattern.material;
+    const core::pattern::Material& m = t.base.pattern.material;
+    if (m.kind != MaterialKind::None) {
+        material = m.kind == MaterialKind::Sheet ? 4 : 5;
         for (int i = 0; i < static_cast<int>(std::size(kMaterials)); ++i) {
             const MaterialChoice& c = kMaterials[i];
             if (!c.preset || c.kind != m.kind || c.massPerSquareMetre != m.massPerSquareMetre)
@@ -433,12 +398,13 @@ void SchnittMuster::fillForm(const core::PatternFormTexts& t) {
         }
     }
     CBO_Material->setCurrentIndex(material);
-    CBO_Papier->setCurrentIndex(static_cast<int>(t.paper));
+    CBO_Papier->setCurrentIndex(static_cast<int>(t.base.paper.kind));
     filling_ = false;
     updateEnabledFields();
 }
 
 void SchnittMuster::setSettings(const core::PatternFormValues& values) {
+    opened_ = values;
     fillForm(core::PatternFormTextsOf(values, locale_));
     recompute();
 }
@@ -449,14 +415,13 @@ void SchnittMuster::materialChosen(int index) {
     if (c.preset) {
         filling_ = true;
         const QString width = Text(core::DisplayText(c.width, locale_));
-        fields_
-            .at(c.kind == MaterialKind::Sheet ? PatternField::SheetWidth : PatternField::RollWidth)
+        fields_.at(c.kind == MaterialKind::Sheet ? InputField::SheetWidth : InputField::RollWidth)
             .edit->setText(width);
         if (c.kind == MaterialKind::Sheet) {
-            fields_.at(PatternField::SheetHeight)
+            fields_.at(InputField::SheetHeight)
                 .edit->setText(Text(core::DisplayText(c.height, locale_)));
         }
-        fields_.at(PatternField::MassPerSquareMetre)
+        fields_.at(InputField::MassPerSquareMetre)
             .edit->setText(Text(core::DisplayText(c.massPerSquareMetre, locale_)));
         filling_ = false;
     }
@@ -472,29 +437,30 @@ void SchnittMuster::paperChosen(int) {
 
 void SchnittMuster::updateEnabledFields() {
     const MaterialChoice& c = kMaterials[std::max(0, CBO_Material->currentIndex())];
-    const bool own = !c.preset;
-    fields_.at(PatternField::SheetWidth).edit->setEnabled(own && c.kind == MaterialKind::Sheet);
-    fields_.at(PatternField::SheetHeight).edit->setEnabled(own && c.kind == MaterialKind::Sheet);
-    fields_.at(PatternField::RollWidth).edit->setEnabled(own && c.kind == MaterialKind::Roll);
-    fields_.at(PatternField::Overlap).edit->setEnabled(c.kind != MaterialKind::None);
-    fields_.at(PatternField::PaperRollWidth)
-        .edit->setEnabled(CBO_Papier->currentIndex() == static_cast<int>(PaperKind::Roll));
-    fields_.at(PatternField::AllowanceTop).edit->setEnabled(!CHK_Spitze->isChecked());
+    const core::PatternFormValues base = formTexts().base;
+    for (auto& [field, f] : fields_) f.edit->setEnabled(core::pattern::Applies(base, field));
+    // A preset fixes the material's size.
+    for (InputField field :
+         {InputField::SheetWidth, InputField::SheetHeight, InputField::RollWidth}) {
+        if (c.preset) fields_.at(field).edit->setEnabled(false);
+    }
+    fields_.at(InputField::AllowanceTop).edit->setEnabled(!CHK_Spitze->isChecked());
 }
 
-void SchnittMuster::markProblems(const std::vector<core::FieldProblem>& problems) {
+void SchnittMuster::markProblems(const std::vector<core::CalcError>& problems) {
     for (auto& [field, f] : fields_) {
         QPalette p = f.edit->palette();
         p.setColor(QPalette::Base, Qt::white);
         f.edit->setPalette(p);
         f.reason->clear();
     }
-    for (const core::FieldProblem& problem : problems) {
-        const Field& f = fields_.at(problem.field);
-        QPalette p = f.edit->palette();
+    for (const core::CalcError& problem : problems) {
+        const auto f = fields_.find(problem.field);
+        if (f == fields_.end()) continue;
+        QPalette p = f->second.edit->palette();
         p.setColor(QPalette::Base, QColor(kProblemField));
-        f.edit->setPalette(p);
-        f.reason->setText(Text(problem.reason));
+        f->second.edit->setPalette(p);
+        f->second.reason->setText(texts::ProblemReason(problem, locale_));
     }
 }
 
@@ -502,11 +468,7 @@ void SchnittMuster::recompute() {
     if (filling_) return;
     updateEnabledFields();
     core::PatternFormReading reading = core::ReadPatternForm(formTexts(), locale_);
-    if (reading.problems.empty()) {
-        if (auto paper = ui::PaperFieldProblem(reading.values.paper)) {
-            reading.problems.push_back(*paper);
-        }
-    }
+    kept_ = reading.values;
     markProblems(reading.problems);
     LBL_Fehler->hide();
     if (!reading.problems.empty()) {
@@ -517,15 +479,18 @@ void SchnittMuster::recompute() {
     auto built = core::pattern::BuildPattern(state_, reading.values.pattern, locale_);
     if (!built.ok()) {
         usable_ = false;
-        if (const auto field = FieldOf(built.error().field)) {
-            markProblems({{*field, Std(ui::CalcErrorMessage(built.error()))}});
+        // A setting the geometry refuses is marked like one the form refuses, and kept too.
+        const InputField field = built.error().field;
+        if (fields_.count(field)) {
+            markProblems({built.error()});
+            core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
         }
         LBL_Fehler->setText(ui::CalcErrorMessage(built.error()));
         LBL_Fehler->show();
         return;
     }
-    const auto summary = core::BuildPatternSummary(
-        built.value(), reading.values.pattern, state_.Volume, reading.values.temperatures, locale_);
+    const auto summary = core::BuildPatternSummary(built.value(), reading.values.pattern,
+                                                   state_.Volume, reading.values.lift);
     if (!summary.ok()) {
         usable_ = false;
         LBL_Fehler->setText(ui::CalcErrorMessage(summary.error()));
@@ -537,13 +502,12 @@ void SchnittMuster::recompute() {
     usable_ = true;
     pattern_ = std::move(built.value());
     PIC_Muster->setPattern(*pattern_);
-    QStringList lines;
-    for (const std::string& line : summary.value().lines) lines << Text(line);
+    QStringList lines = texts::SummaryLines(summary.value(), locale_);
     lines << ui::PageCountLine(
         ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_}, good_.paper),
         good_.paper, locale_);
     LBL_Zusammenfassung->setText(lines.join('\n'));
-    LBL_Nutzlast->setText(Text(summary.value().payloadLine));
+    LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
     ui::SetColors(LBL_Nutzlast, ui::kWhite,
                   summary.value().payloadNegative ? QRgb(0xD00000) : ui::kBlack);
     emit settingsChanged();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/pattern_preview.h"
+#include "ui/pattern/pattern_preview.h"
 
 #include <QPainter>
 #include <QPainterPath>

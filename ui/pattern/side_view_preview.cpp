@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/side_view_preview.h"
+#include "ui/pattern/side_view_preview.h"
 
 #include <QLineF>
 #include <QPainter>
 #include <cmath>
+
+#include "texts/pattern_texts.h"
 
 namespace ui {
 namespace {
@@ -46,7 +48,7 @@ void Dimension(QPainter& painter, const QTransform& t, const core::SideDimension
     Arrow(painter, from, to);
     Arrow(painter, to, from);
 
-    const QString text = QString::fromStdString(d.label);
+    const QString text = texts::SideViewLabel(d.measure, QString::fromStdString(d.valueText));
     const QFontMetricsF metrics(painter.font());
     const QPointF middle = (from + to) / 2;
     const bool vertical = std::abs(to.x() - from.x()) < std::abs(to.y() - from.y());

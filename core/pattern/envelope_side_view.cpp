@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/envelope_side_view.h"
+#include "core/pattern/envelope_side_view.h"
 #include "core/detail/failure.h"
 #include "core/detail/number_parse.h"
 
@@ -91,15 +91,18 @@ EnvelopeSideView Build(const OrvoPara& s, const Locale& loc) {
     view.height.anchorTo = {-topEdge.x, view.top};
     view.height.from = {-view.widest - gap, 0};
     view.height.to = {-view.widest - gap, view.top};
-    view.height.label = "Höhe " + DisplayText(s.Height) + " mm";
+    view.height.measure = SideMeasure::Height;
+    view.height.valueText = DisplayText(s.Height);
 
     view.greatestRadius.anchorFrom = view.greatestRadius.from = {0, s.CenterHeight};
     view.greatestRadius.anchorTo = view.greatestRadius.to = {E + R, s.CenterHeight};
-    view.greatestRadius.label = "größter Radius " + DisplayText(s.BalloonRadius) + " mm";
+    view.greatestRadius.measure = SideMeasure::GreatestRadius;
+    view.greatestRadius.valueText = DisplayText(s.BalloonRadius);
 
     view.mouthRadius.anchorFrom = view.mouthRadius.from = {0, mouthEdge.y};
     view.mouthRadius.anchorTo = view.mouthRadius.to = mouthEdge;
-    view.mouthRadius.label = "Öffnung r " + DisplayText(r, loc) + " mm";
+    view.mouthRadius.measure = SideMeasure::MouthRadius;
+    view.mouthRadius.valueText = DisplayText(r, loc);
     return view;
 }
 

@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/pattern/setting_table.h"
+
+#include <array>
+#include <cmath>
+
+namespace core::pattern {
+namespace {
+
+// Where a row's value lives in SettingValues; kept beside the rows so that a new setting is
+// one entry in kRows.
+struct Access {
+    double (*get)(const SettingValues&);
+    void (*set)(SettingValues&, double);
+};
+
+struct Entry {
+    SettingRow row;
+    Access access;
+};
+
+constexpr SettingChoice kMaterialChoices[] = {
+    {"none", static_cast<int>(MaterialKind::None)},
+    {"sheet", static_cast<int>(MaterialKind::Sheet)},
+    {"roll", static_cast<int>(MaterialKind::Roll)},
+};
+
+constexpr SettingChoice kPaperChoices[] = {
+    {"A4", static_cast<int>(PaperKind::A4)},     {"A3", static_cast<int>(PaperKind::A3)},
+    {"A2", static_cast<int>(PaperKind::A2)},     {"A1", static_cast<int>(PaperKind::A1)},
+    {"A0", static_cast<int>(PaperKind::A0)},     {"letter", static_cast<int>(PaperKind::Letter)},
+    {"roll", static_cast<int>(PaperKind::Roll)},
+};
+
+// Bounds a builder can use. Allowances and overlaps up to half a metre; material up to
+// 100 m; sheets and rolls from 100 mm, where a gore still splits into a sensible number of
+// pieces. The paper's margin and tile overlap hold the crosses and page texts (at least
+// 5 mm) and leave each page room for the drawing (at most 50 mm); a paper roll is at least
+// A4 wide for the overview and at most as long as a roll page. The lift needs temperatures
+// above absolute zero.
+constexpr double kMaxAllowance = 500.0;
+constexpr double kMinMaterial = 100.0;
+constexpr double kMaxMaterial = 100000.0;
+
+constexpr Entry kRows[] = {
+    {{InputField::Steps, "steps", "steps", ValueKind::Number, Unit::None, 20, 1, 999, true, {}},
+     {[](const SettingValues& v) { return v.pattern.steps; },
+      [](SettingValues& v, double x) { v.pattern.steps = x; }}},
+    {{InputField::AllowanceLeft,
+      "pattern.allowances.left",
+      "seam-left",
+      ValueKind::Number,
+      Unit::Millimetre,
+      10,
+      0,
+      kMaxAllowance,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.allowances.left; },
+      [](SettingValues& v, double x) { v.pattern.allowances.left = x; }}},
+    {{InputField::AllowanceRight,
+      "pattern.allowances.right",
+      "seam-right",
+      ValueKind::Number,
+      Unit::Millimetre,
+      10,
+      0,
+      kMaxAllowance,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.allowances.right; },
+      [](SettingValues& v, double x) { v.pattern.allowances.right = x; }}},
+    {{InputField::AllowanceBottom,
+      "pattern.allowances.bottom",
+      "seam-bottom",
+      ValueKind::Number,
+      Unit::Millimetre,
+      10,
+      0,
+      kMaxAllowance,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.allowances.bottom; },
+      [](SettingValues& v, double x) { v.pattern.allowances.bottom = x; }}},
+    {{InputField::AllowanceTop,
+      "pattern.allowances.top",
+      "seam-top",
+      ValueKind::Number,
+      Unit::Millimetre,
+      10,
+      0,
+      kMaxAllowance,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.allowances.top; },
+      [](SettingValues& v, double x) { v.pattern.allowances.top = x; }}},
+    {{InputField::WithTip, "pattern.with_tip", "", ValueKind::Flag, Unit::None, 1, 0, 1, true, {}},
+     {[](const SettingValues& v) { return v.pattern.withTip ? 1.0 : 0.0; },
+      [](SettingValues& v, double x) { v.pattern.withTip = x != 0; }}},
+    {{InputField::HalfGore,
+      "pattern.half_gore",
+      "",
+      ValueKind::Flag,
+      Unit::None,
+      0,
+      0,
+      1,
+      true,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.halfGore ? 1.0 : 0.0; },
+      [](SettingValues& v, double x) { v.pattern.halfGore = x != 0; }}},
+    {{InputField::MaterialKind, "pattern.material.kind", "material", ValueKind::Choice, Unit::None,
+      0, 0, 0, true, kMaterialChoices},
+     {[](const SettingValues& v) { return static_cast<double>(v.pattern.material.kind); },
+      [](SettingValues& v, double x) {
+          v.pattern.material.kind = static_cast<MaterialKind>(static_cast<int>(x));
+      }}},
+    {{InputField::SheetWidth,
+      "pattern.material.sheet_width",
+      "sheet-width",
+      ValueKind::Number,
+      Unit::Millimetre,
+      500,
+      kMinMaterial,
+      kMaxMaterial,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.material.sheetWidth; },
+      [](SettingValues& v, double x) { v.pattern.material.sheetWidth = x; }}},
+    {{InputField::SheetHeight,
+      "pattern.material.sheet_height",
+      "sheet-height",
+      ValueKind::Number,
+      Unit::Millimetre,
+      750,
+      kMinMaterial,
+      kMaxMaterial,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.material.sheetHeight; },
+      [](SettingValues& v, double x) { v.pattern.material.sheetHeight = x; }}},
+    {{InputField::RollWidth,
+      "pattern.material.roll_width",
+      "roll-width",
+      ValueKind::Number,
+      Unit::Millimetre,
+      1500,
+      kMinMaterial,
+      kMaxMaterial,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.material.rollWidth; },
+      [](SettingValues& v, double x) { v.pattern.material.rollWidth = x; }}},
+    {{InputField::Overlap,
+      "pattern.material.overlap",
+      "overlap",
+      ValueKind::Number,
+      Unit::Millimetre,
+      15,
+      0,
+      kMaxAllowance,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.material.overlap; },
+      [](SettingValues& v, double x) { v.pattern.material.overlap = x; }}},
+    {{InputField::MassPerSquareMetre,
+      "pattern.material.mass_per_square_metre",
+      "mass-per-m2",
+      ValueKind::Number,
+      Unit::GramPerSquareMetre,
+      20,
+      1,
+      10000,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.material.massPerSquareMetre; },
+      [](SettingValues& v, double x) { v.pattern.material.massPerSquareMetre = x; }}},
+    {{InputField::PaperKind, "paper.kind", "paper", ValueKind::Choice, Unit::None, 0, 0, 0, true,
+      kPaperChoices},
+     {[](const SettingValues& v) { return static_cast<double>(v.paper.kind); },
+      [](SettingValues& v, double x) {
+          v.paper.kind = static_cast<PaperKind>(static_cast<int>(x));
+      }}},
+    {{InputField::PaperRollWidth,
+      "paper.roll_width",
+      "paper-roll-width",
+      ValueKind::Number,
+      Unit::Millimetre,
+      914,
+      210,
+      5000,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.paper.rollWidth; },
+      [](SettingValues& v, double x) { v.paper.rollWidth = x; }}},
+    {{InputField::Margin,
+      "paper.margin",
+      "margin",
+      ValueKind::Number,
+      Unit::Millimetre,
+      10,
+      5,
+      50,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.paper.margin; },
+      [](SettingValues& v, double x) { v.paper.margin = x; }}},
+    {{InputField::TileOverlap,
+      "paper.tile_overlap",
+      "tile-overlap",
+      ValueKind::Number,
+      Unit::Millimetre,
+      10,
+      5,
+      50,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.paper.tileOverlap; },
+      [](SettingValues& v, double x) { v.paper.tileOverlap = x; }}},
+    {{InputField::OutsideTemperature,
+      "lift.outside_temperature",
+      "outside-temperature",
+      ValueKind::Number,
+      Unit::DegreeCelsius,
+      20,
+      -100,
+      1000,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.lift.outside; },
+      [](SettingValues& v, double x) { v.lift.outside = x; }}},
+    {{InputField::InsideTemperature,
+      "lift.inside_temperature",
+      "inside-temperature",
+      ValueKind::Number,
+      Unit::DegreeCelsius,
+      80,
+      -100,
+      1000,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.lift.inside; },
+      [](SettingValues& v, double x) { v.lift.inside = x; }}},
+};
+
+constexpr std::array<SettingRow, std::size(kRows)> MakeRows() {
+    std::array<SettingRow, std::size(kRows)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = kRows[i].row;
+    return rows;
+}
+constexpr std::array<SettingRow, std::size(kRows)> kRowList = MakeRows();
+
+const Entry& EntryOf(InputField id) {
+    for (const Entry& entry : kRows) {
+        if (entry.row.id == id) return entry;
+    }
+    return kRows[0];  // unreachable for the ids of the table
+}
+
+bool SameWithoutCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::span<const SettingRow> SettingRows() { return kRowList; }
+
+const SettingRow& RowOf(InputField id) { return EntryOf(id).row; }
+
+const SettingRow* RowOfKey(std::string_view key) {
+    for (const SettingRow& row : kRowList) {
+        if (row.key == key) return &row;
+    }
+    return nullptr;
+}
+
+const SettingRow* RowOfOption(std::string_view option) {
+    for (const SettingRow& row : kRowList) {
+        if (!row.option.empty() && row.option == option) return &row;
+    }
+    return nullptr;
+}
+
+const SettingChoice* ChoiceNamed(const SettingRow& row, std::string_view name) {
+    for (const SettingChoice& choice : row.choices) {
+        if (SameWithoutCase(choice.name, name)) return &choice;
+    }
+    return nullptr;
+}
+
+std::string_view ChoiceName(const SettingRow& row, int value) {
+    for (const SettingChoice& choice : row.choices) {
+        if (choice.value == value) return choice.name;
+    }
+    return row.choices.empty() ? std::string_view() : row.choices.front().name;
+}
+
+double ValueOf(const SettingValues& values, InputField id) {
+    return EntryOf(id).access.get(values);
+}
+
+void SetValue(SettingValues& values, InputField id, double value) {
+    EntryOf(id).access.set(values, value);
+}
+
+bool Applies(const SettingValues& values, InputField id) {
+    const MaterialKind material = values.pattern.material.kind;
+    switch (id) {
+        case InputField::SheetWidth:
+        case InputField::SheetHeight:
+            return material == MaterialKind::Sheet;
+        case InputField::RollWidth:
+            return material == MaterialKind::Roll;
+        case InputField::Overlap:
+            return material != MaterialKind::None;
+        case InputField::PaperRollWidth:
+            return values.paper.kind == PaperKind::Roll;
+        default:
+            return true;
+    }
+}
+
+std::optional<CalcError> CheckSetting(InputField id, double value) {
+    const SettingRow& row = RowOf(id);
+    if (!std::isfinite(value)) return CalcError{ErrorKind::Conversion, {}, id};
+    auto outOfRange = [&](RangeBound bound, double limit) {
+        return CalcError{ErrorKind::OutOfRange, {}, id, value, bound, limit};
+    };
+    switch (row.kind) {
+        case ValueKind::Flag:
+            if (value != 0 && value != 1) return outOfRange(RangeBound::Whole, 0);
+            return std::nullopt;
+        case ValueKind::Choice:
+            for (const SettingChoice& choice : row.choices) {
+                if (choice.value == value) return std::nullopt;
+            }
+            return outOfRange(RangeBound::None, 0);
+        case ValueKind::Number:
+            break;
+    }
+    if (value < row.lower) return outOfRange(RangeBound::Minimum, row.lower);
+    if (value > row.upper) return outOfRange(RangeBound::Maximum, row.upper);
+    if (row.whole && std::floor(value) != value) return outOfRange(RangeBound::Whole, 0);
+    return std::nullopt;
+}
+
+std::vector<CalcError> CheckSettings(const SettingValues& values) {
+    std::vector<CalcError> problems;
+    for (const SettingRow& row : kRowList) {
+        if (!Applies(values, row.id)) continue;
+        if (auto problem = CheckSetting(row.id, ValueOf(values, row.id))) {
+            problems.push_back(*problem);
+        }
+    }
+    return problems;
+}
+
+}  // namespace core::pattern

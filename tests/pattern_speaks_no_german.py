@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""No string literal in core/pattern/ holds German words: the pattern reports kinds and
+figures, and texts/ words them. Comments do not count.
+    pattern_speaks_no_german.py SOURCE_DIR"""
+import pathlib
+import re
+import sys
+
+WORDS = ["ä", "ö", "ü", "Ä", "Ö", "Ü", "ß", " ist ", " nicht ", "Bahn", "Stück", " je ",
+         "Höhe", "Radius", "Öffnung", "höchstens", "größer", "kleiner"]
+
+# A C++ string or character literal, or a comment, in the order they appear.
+TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+
+
+def literals(text):
+    for match in TOKEN.finditer(text):
+        token = match.group(0)
+        if token.startswith('"'):
+            yield text.count("\n", 0, match.start()) + 1, token
+
+
+def main():
+    root = pathlib.Path(sys.argv[1]) / "core" / "pattern"
+    files = sorted(p for p in root.rglob("*") if p.suffix in (".h", ".cpp"))
+    if not files:
+        print(f"no sources under {root}")
+        return 1
+    found = []
+    for path in files:
+        for line, literal in literals(path.read_text(encoding="utf-8")):
+            hits = [w for w in WORDS if w in literal]
+            if hits:
+                found.append(f"{path.relative_to(root.parent.parent)}:{line}: {literal} {hits}")
+    print(f"{len(files)} files of core/pattern/ scanned")
+    for entry in found:
+        print(entry)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

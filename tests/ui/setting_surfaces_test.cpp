@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every number row of the settings table at its bounds, just outside them and (for whole
+// settings) with a fraction, through the three places a builder gives a setting: the pattern
+// window's field, the command line's option and a design file read by the command line. All
+// three must accept or refuse alike.
+#include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/number_format.h"
+#include "core/pattern/setting_table.h"
+#include "tests/core/test_locales.h"
+#include "tests/ui/find_control.h"
+#include "tests/ui/gore_window_support.h"
+#include "ui/pattern/SchnittMuster.h"
+
+using core::InputField;
+using core::pattern::SettingRow;
+
+namespace {
+
+// The choice a row needs to count: a sheet for the sheet's sizes, a roll for its width and
+// the overlap, a paper roll for the paper's width.
+struct Context {
+    int materialIndex = 0;      // the window's material list: 4 own sheet, 5 own roll
+    int paperIndex = 0;         // the window's paper list: 6 roll
+    const char* row = nullptr;  // the choice's row, for the option and the design file
+    const char* choice = nullptr;
+};
+
+Context ContextOf(InputField id) {
+    switch (id) {
+        case InputField::SheetWidth:
+        case InputField::SheetHeight:
+            return {4, 0, "material", "sheet"};
+        case InputField::RollWidth:
+        case InputField::Overlap:
+            return {5, 0, "material", "roll"};
+        case InputField::PaperRollWidth:
+            return {0, 6, "paper", "roll"};
+        default:
+            return {};
+    }
+}
+
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Sets `value` at the JSON path `key` inside `object`.
+void Put(QJsonObject& object, const QStringList& path, qsizetype at, const QJsonValue& value) {
+    if (at + 1 == path.size()) {
+        object.insert(path[at], value);
+        return;
+    }
+    QJsonObject inner = object.value(path[at]).toObject();
+    Put(inner, path, at + 1, value);
+    object.insert(path[at], inner);
+}
+
+// The default design with the context's choice and the row's value at its key.
+QByteArray DesignFile(const SettingRow& row, const Context& context, double value) {
+    QJsonObject root{{"format", "ballonschnitt-entwurf"},
+                     {"version", 1},
+                     {"alpha", 44},
+                     {"opening_radius", 623},
+                     {"sphere_radius", 2300},
+                     {"top_radius", 378},
+                     {"gores", 12},
+                     {"steps", 20}};
+    if (context.row) {
+        const SettingRow* choice = core::pattern::RowOfOption(context.row);
+        Put(root, Text(choice->key).split('.'), 0, QString::fromLatin1(context.choice));
+    }
+    Put(root, Text(row.key).split('.'), 0, value);
+    return QJsonDocument(root).toJson();
+}
+
+int RunMuster(const QStringList& arguments, QString* errorText = nullptr) {
+    QProcess muster;
+    muster.start(BALLON_MUSTER, arguments + QStringList{"--summary"});
+    if (!muster.waitForFinished(60000)) return -1;
+    if (errorText) *errorText = QString::fromUtf8(muster.readAllStandardError());
+    return muster.exitCode();
+}
+
+}  // namespace
+
+class SettingSurfacesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void sameVerdictEverywhere_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("accepted");
+        for (const SettingRow& row : core::pattern::SettingRows()) {
+            if (row.kind != core::pattern::ValueKind::Number) continue;
+            const double step = row.whole ? 1.0 : 0.5;
+            const std::string key(row.key);
+            auto add = [&](const char* what, double value, bool accepted) {
+                QTest::addRow("%s %s", key.c_str(), what)
+                    << static_cast<int>(row.id) << value << accepted;
+            };
+            add("lower bound", row.lower, true);
+            add("below", row.lower - step, false);
+            add("upper bound", row.upper, true);
+            add("above", row.upper + step, false);
+            if (row.whole) add("fraction", row.lower + 0.5, false);
+        }
+    }
+
+    void sameVerdictEverywhere() {
+        QFETCH(int, id);
+        QFETCH(double, value);
+        QFETCH(bool, accepted);
+        const SettingRow& row = core::pattern::RowOf(static_cast<InputField>(id));
+        const Context context = ContextOf(row.id);
+        const core::Locale comma = testing_locales::GermanComma();
+        const QString pointText =
+            QString::fromStdString(core::DisplayText(value, testing_locales::GermanPoint()));
+
+        // The window, in the user's comma.
+        core::OrvoPara state;
+        QVERIFY(gore_window::ComputeDesign(gore_window::kDefaultDesign, comma, state));
+        SchnittMuster window(state, {"44", "623", "2300", "378", "12"}, comma, nullptr);
+        FindControl<QComboBox>(&window, "CBO_Material")->setCurrentIndex(context.materialIndex);
+        FindControl<QComboBox>(&window, "CBO_Papier")->setCurrentIndex(context.paperIndex);
+        QLineEdit* field = FieldOf(window, row.id);
+        QVERIFY(field);
+        field->setText(QString::fromStdString(core::DisplayText(value, comma)));
+        const QString reason = window.findChild<QLabel*>(field->objectName() + "_Grund")->text();
+        const bool windowAccepts = reason.isEmpty() && window.settingsUsable();
+
+        // The command line's option.
+        QString optionError;
+        QStringList options{"--" + Text(row.option), pointText};
+        if (context.row) options << "--" + QString::fromLatin1(context.row) << context.choice;
+        const int optionExit = RunMuster(options, &optionError);
+
+        // A design file holding the value.
+        const QString file = dir_.filePath(QStringLiteral("wert.ballon"));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(DesignFile(row, context, value));
+        }
+        QString designError;
+        const int designExit = RunMuster({"--design", file}, &designError);
+
+        QCOMPARE(windowAccepts, accepted);
+        QCOMPARE(optionExit, accepted ? 0 : 2);
+        QCOMPARE(designExit, accepted ? 0 : 2);
+        if (!accepted) {
+            // Each names what the user gave: the field's reason, the option, the file and key.
+            QVERIFY2(!reason.isEmpty(), qPrintable(reason));
+            QVERIFY2(optionError.contains("--" + Text(row.option)), qPrintable(optionError));
+            QVERIFY2(designError.contains("wert.ballon") && designError.contains(Text(row.key)),
+                     qPrintable(designError));
+        }
+    }
+
+  private:
+    // The window's field of a row: the one whose reason label the row's refusal fills.
+    static QLineEdit* FieldOf(SchnittMuster& window, InputField id);
+
+    QTemporaryDir dir_;
+};
+
+namespace {
+// The window's object names, as the pattern window gives them to the table's rows.
+const std::pair<InputField, const char*> kNames[] = {
+    {InputField::Steps, "TXT_Schritte"},
+    {InputField::AllowanceLeft, "TXT_ZugabeLinks"},
+    {InputField::AllowanceRight, "TXT_ZugabeRechts"},
+    {InputField::AllowanceBottom, "TXT_ZugabeUnten"},
+    {InputField::AllowanceTop, "TXT_ZugabeOben"},
+    {InputField::SheetWidth, "TXT_BogenBreite"},
+    {InputField::SheetHeight, "TXT_BogenHoehe"},
+    {InputField::RollWidth, "TXT_RollenBreite"},
+    {InputField::Overlap, "TXT_Ueberlappung"},
+    {InputField::MassPerSquareMetre, "TXT_Flaechengewicht"},
+    {InputField::PaperRollWidth, "TXT_PapierRolle"},
+    {InputField::Margin, "TXT_Rand"},
+    {InputField::TileOverlap, "TXT_KachelUeberlappung"},
+    {InputField::OutsideTemperature, "TXT_Aussen"},
+    {InputField::InsideTemperature, "TXT_Innen"},
+};
+}  // namespace
+
+QLineEdit* SettingSurfacesTest::FieldOf(SchnittMuster& window, InputField id) {
+    for (const auto& [field, name] : kNames) {
+        if (field == id) return window.findChild<QLineEdit*>(name);
+    }
+    return nullptr;
+}
+
+QTEST_MAIN(SettingSurfacesTest)
+#include "setting_surfaces_test.moc"

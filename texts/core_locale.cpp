@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "texts/core_locale.h"
+
+namespace texts {
+
+core::Locale CoreLocale(const QLocale& separatorFrom, const QLocale& namesFrom) {
+    core::Locale result;
+    const QString point = separatorFrom.decimalPoint();
+    // The core reads single-byte separators only; anything else falls back to the point.
+    if (point.size() == 1 && point.front().unicode() < 0x80) {
+        result.decimalSeparator = static_cast<char>(point.front().unicode());
+    }
+    for (int day = 1; day <= 7; ++day) {  // Qt counts Monday as 1, like the core's array
+        result.weekdayNames[day - 1] =
+            namesFrom.standaloneDayName(day, QLocale::ShortFormat).toStdString();
+    }
+    for (int month = 1; month <= 12; ++month) {
+        result.monthNames[month - 1] =
+            namesFrom.standaloneMonthName(month, QLocale::ShortFormat).toStdString();
+    }
+    return result;
+}
+
+}  // namespace texts

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "texts/pattern_texts.h"
+
+#include <QCoreApplication>
+
+#include "core/number_format.h"
+
+namespace texts {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Schnittmuster", text); }
+
+QString Shown(double value, const core::Locale& locale) {
+    return QString::fromStdString(core::DisplayText(value, locale));
+}
+
+QString Fixed(double value, int decimals, const core::Locale& locale) {
+    return QString::fromStdString(core::FixedText(value, decimals, locale));
+}
+
+}  // namespace
+
+QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc) {
+    using core::pattern::MaterialKind;
+    const core::pattern::MaterialSummary& m = s.material;
+    const QString gores =
+        s.goreCount == 1 ? Tr("%1 Bahn").arg(s.goreCount) : Tr("%1 Bahnen").arg(s.goreCount);
+    QStringList lines;
+    lines << Tr("Stücke: %1 je Bahn, %2 in allen %3")
+                 .arg(m.piecesPerGore)
+                 .arg(m.piecesInAll)
+                 .arg(gores);
+    switch (s.chosen.kind) {
+        case MaterialKind::Sheet:
+            lines << Tr("Bögen %1 × %2 mm: %3 je Bahn, %4 in allen")
+                         .arg(Shown(s.chosen.sheetWidth, loc), Shown(s.chosen.sheetHeight, loc))
+                         .arg(m.sheetsPerGore)
+                         .arg(m.sheetsInAll);
+            break;
+        case MaterialKind::Roll:
+            lines << Tr("Rolle %1 mm breit: %2 m je Bahn, %3 m in allen")
+                         .arg(Shown(s.chosen.rollWidth, loc),
+                              Fixed(m.rollLengthPerGore / 1000, 2, loc),
+                              Fixed(m.rollLengthInAll / 1000, 2, loc));
+            break;
+        case MaterialKind::None:
+            lines << Tr("Kein Material gewählt: jede Bahn ist ein Stück");
+            break;
+    }
+    lines << Tr("Materialfläche mit Zugaben: %1 m² je Bahn, %2 m² in allen")
+                 .arg(Fixed(m.areaPerGore, 2, loc), Fixed(m.areaInAll, 2, loc));
+    lines << Tr("Hüllengewicht: %1 kg bei %2 g/m²")
+                 .arg(Fixed(m.massInAll, 3, loc), Shown(s.chosen.massPerSquareMetre, loc));
+    lines << Tr("Auftrieb bei %1 °C außen und %2 °C innen: %3 kg (%4 m³)")
+                 .arg(Shown(s.temperatures.outside, loc), Shown(s.temperatures.inside, loc),
+                      Fixed(s.lift, 3, loc), Shown(s.volume, loc));
+    return lines;
+}
+
+QString PayloadLine(const core::PatternSummary& s, const core::Locale& loc) {
+    return Tr("Nutzlast: %1 kg").arg(Fixed(s.payload, 3, loc));
+}
+
+QString SideViewLabel(core::SideMeasure measure, const QString& valueText) {
+    switch (measure) {
+        case core::SideMeasure::Height:
+            return Tr("Höhe %1 mm").arg(valueText);
+        case core::SideMeasure::GreatestRadius:
+            return Tr("größter Radius %1 mm").arg(valueText);
+        case core::SideMeasure::MouthRadius:
+            return Tr("Öffnung r %1 mm").arg(valueText);
+    }
+    return valueText;
+}
+
+}  // namespace texts

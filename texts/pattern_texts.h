@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The German lines of the pattern window: the summary under the preview and the labels of
+// the side view's dimension lines, from the figures the core reports.
+
+#include <QString>
+#include <QStringList>
+
+#include "core/locale.h"
+#include "core/pattern/envelope_side_view.h"
+#include "core/pattern/pattern_summary.h"
+
+namespace texts {
+
+// "Stücke: 11 je Bahn, 132 in allen 12 Bahnen", the material, its area, the envelope's mass
+// and the lift; numbers in `locale`.
+QStringList SummaryLines(const core::PatternSummary& summary, const core::Locale& locale);
+
+// "Nutzlast: 14,163 kg".
+QString PayloadLine(const core::PatternSummary& summary, const core::Locale& locale);
+
+// "Höhe 6002 mm" from the measure and its number as the core wrote it.
+QString SideViewLabel(core::SideMeasure measure, const QString& valueText);
+
+}  // namespace texts
