@@ -24,9 +24,9 @@
 #include "core/number_format.h"
 #include "core/pattern/envelope_side_view.h"
 #include "core/pattern/pattern_summary.h"
+#include "texts/error_texts.h"
 #include "texts/pattern_texts.h"
 #include "texts/setting_texts.h"
-#include "ui/calc_error_message.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
 #include "ui/pattern/side_view_preview.h"
@@ -485,7 +485,7 @@ void SchnittMuster::recompute() {
             markProblems({built.error()});
             core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
         }
-        LBL_Fehler->setText(ui::CalcErrorMessage(built.error()));
+        LBL_Fehler->setText(texts::CalcErrorMessage(built.error()));
         LBL_Fehler->show();
         return;
     }
@@ -493,7 +493,7 @@ void SchnittMuster::recompute() {
                                                    state_.Volume, reading.values.lift);
     if (!summary.ok()) {
         usable_ = false;
-        LBL_Fehler->setText(ui::CalcErrorMessage(summary.error()));
+        LBL_Fehler->setText(texts::CalcErrorMessage(summary.error()));
         LBL_Fehler->show();
         return;
     }
