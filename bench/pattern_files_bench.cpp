@@ -12,6 +12,7 @@
 
 #include "core/envelope.h"
 #include "core/pattern/pattern.h"
+#include "texts/title_block_texts.h"
 #include "writers/dxf_writer.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
@@ -19,7 +20,6 @@
 #include "writers/pdf_writer.h"
 #include "writers/save_file.h"
 #include "writers/svg_writer.h"
-#include "writers/title_block.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ struct Drawn {
 Drawn Draw(const Job& job) {
     const auto pattern = core::pattern::BuildPattern(job.state, job.settings, job.point);
     if (!pattern) std::abort();
-    const writers::TitleInputs inputs{kDefaults, job.point, job.settings};
+    const texts::TitleInputs inputs{kDefaults, job.point, job.settings};
     return {writers::LayOutPattern(pattern.value()),
-            writers::TitleBlockLines(inputs, pattern.value(), job.point, {2026, 12, 13})};
+            texts::TitleBlockLines(inputs, pattern.value(), job.point, {2026, 12, 13})};
 }
 
 void Check(const QString& problem) {

@@ -8,6 +8,7 @@
 #include "cli/muster_summary.h"
 #include "core/envelope.h"
 #include "core/pattern/pattern.h"
+#include "texts/title_block_texts.h"
 #include "writers/label_locale.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
@@ -57,8 +58,8 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     if (!pattern) return Fail(err, CalcFailureMessage(pattern.error(), request.sources));
 
     if (!request.output.isEmpty()) {
-        const writers::TitleInputs inputs{request.design, point, request.settings};
-        const QStringList title = writers::TitleBlockLines(
+        const texts::TitleInputs inputs{request.design, point, request.settings};
+        const QStringList title = texts::TitleBlockLines(
             inputs, pattern.value(), writers::SystemLabelLocale(), writers::PatternDate());
         // The paper settings were checked with the options.
         if (*request.format == writers::PatternFormat::Pdf && !request.quiet) {

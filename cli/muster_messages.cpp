@@ -6,6 +6,7 @@
 #include "cli/muster_options.h"
 #include "core/pattern/setting_table.h"
 #include "files/json_scan.h"
+#include "texts/error_texts.h"
 
 namespace cli {
 
@@ -96,50 +97,7 @@ QString CalcFailureMessage(const core::CalcError& error,
         error.field == core::InputField::None ? sources.end() : sources.find(error.field);
     QString option = source != sources.end() ? source->second : OptionOf(error.field);
     if (option.isEmpty()) option = WholeDesign(sources);
-    if (text.isEmpty() && error.kind != core::ErrorKind::Conversion) {
-        switch (error.kind) {
-            case core::ErrorKind::Overflow:
-                return QStringLiteral(
-                           "%1: Mit diesen Maßen wird ein Ergebnis zu groß "
-                           "(Überlauf).")
-                    .arg(option);
-            case core::ErrorKind::DivisionByZero:
-                return QStringLiteral(
-                           "%1: Mit diesen Maßen käme es zu einer Division durch "
-                           "Null.")
-                    .arg(option);
-            default:
-                return QStringLiteral("%1: Mit diesen Maßen lässt sich keine Bahn bauen.")
-                    .arg(option);
-        }
-    }
-    switch (error.kind) {
-        case core::ErrorKind::Conversion:
-            return QStringLiteral("%1: „%2“ ist keine Zahl (mit Dezimalpunkt schreiben).")
-                .arg(option, text);
-        case core::ErrorKind::Overflow:
-            return QStringLiteral(
-                       "%1: Mit „%2“ wird ein Ergebnis zu groß (Überlauf). Bitte "
-                       "kleinere Werte wählen.")
-                .arg(option, text);
-        case core::ErrorKind::DivisionByZero:
-            return QStringLiteral(
-                       "%1: Mit „%2“ käme es zu einer Division durch Null. Bitte "
-                       "einen anderen Wert wählen.")
-                .arg(option, text);
-        case core::ErrorKind::OutOfRange:
-            break;
-    }
-    if (error.field == core::InputField::SheetWidth ||
-        error.field == core::InputField::SheetHeight ||
-        error.field == core::InputField::RollWidth) {
-        return QStringLiteral(
-                   "%1: Das Material „%2“ mm ist zu klein für ein Stück mit Zugaben "
-                   "und Überlappung.")
-            .arg(option, text);
-    }
-    return QStringLiteral("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")
-        .arg(option, text);
+    return texts::CommandLineErrorMessage(error, option, text);
 }
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A failure of the core as one German sentence that names the option it came from.
+// A failure of the core as one German sentence (worded in texts/error_texts.h) that names
+// the option or design file and key it came from.
 
 #include <QString>
 #include <map>

@@ -20,9 +20,9 @@
 #include "core/pattern/pattern.h"
 #include "core/pattern/pattern_form.h"
 #include "fuzz/fuzz_input.h"
+#include "texts/title_block_texts.h"
 #include "writers/pattern_file.h"
 #include "writers/pattern_page_painter.h"
-#include "writers/title_block.h"
 
 namespace {
 
@@ -102,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(usable || (grid.columns == 0 && grid.rows == 0));
     if (static_cast<long long>(grid.columns) * grid.rows > 40 * kMostPages) return 0;
 
-    const writers::TitleInputs inputs{design, locale, reading.values.pattern};
+    const texts::TitleInputs inputs{design, locale, reading.values.pattern};
     const QStringList title =
-        writers::TitleBlockLines(inputs, pattern.value(), locale, core::Date{2026, 12, 13});
+        texts::TitleBlockLines(inputs, pattern.value(), locale, core::Date{2026, 12, 13});
     const writers::PatternPagePainter pages(std::move(drawing), title, paper);
     if (!usable) {
         fuzz::Require(pages.pageCount() == 0);

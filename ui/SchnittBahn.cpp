@@ -162,7 +162,7 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
         QMenu menu(this);
         menu.setObjectName("MNU_Zeichnung");
         connect(menu.addAction(QStringLiteral("Schnittmuster anzeigen…")), &QAction::triggered,
-                this, &SchnittBahn::showPatternWindow);
+                this, &SchnittBahn::ShowPatternWindow);
         menu.exec(picbahn->mapToGlobal(at));
     });
     connect(Cmdloesch, &QPushButton::clicked, this, &SchnittBahn::Cmdloesch_Click);
@@ -235,7 +235,7 @@ double SchnittBahn::patternSteps() const {
     return steps >= 1 && steps <= 999 && steps == static_cast<int>(steps) ? steps : 20.0;
 }
 
-void SchnittBahn::showPatternWindow() {
+void SchnittBahn::ShowPatternWindow() {
     if (patternOpener_) {
         patternOpener_(this, patternSteps());
         return;

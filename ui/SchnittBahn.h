@@ -49,7 +49,7 @@ class SchnittBahn : public ui::FixedDialog {
     void Cmdloesch_Click();
     void CmdDRUCK_Click();
     void cmdzurueck_Click();
-    void showPatternWindow();
+    void ShowPatternWindow();
 
   private:
     void PrintGoreReport();

@@ -5,8 +5,7 @@
 #include <algorithm>
 
 #include "files/design_file.h"
-#include "ui/calc_error_message.h"
-#include "ui/widgets/caption_text.h"
+#include "texts/error_texts.h"
 
 namespace ui {
 
@@ -35,17 +34,7 @@ void DesignDocument::Discard(const core::Locale& locale) {
 QString DesignDocument::Save(const QString& target, const core::Locale& locale) {
     const core::Result<files::BoxNumbers> numbers = files::DesignBoxNumbers(boxes, locale);
     if (!numbers.ok()) {
-        const core::CalcError& error = numbers.error();
-        const QString text = CaptionText(error.text);
-        const QString cause =
-            text.trimmed().isEmpty()
-                ? QStringLiteral("Das Feld „%1“ ist leer.").arg(FieldCaption(error.field))
-                : QStringLiteral("Der Text „%1“ im Feld „%2“ ist keine Zahl.")
-                      .arg(text, FieldCaption(error.field));
-        return QStringLiteral(
-                   "Der Entwurf wurde nicht gespeichert: %1 Bitte eine Zahl "
-                   "eingeben und erneut speichern.")
-            .arg(cause);
+        return texts::DesignNotSavedMessage(numbers.error());
     }
     const files::Design design = files::WithBoxNumbers(settings, numbers.value());
     const QString message = files::WriteDesignFile(target, design);

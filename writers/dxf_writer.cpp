@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "texts/pattern_file_texts.h"
 #include "writers/layer_style.h"
 #include "writers/save_file.h"
 
@@ -230,18 +231,14 @@ QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
     // whose bytes then go to the target like every other format's.
     QTemporaryFile scratch;
     if (!scratch.open()) {
-        return QStringLiteral(
-            "Die Zwischendatei im Ordner für temporäre Dateien lässt sich "
-            "nicht anlegen.");
+        return texts::ScratchFileNotCreated();
     }
     scratch.close();
     const QByteArray name = QFile::encodeName(scratch.fileName());
     if (!WriteDxf(std::string(name.constData(), static_cast<std::size_t>(name.size())), drawing,
                   titleBlock) ||
         !scratch.open()) {
-        return QStringLiteral(
-            "Die Zwischendatei im Ordner für temporäre Dateien ließ sich "
-            "nicht schreiben (ist dort der Datenträger voll?).");
+        return texts::ScratchFileNotWritten();
     }
     device.write(scratch.readAll());  // a failed write is found by SaveFile
     return {};

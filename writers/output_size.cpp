@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "texts/pattern_file_texts.h"
 
 namespace writers {
 
@@ -30,8 +31,7 @@ bool IsLargeOutput(int pages) {
 
 QString OutputSizeText(int pages, const core::Locale& locale) {
     const double megabytes = std::max(1.0, std::round(EstimatedPdfBytes(pages) / 1e6));
-    return QStringLiteral("%1 Seiten, etwa %2 MB")
-        .arg(Grouped(pages, locale), Grouped(megabytes, locale));
+    return texts::PagesAndSize(Grouped(pages, locale), Grouped(megabytes, locale));
 }
 
 }  // namespace writers

@@ -3,6 +3,7 @@
 
 #include <QPdfWriter>
 
+#include "texts/pattern_file_texts.h"
 #include "writers/save_file.h"
 
 namespace writers {
@@ -11,14 +12,14 @@ QString FillPdf(QIODevice& device, const PatternPagePainter& pages, const PagePr
     bool cancelled = false;
     QPdfWriter pdf(&device);
     pdf.setCreator(QStringLiteral("Ballonschnitt"));
-    pdf.setTitle(QStringLiteral("Schnittmuster einer Ballonbahn, Maßstab 1:1"));
+    pdf.setTitle(texts::PatternFileTitle());
     const bool painted = pages.paint(pdf, [&](int done, int total) {
         cancelled = progress && !progress(done, total);
         return !cancelled;
     });
     // A cause makes the caller drop the temporary file, so the old file stays.
-    if (cancelled) return QStringLiteral("Abgebrochen.");
-    if (!painted) return QStringLiteral("Die Seiten ließen sich nicht zeichnen.");
+    if (cancelled) return texts::WritingCancelled();
+    if (!painted) return texts::PagesNotDrawn();
     return {};
 }
 

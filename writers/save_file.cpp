@@ -7,38 +7,35 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "texts/save_file_texts.h"
+
 namespace writers {
 namespace {
 
 // The cause of a failed open, write or flush. `code` is errno taken right after the failing
 // call (0 where none was taken); Qt words the same failure as qt_error_string(errno), so the
 // text is compared too. The message stays German whatever translations Qt has loaded.
-QString CauseOf(const QFileDevice& file, int code, const QString& otherwise) {
+QString CauseOf(const QFileDevice& file, int code, texts::WriteCause otherwise) {
     const QString reason = file.errorString();
+    using texts::WriteCause;
     const struct {
         int code;
-        const char* cause;
+        WriteCause cause;
     } known[] = {
-        {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
-        {EDQUOT, "Das Speicherkontingent auf dem Datenträger ist erschöpft."},
-        {EACCES, "Die Berechtigung zum Schreiben fehlt."},
-        {EPERM, "Die Berechtigung zum Schreiben fehlt."},
-        {EROFS, "Der Datenträger ist schreibgeschützt."},
-        {ENOENT, "Der Ordner fehlt."},
-        {ENOTDIR, "Der Ordner fehlt."},
-        {EISDIR, "Dort liegt ein Ordner."},
-        {EIO, "Der Datenträger meldet einen Ein-/Ausgabefehler."},
-        {EPIPE, "Der Empfänger hat die Verbindung geschlossen."},
-        {ENXIO, "Niemand nimmt dort Daten entgegen."},
-        {EFBIG, "Die Datei würde zu groß für den Datenträger."},
+        {ENOSPC, WriteCause::NoSpace},      {EDQUOT, WriteCause::QuotaExhausted},
+        {EACCES, WriteCause::NoPermission}, {EPERM, WriteCause::NoPermission},
+        {EROFS, WriteCause::ReadOnly},      {ENOENT, WriteCause::NoFolder},
+        {ENOTDIR, WriteCause::NoFolder},    {EISDIR, WriteCause::IsFolder},
+        {EIO, WriteCause::InputOutput},     {EPIPE, WriteCause::ReceiverClosed},
+        {ENXIO, WriteCause::NoReceiver},    {EFBIG, WriteCause::TooLarge},
     };
     for (const auto& entry : known) {
-        if (code == entry.code) return QString::fromUtf8(entry.cause);
+        if (code == entry.code) return texts::WriteCauseText(entry.cause);
     }
     for (const auto& entry : known) {
-        if (reason == qt_error_string(entry.code)) return QString::fromUtf8(entry.cause);
+        if (reason == qt_error_string(entry.code)) return texts::WriteCauseText(entry.cause);
     }
-    return otherwise;
+    return texts::WriteCauseText(otherwise);
 }
 
 // Stands between a filler and the file. A file on a full disk can take part of a block and
@@ -78,22 +75,18 @@ class CheckedDevice : public QIODevice {
     int code_ = 0;
 };
 
-const char* const kNotCreated = "Die Datei lässt sich nicht anlegen.";
-const char* const kNotWritten = "Das Schreiben schlug fehl.";
-const char* const kNotFinished = "Die neue Datei ließ sich nicht fertigstellen.";
-
 // Fills an open device that is written directly, then flushes it.
 QString FillDirectly(QFile& file, const QString& name, const FileFiller& fill) {
     CheckedDevice device(file);
     const QString cause = fill(device);
     if (!cause.isEmpty()) return CannotWrite(name, cause);
     if (device.failed() || file.error() != QFileDevice::NoError) {
-        return CannotWrite(name, CauseOf(file, device.code(), QString::fromUtf8(kNotWritten)));
+        return CannotWrite(name, CauseOf(file, device.code(), texts::WriteCause::NotWritten));
     }
     errno = 0;
     if (!file.flush()) {
         const int code = errno;
-        return CannotWrite(name, CauseOf(file, code, QString::fromUtf8(kNotWritten)));
+        return CannotWrite(name, CauseOf(file, code, texts::WriteCause::NotWritten));
     }
     return {};
 }
@@ -101,10 +94,7 @@ QString FillDirectly(QFile& file, const QString& name, const FileFiller& fill) {
 }  // namespace
 
 QString CannotWrite(const QString& path, const QString& cause, bool kept) {
-    QString message =
-        QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben: %2").arg(path, cause);
-    if (kept) message += QStringLiteral(" Eine Datei, die dort schon lag, bleibt unverändert.");
-    return message;
+    return texts::CannotWriteMessage(path, cause, kept);
 }
 
 bool IsSpecialFile(const QString& path) {
@@ -120,7 +110,7 @@ QString SaveFile(const QString& path, const FileFiller& fill,
         errno = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             const int code = errno;
-            return CannotWrite(path, CauseOf(file, code, QString::fromUtf8(kNotCreated)));
+            return CannotWrite(path, CauseOf(file, code, texts::WriteCause::NotCreated));
         }
         return FillDirectly(file, path, fill);
     }
@@ -128,7 +118,7 @@ QString SaveFile(const QString& path, const FileFiller& fill,
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int code = errno;
-        return CannotWrite(path, CauseOf(file, code, QString::fromUtf8(kNotCreated)), true);
+        return CannotWrite(path, CauseOf(file, code, texts::WriteCause::NotCreated), true);
     }
     CheckedDevice device(file);
     const QString cause = fill(device);
@@ -137,7 +127,7 @@ QString SaveFile(const QString& path, const FileFiller& fill,
         return CannotWrite(path, cause, true);
     }
     if (device.failed() || file.error() != QFileDevice::NoError) {
-        const QString written = CauseOf(file, device.code(), QString::fromUtf8(kNotWritten));
+        const QString written = CauseOf(file, device.code(), texts::WriteCause::NotWritten);
         file.cancelWriting();
         return CannotWrite(path, written, true);
     }
@@ -145,7 +135,7 @@ QString SaveFile(const QString& path, const FileFiller& fill,
     // when that block finds the disk full, and an empty file takes the old one's place.
     errno = 0;
     if (!file.flush()) {
-        const QString written = CauseOf(file, errno, QString::fromUtf8(kNotWritten));
+        const QString written = CauseOf(file, errno, texts::WriteCause::NotWritten);
         file.cancelWriting();
         return CannotWrite(path, written, true);
     }
@@ -153,7 +143,7 @@ QString SaveFile(const QString& path, const FileFiller& fill,
     errno = 0;
     if (!file.commit()) {
         const int code = errno;
-        return CannotWrite(path, CauseOf(file, code, QString::fromUtf8(kNotFinished)), true);
+        return CannotWrite(path, CauseOf(file, code, texts::WriteCause::NotFinished), true);
     }
     return {};
 }
@@ -171,7 +161,7 @@ QString SaveToStream(std::FILE* stream, const QString& name, const FileFiller& f
     // Through the descriptor, so that a failed write shows at once and not at some flush.
     if (!file.open(fileno(stream), QIODevice::WriteOnly | QIODevice::Unbuffered,
                    QFileDevice::DontCloseHandle)) {
-        return CannotWrite(name, CauseOf(file, 0, QString::fromUtf8(kNotWritten)));
+        return CannotWrite(name, CauseOf(file, 0, texts::WriteCause::NotWritten));
     }
     return FillDirectly(file, name, fill);
 }

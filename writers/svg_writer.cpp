@@ -3,6 +3,7 @@
 
 #include <QXmlStreamWriter>
 
+#include "texts/pattern_file_texts.h"
 #include "writers/layer_style.h"
 
 namespace writers {
@@ -83,8 +84,7 @@ QByteArray SvgDocument(const PatternDrawing& drawing, const std::vector<Label>& 
     xml.writeAttribute(QStringLiteral("height"), Num(height) + QStringLiteral("mm"));
     xml.writeAttribute(QStringLiteral("viewBox"),
                        QStringLiteral("0 0 %1 %2").arg(Num(width), Num(height)));
-    xml.writeTextElement(QStringLiteral("title"),
-                         QStringLiteral("Schnittmuster einer Ballonbahn, Maßstab 1:1"));
+    xml.writeTextElement(QStringLiteral("title"), texts::PatternFileTitle());
 
     for (int index = 0; index < kLayerCount; ++index) {
         const Layer layer = static_cast<Layer>(index);

@@ -30,9 +30,9 @@
 #include "tests/core/test_locales.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/modal_driver.h"
+#include "texts/error_texts.h"
 #include "ui/Ballon.h"
 #include "ui/SCHNITT.h"
-#include "ui/calc_error_message.h"
 #include "ui/widgets/gore_picture.h"
 #include "ui/widgets/twips.h"
 
@@ -280,7 +280,7 @@ class DesignFileWindowTest : public QObject {
                      QString::fromStdString(direct.value()[0]));
             QVERIFY(followOnEnabled());
         } else {
-            QCOMPARE(calculations.texts(), QStringList{ui::CalcErrorMessage(direct.error())});
+            QCOMPARE(calculations.texts(), QStringList{texts::CalcErrorMessage(direct.error())});
             QVERIFY(!followOnEnabled());
         }
     }

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "core/errors.h"
-#include "ui/calc_error_message.h"
+#include "texts/error_texts.h"
 #include "ui/start_window_placement.h"
 #include "ui/system_locale.h"
 #include "ui/widgets/fonts.h"
@@ -95,7 +95,7 @@ class WindowLayerTest : public QObject {
         QFETCH(QString, text);
         QFETCH(core::InputField, field);
         QFETCH(QString, cause);
-        const QString message = ui::CalcErrorMessage({kind, text.toStdString(), field});
+        const QString message = texts::CalcErrorMessage({kind, text.toStdString(), field});
         QVERIFY2(message.startsWith(cause), qPrintable(message));
         QVERIFY(message.contains("abgebrochen"));
     }
@@ -167,11 +167,11 @@ class WindowLayerTest : public QObject {
         QFETCH(QString, cause);
         const core::CalcError error{
             core::ErrorKind::OutOfRange, text.toStdString(), field, value, bound, limit};
-        const QString message = ui::CalcErrorMessage(error);
+        const QString message = texts::CalcErrorMessage(error);
         QVERIFY2(message.startsWith(cause), qPrintable(message));
         QVERIFY(message.contains("abgebrochen"));
-        QVERIFY(ui::ReportErrorMessage(error).startsWith(cause));
-        QVERIFY(ui::ReportErrorMessage(error).contains("weder gedruckt noch gespeichert"));
+        QVERIFY(texts::ReportErrorMessage(error).startsWith(cause));
+        QVERIFY(texts::ReportErrorMessage(error).contains("weder gedruckt noch gespeichert"));
     }
 
     void elideMiddle_data() {
@@ -191,8 +191,8 @@ class WindowLayerTest : public QObject {
     void elideMiddle() {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        QCOMPARE(ui::ElideMiddle(text), shown);
-        QVERIFY(ui::ElideMiddle(text).toUcs4().size() <= 40);
+        QCOMPARE(texts::ElideMiddle(text), shown);
+        QVERIFY(texts::ElideMiddle(text).toUcs4().size() <= 40);
     }
 
     void locale_data() {

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "tests/writers/sample_pattern.h"
+#include "texts/title_block_texts.h"
 #include "writers/dxf_writer.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
@@ -20,10 +21,9 @@
 namespace {
 
 bool WriteAll(const QDir& dir, const QString& name, const core::pattern::Pattern& pattern) {
-    const writers::TitleInputs inputs{
-        {"44", "623", "2300", "378", "12"}, writers::PointLocale(), {}};
-    const QStringList title = writers::TitleBlockLines(
-        inputs, pattern, writers::SystemLabelLocale(), writers::PatternDate());
+    const texts::TitleInputs inputs{{"44", "623", "2300", "378", "12"}, writers::PointLocale(), {}};
+    const QStringList title = texts::TitleBlockLines(inputs, pattern, writers::SystemLabelLocale(),
+                                                     writers::PatternDate());
     const writers::PatternDrawing drawing = writers::LayOutPattern(pattern);
     const auto titleLabels = writers::TitleBlockLabels(drawing, title);
     QStringList problems{

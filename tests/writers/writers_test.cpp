@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "tests/writers/sample_pattern.h"
+#include "texts/title_block_texts.h"
 #include "writers/dxf_writer.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
@@ -203,7 +204,7 @@ TEST(PatternDrawing, PiecesStandSideBySide) {
 
 TEST(TitleBlock, NumbersFollowTheDecimalSeparator) {
     const core::pattern::Pattern pattern = sample::Kite();
-    TitleInputs inputs{{"44.5", "623", "2300", "378.25", "12"}, PointLocale(), {}};
+    texts::TitleInputs inputs{{"44.5", "623", "2300", "378.25", "12"}, PointLocale(), {}};
     inputs.settings.allowances.left = 12.5;
     const core::Date date{2023, 11, 14};
     struct Case {
@@ -212,8 +213,9 @@ TEST(TitleBlock, NumbersFollowTheDecimalSeparator) {
     } cases[] = {{"de_DE", "44,5°", "378,25 mm", "links 12,5 mm"},
                  {"C", "44.5°", "378.25 mm", "links 12.5 mm"}};
     for (const auto& c : cases) {
-        const QString text = TitleBlockLines(inputs, pattern, LabelLocale(QLocale(c.locale)), date)
-                                 .join(QLatin1Char('\n'));
+        const QString text =
+            texts::TitleBlockLines(inputs, pattern, LabelLocale(QLocale(c.locale)), date)
+                .join(QLatin1Char('\n'));
         EXPECT_TRUE(text.contains(c.alpha)) << text.toStdString();
         EXPECT_TRUE(text.contains(c.top)) << text.toStdString();
         EXPECT_TRUE(text.contains(c.left)) << text.toStdString();

@@ -24,9 +24,10 @@
 #include "core/number_format.h"
 #include "core/pattern/envelope_side_view.h"
 #include "core/pattern/pattern_summary.h"
+#include "texts/error_texts.h"
 #include "texts/pattern_texts.h"
 #include "texts/setting_texts.h"
-#include "ui/calc_error_message.h"
+#include "texts/title_block_texts.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
 #include "ui/pattern/side_view_preview.h"
@@ -34,7 +35,6 @@
 #include "ui/widgets/colors.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
-#include "writers/title_block.h"
 
 namespace {
 
@@ -311,7 +311,7 @@ QLayout* SchnittMuster::buildPreview() {
     // Which design the window draws: the last calculation's inputs, not what the geometry
     // window's boxes hold now.
     LBL_Entwurf =
-        new QLabel(QStringLiteral("Entwurf: ") + writers::DesignLine(design_, locale_, locale_));
+        new QLabel(QStringLiteral("Entwurf: ") + texts::DesignLine(design_, locale_, locale_));
     LBL_Entwurf->setObjectName("LBL_Entwurf");
     LBL_Entwurf->setWordWrap(true);
     Caption(LBL_Entwurf);
@@ -485,7 +485,7 @@ void SchnittMuster::recompute() {
             markProblems({built.error()});
             core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
         }
-        LBL_Fehler->setText(ui::CalcErrorMessage(built.error()));
+        LBL_Fehler->setText(texts::CalcErrorMessage(built.error()));
         LBL_Fehler->show();
         return;
     }
@@ -493,7 +493,7 @@ void SchnittMuster::recompute() {
                                                    state_.Volume, reading.values.lift);
     if (!summary.ok()) {
         usable_ = false;
-        LBL_Fehler->setText(ui::CalcErrorMessage(summary.error()));
+        LBL_Fehler->setText(texts::CalcErrorMessage(summary.error()));
         LBL_Fehler->show();
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "core/number_format.h"
 #include "texts/setting_texts.h"
+#include "texts/title_block_texts.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_file.h"
@@ -19,9 +20,9 @@ namespace ui {
 namespace {
 
 QStringList TitleLines(const PatternOutput& o) {
-    const writers::TitleInputs inputs{o.design, o.designLocale, o.settings};
-    return writers::TitleBlockLines(inputs, o.pattern, writers::SystemLabelLocale(),
-                                    writers::PatternDate());
+    const texts::TitleInputs inputs{o.design, o.designLocale, o.settings};
+    return texts::TitleBlockLines(inputs, o.pattern, writers::SystemLabelLocale(),
+                                  writers::PatternDate());
 }
 
 // Page numbers in a message, through the core's formatter like every shown number.

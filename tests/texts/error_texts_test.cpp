@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words of the core's error kinds on the command line and when a design is not saved;
+// the windows' messages are checked by the window tests.
+#include "texts/error_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using core::CalcError;
+using core::ErrorKind;
+using core::InputField;
+using core::RangeBound;
+
+namespace {
+
+struct CommandLineCase {
+    ErrorKind kind;
+    InputField field;
+    const char* shown;
+    const char* expected;
+};
+
+TEST(ErrorTexts, CommandLineMessageNamesTheSourceItIsGiven) {
+    const std::vector<CommandLineCase> cases = {
+        {ErrorKind::Conversion, InputField::Alpha, "4x",
+         "--alpha: „4x“ ist keine Zahl (mit Dezimalpunkt schreiben)."},
+        {ErrorKind::Conversion, InputField::Alpha, "",
+         "--alpha: „“ ist keine Zahl (mit Dezimalpunkt schreiben)."},
+        {ErrorKind::Overflow, InputField::SphereRadius, "99999",
+         "--alpha: Mit „99999“ wird ein Ergebnis zu groß (Überlauf). Bitte kleinere Werte "
+         "wählen."},
+        {ErrorKind::DivisionByZero, InputField::Steps, "0",
+         "--alpha: Mit „0“ käme es zu einer Division durch Null. Bitte einen anderen Wert "
+         "wählen."},
+        {ErrorKind::Overflow, InputField::None, "",
+         "--alpha: Mit diesen Maßen wird ein Ergebnis zu groß (Überlauf)."},
+        {ErrorKind::DivisionByZero, InputField::None, "",
+         "--alpha: Mit diesen Maßen käme es zu einer Division durch Null."},
+        {ErrorKind::OutOfRange, InputField::None, "",
+         "--alpha: Mit diesen Maßen lässt sich keine Bahn bauen."},
+        {ErrorKind::OutOfRange, InputField::RollWidth, "40",
+         "--alpha: Das Material „40“ mm ist zu klein für ein Stück mit Zugaben und "
+         "Überlappung."},
+        {ErrorKind::OutOfRange, InputField::SheetHeight, "40",
+         "--alpha: Das Material „40“ mm ist zu klein für ein Stück mit Zugaben und "
+         "Überlappung."},
+        {ErrorKind::OutOfRange, InputField::Alpha, "95",
+         "--alpha: Der Wert „95“ liegt außerhalb dessen, was sich bauen lässt."},
+    };
+    for (const CommandLineCase& c : cases) {
+        CalcError error{c.kind, c.shown, c.field};
+        EXPECT_EQ(texts::CommandLineErrorMessage(error, QStringLiteral("--alpha"),
+                                                 QString::fromUtf8(c.shown))
+                      .toStdString(),
+                  c.expected);
+    }
+    // The source is taken as given, even where it holds a placeholder of its own.
+    const CalcError error{ErrorKind::Conversion, "x", InputField::Alpha};
+    EXPECT_EQ(texts::CommandLineErrorMessage(error, QStringLiteral("Entwurf „%2.ballon“, „alpha“"),
+                                             QStringLiteral("x"))
+                  .toStdString(),
+              "Entwurf „%2.ballon“, „alpha“: „x“ ist keine Zahl (mit Dezimalpunkt schreiben).");
+}
+
+TEST(ErrorTexts, UnsavedDesignNamesTheBox) {
+    const CalcError empty{ErrorKind::Conversion, "  ", InputField::TopRadius};
+    EXPECT_EQ(texts::DesignNotSavedMessage(empty).toStdString(),
+              "Der Entwurf wurde nicht gespeichert: Das Feld „Top Radius [mm]“ ist leer. Bitte "
+              "eine Zahl eingeben und erneut speichern.");
+    const CalcError word{ErrorKind::Conversion, "zwölf", InputField::GoreCount};
+    EXPECT_EQ(texts::DesignNotSavedMessage(word).toStdString(),
+              "Der Entwurf wurde nicht gespeichert: Der Text „zwölf“ im Feld „Bahnen   [Stück]“ "
+              "ist keine Zahl. Bitte eine Zahl eingeben und erneut speichern.");
+}
+
+TEST(ErrorTexts, EveryInputHasACaptionButNone) {
+    EXPECT_TRUE(texts::FieldCaption(InputField::None).isEmpty());
+    for (int f = static_cast<int>(InputField::Alpha); f <= static_cast<int>(InputField::Humidity);
+         ++f) {
+        EXPECT_FALSE(texts::FieldCaption(static_cast<InputField>(f)).isEmpty()) << f;
+    }
+    // The pattern's settings are named as the pattern window captions them.
+    EXPECT_EQ(texts::FieldCaption(InputField::Margin).toStdString(), "Rand [mm]");
+}
+
+}  // namespace

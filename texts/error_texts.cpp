@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "texts/error_texts.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <cmath>
+
+#include "texts/setting_texts.h"
+
+namespace texts {
+namespace {
+
+constexpr qsizetype kLongestQuote = 40;
+
+QString Tr(const char* text) { return QCoreApplication::translate("Fehlermeldungen", text); }
+
+// The core's texts are UTF-8 and may join lines with carriage return + line feed.
+QString FromCore(const std::string& utf8) {
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+QString CannotBeBuilt() { return Tr("Eine solche Hülle lässt sich nicht bauen."); }
+
+// A limit as the message names it: rounded down to whole units.
+QString LimitText(double limit) { return QString::number(std::floor(limit), 'f', 0); }
+
+// The value as the message names it: cut to whole units where it still lies beyond the limit
+// so named, otherwise as typed, so that the sentence stays true right at the limit. A count
+// that is not whole, and a number too long for its digits to survive, show as typed too.
+QString ValueText(const core::CalcError& error) {
+    constexpr double kExactDigits = 1e15;
+    const double whole = std::trunc(error.value);
+    const double shownLimit = std::floor(error.limit);
+    bool stillBeyond = false;
+    if (error.bound == core::RangeBound::Minimum) stillBeyond = whole < shownLimit;
+    if (error.bound == core::RangeBound::Maximum) stillBeyond = whole > shownLimit;
+    if (stillBeyond && std::fabs(whole) < kExactDigits) {
+        return ElideMiddle(QString::number(whole, 'f', 0));
+    }
+    return ElideMiddle(FromCore(error.text).trimmed());
+}
+
+QString OutOfRangeCause(const core::CalcError& error) {
+    using core::InputField;
+    using core::RangeBound;
+    const QString value = ValueText(error);
+    const QString limit = LimitText(error.limit);
+    const bool below = error.bound == RangeBound::Minimum;
+    const QString compared = below ? Tr("kleiner") : Tr("größer");
+    switch (error.field) {
+        case InputField::Alpha:
+            return Tr("Der Winkel Alpha %1 Grad ist %2 als %3 Grad. ").arg(value, compared, limit) +
+                   CannotBeBuilt();
+        case InputField::OpeningRadius:
+            if (!below) {
+                return Tr("Der Öffnungs-Radius %1 mm ist größer als der Radius %2 mm, an dem "
+                          "der Kegel in die Kugel übergeht. ")
+                           .arg(value, limit) +
+                       CannotBeBuilt();
+            }
+            return Tr("Der Öffnungs-Radius %1 mm ist kleiner als %2 mm. ").arg(value, limit) +
+                   CannotBeBuilt();
+        case InputField::SphereRadius:
+            return Tr("Der Radius der Kugel %1 mm ist %2 als %3 mm. ").arg(value, compared, limit) +
+                   CannotBeBuilt();
+        case InputField::TopRadius:
+            return Tr("Der Top Radius %1 mm ist %2 als %3 mm. ").arg(value, compared, limit) +
+                   CannotBeBuilt();
+        case InputField::GoreCount:
+            if (error.bound == RangeBound::Whole) {
+                return Tr("Die Bahnenzahl %1 ist keine ganze Zahl. Eine Hülle lässt sich nur "
+                          "aus ganzen Bahnen nähen.")
+                    .arg(value);
+            }
+            return Tr("Die Bahnenzahl %1 ist %2 als %3. ").arg(value, compared, limit) +
+                   CannotBeBuilt();
+        case InputField::SheetWidth:
+        case InputField::SheetHeight:
+        case InputField::RollWidth:
+            if (error.bound == RangeBound::None) {
+                return Tr("Das Material ist zu klein: Mit %1 mm im Feld „%2“ passt kein Stück "
+                          "der Bahn samt Zugaben und Überlappung darauf.")
+                    .arg(value, FieldCaption(error.field));
+            }
+            break;
+        default:
+            break;
+    }
+    const QString caption = FieldCaption(error.field);
+    if (!caption.isEmpty() && error.bound == RangeBound::Minimum) {
+        return error.value >= error.limit
+                   ? Tr("Der Wert %1 im Feld „%2“ muss größer als %3 sein.")
+                         .arg(value, caption, limit)
+                   : Tr("Der Wert %1 im Feld „%2“ ist kleiner als %3.").arg(value, caption, limit);
+    }
+    if (!caption.isEmpty() && error.bound == RangeBound::Maximum) {
+        return Tr("Der Wert %1 im Feld „%2“ ist größer als %3.").arg(value, caption, limit);
+    }
+    return caption.isEmpty()
+               ? Tr("Der Wert %1 liegt außerhalb des möglichen Bereichs.").arg(value)
+               : Tr("Der Wert %1 im Feld „%2“ liegt außerhalb des möglichen Bereichs.")
+                     .arg(value, caption);
+}
+
+// The reason alone, without what follows from it.
+QString Cause(const core::CalcError& error) {
+    const QString caption = FieldCaption(error.field);
+    const QString text = ElideMiddle(FromCore(error.text));
+    switch (error.kind) {
+        case core::ErrorKind::Conversion:
+            if (text.trimmed().isEmpty()) {
+                return caption.isEmpty()
+                           ? Tr("Ein leeres Feld enthält keine Zahl.")
+                           : Tr("Das Feld „%1“ ist leer und enthält keine Zahl.").arg(caption);
+            }
+            return caption.isEmpty()
+                       ? Tr("Der Text „%1“ ist keine Zahl.").arg(text)
+                       : Tr("Der Text „%1“ im Feld „%2“ ist keine Zahl.").arg(text, caption);
+        case core::ErrorKind::DivisionByZero:
+            if (error.field == core::InputField::Steps) {
+                return Tr("Division durch Null: Die Schrittzahl „%1“ im Feld „%2“ ergibt "
+                          "keinen Schritt. Bitte eine Zahl größer als 0 eingeben.")
+                    .arg(text, caption);
+            }
+            if (!caption.isEmpty()) {
+                return Tr("Division durch Null: Mit dem Wert „%1“ im Feld „%2“ lässt sich "
+                          "die Berechnung nicht ausführen.")
+                    .arg(text, caption);
+            }
+            return Tr(
+                "Division durch Null: Mit diesen Werten lässt sich die Berechnung nicht "
+                "ausführen.");
+        case core::ErrorKind::Overflow:
+            if (error.field == core::InputField::Steps) {
+                return Tr("Die Schrittzahl „%1“ im Feld „%2“ ist zu groß.").arg(text, caption);
+            }
+            if (!caption.isEmpty()) {
+                return Tr("Die Zahl „%1“ im Feld „%2“ ist zu groß, um mit ihr zu rechnen.")
+                    .arg(text, caption);
+            }
+            return Tr("Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
+        case core::ErrorKind::OutOfRange:
+            return OutOfRangeCause(error);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString FieldCaption(core::InputField field) {
+    using core::InputField;
+    switch (field) {
+        case InputField::None:
+            return {};
+        case InputField::Alpha:
+            return Tr("Winkel  Alpha Grad");
+        case InputField::OpeningRadius:
+            return Tr("Öffnungs-Radius [ mm]");
+        case InputField::SphereRadius:
+            return Tr("Radius der Kugel [mm]");
+        case InputField::TopRadius:
+            return Tr("Top Radius [mm]");
+        case InputField::GoreCount:
+            return Tr("Bahnen   [Stück]");
+        case InputField::Steps:
+            return Tr("Berechnungs      Schritte");
+        case InputField::OutsideTemperature:
+            return Tr("Außen");
+        case InputField::InsideTemperature:
+            return Tr("Innen");
+        case InputField::AllowanceLeft:
+        case InputField::AllowanceRight:
+        case InputField::AllowanceBottom:
+        case InputField::AllowanceTop:
+        case InputField::WithTip:
+        case InputField::HalfGore:
+        case InputField::MaterialKind:
+        case InputField::SheetWidth:
+        case InputField::SheetHeight:
+        case InputField::RollWidth:
+        case InputField::Overlap:
+        case InputField::MassPerSquareMetre:
+        case InputField::PaperKind:
+        case InputField::PaperRollWidth:
+        case InputField::Margin:
+        case InputField::TileOverlap:
+        case InputField::ShapeVolume:
+        case InputField::ShapeHeight:
+        case InputField::ShapeDiameter:
+        case InputField::Profile:
+        case InputField::Altitude:
+        case InputField::Humidity:
+            return SettingCaption(field);
+    }
+    return {};
+}
+
+QString ElideMiddle(const QString& text) {
+    const QList<uint> codePoints = text.toUcs4();
+    if (codePoints.size() <= kLongestQuote) return text;
+    const qsizetype head = (kLongestQuote - 1) / 2;
+    const qsizetype tail = kLongestQuote - 1 - head;
+    const QList<uint> kept = codePoints.first(head) + QList<uint>{0x2026} + codePoints.last(tail);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
+
+QString CalcErrorMessage(const core::CalcError& error) {
+    return Cause(error) + Tr("\n\nDie Berechnung wurde abgebrochen; die angezeigten "
+                             "Werte bleiben unverändert.");
+}
+
+QString ReportErrorMessage(const core::CalcError& error) {
+    return Cause(error) + Tr("\n\nDer Bericht wurde weder gedruckt noch gespeichert; die "
+                             "angezeigten Werte bleiben unverändert.");
+}
+
+QString CalcErrorTitle() { return Tr("Berechnung nicht möglich"); }
+
+QString ReportErrorTitle() { return Tr("Drucken nicht möglich"); }
+
+QString DesignNotSavedMessage(const core::CalcError& error) {
+    const QString text = FromCore(error.text);
+    const QString cause =
+        text.trimmed().isEmpty()
+            ? Tr("Das Feld „%1“ ist leer.").arg(FieldCaption(error.field))
+            : Tr("Der Text „%1“ im Feld „%2“ ist keine Zahl.").arg(text, FieldCaption(error.field));
+    return Tr("Der Entwurf wurde nicht gespeichert: %1 Bitte eine Zahl "
+              "eingeben und erneut speichern.")
+        .arg(cause);
+}
+
+QString CommandLineErrorMessage(const core::CalcError& error, const QString& source,
+                                const QString& shownText) {
+    if (shownText.isEmpty() && error.kind != core::ErrorKind::Conversion) {
+        switch (error.kind) {
+            case core::ErrorKind::Overflow:
+                return Tr("%1: Mit diesen Maßen wird ein Ergebnis zu groß (Überlauf).").arg(source);
+            case core::ErrorKind::DivisionByZero:
+                return Tr("%1: Mit diesen Maßen käme es zu einer Division durch Null.").arg(source);
+            default:
+                return Tr("%1: Mit diesen Maßen lässt sich keine Bahn bauen.").arg(source);
+        }
+    }
+    switch (error.kind) {
+        case core::ErrorKind::Conversion:
+            return Tr("%1: „%2“ ist keine Zahl (mit Dezimalpunkt schreiben).")
+                .arg(source, shownText);
+        case core::ErrorKind::Overflow:
+            return Tr("%1: Mit „%2“ wird ein Ergebnis zu groß (Überlauf). Bitte "
+                      "kleinere Werte wählen.")
+                .arg(source, shownText);
+        case core::ErrorKind::DivisionByZero:
+            return Tr("%1: Mit „%2“ käme es zu einer Division durch Null. Bitte "
+                      "einen anderen Wert wählen.")
+                .arg(source, shownText);
+        case core::ErrorKind::OutOfRange:
+            break;
+    }
+    if (error.field == core::InputField::SheetWidth ||
+        error.field == core::InputField::SheetHeight ||
+        error.field == core::InputField::RollWidth) {
+        return Tr("%1: Das Material „%2“ mm ist zu klein für ein Stück mit Zugaben "
+                  "und Überlappung.")
+            .arg(source, shownText);
+    }
+    return Tr("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")
+        .arg(source, shownText);
+}
+
+}  // namespace texts

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The words the pattern's file writers put into a file or report about it: the title of a
+// drawing, why a file was not finished, how large a print would be.
+
+#include <QString>
+
+namespace texts {
+
+// "Schnittmuster einer Ballonbahn, Maßstab 1:1": the title of the SVG and the PDF.
+QString PatternFileTitle();
+
+// The cause when the user stopped writing the PDF.
+QString WritingCancelled();
+
+// The cause when the PDF's pages could not be drawn.
+QString PagesNotDrawn();
+
+// The causes when the DXF's scratch file in the temporary folder fails.
+QString ScratchFileNotCreated();
+QString ScratchFileNotWritten();
+
+// "19.051 Seiten, etwa 38 MB", from the numbers as already written.
+QString PagesAndSize(const QString& pages, const QString& megabytes);
+
+}  // namespace texts
