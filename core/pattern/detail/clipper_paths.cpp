@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kMicrometres = 1000.0;  // per mm
 constexpr double kMitreLimit = 2.0;
+constexpr double kArcTolerance = 1.0;  // µm between a rounded corner's chords and arc
 
 double Gap(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -108,9 +109,12 @@ Polygon WithoutClosePoints(Polygon polygon) {
     return polygon;
 }
 
-Paths Offset(const Paths& paths, double distance) {
-    ClipperLib::ClipperOffset offset(kMitreLimit);
-    offset.AddPaths(paths, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+Paths Offset(const Paths& paths, double distance, CornerStyle corners) {
+    ClipperLib::ClipperOffset offset(kMitreLimit, kArcTolerance);
+    const ClipperLib::JoinType join = corners == CornerStyle::Round    ? ClipperLib::jtRound
+                                      : corners == CornerStyle::Square ? ClipperLib::jtSquare
+                                                                       : ClipperLib::jtMiter;
+    offset.AddPaths(paths, join, ClipperLib::etClosedPolygon);
     Paths out;
     offset.Execute(out, static_cast<double>(Micrometres(distance)));
     return out;
