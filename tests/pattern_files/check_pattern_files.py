@@ -315,7 +315,7 @@ def corners(c):
         c.expect(cut.is_valid, f"{style}: Schnittlinie nicht einfach")
         c.expect(cut.contains(sew.buffer(9.99)), f"{style}: Zugabe von 10 mm nicht überall")
         reach = {"miter": 20.01, "square": 14.15, "round": 10.01}[style]
-        c.expect(sew.buffer(reach, join_style=1).contains(cut),
+        c.expect(sew.buffer(reach, resolution=64, join_style=1).contains(cut),
                  f"{style}: Schnittlinie weiter als {reach} mm von der Nahtlinie")
         areas[style] = cut.area
     c.expect(areas["round"] < areas["square"] < areas["miter"], f"Flächen {areas}")

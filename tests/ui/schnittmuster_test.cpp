@@ -178,7 +178,7 @@ class SchnittMusterTest : public QObject {
         QTest::newRow("Schritte") << QByteArray("TXT_Schritte")
                                   << QStringLiteral("ganze Zahl von 1 bis 999");
         QTest::newRow("Rollenbreite")
-            << QByteArray("TXT_RollenBreite") << QStringLiteral("zu klein für ein Stück");
+            << QByteArray("TXT_RollenBreite") << QStringLiteral("passt kein Stück");
     }
     void redFieldMarksTheSummaryAndStopsTheOutput() {
         QFETCH(QByteArray, field);

@@ -116,7 +116,10 @@ Paths Offset(const Paths& paths, double distance, CornerStyle corners) {
                                                                        : ClipperLib::jtMiter;
     offset.AddPaths(paths, join, ClipperLib::etClosedPolygon);
     Paths out;
-    offset.Execute(out, static_cast<double>(Micrometres(distance)));
+    // An arc's chords cut inside its circle by up to the tolerance: rounded corners go out by
+    // that much more, so that they keep the whole allowance.
+    const double extra = corners == CornerStyle::Round ? kArcTolerance : 0.0;
+    offset.Execute(out, static_cast<double>(Micrometres(distance)) + extra);
     return out;
 }
 
