@@ -393,6 +393,9 @@ QLayout* SchnittMuster::buildButtons() {
     buttons->addStretch();
     for (QPushButton* b : {CMD_Einpassen, CMD_Drucken, CMD_Exportieren, CMD_Schliessen}) {
         ui::SetColors(b, ui::kButtonColor, ui::kBlack);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(kDisabledText));
+        b->setPalette(p);
         b->setAutoDefault(false);
     }
     buttons->addWidget(CMD_Drucken);
@@ -425,6 +428,9 @@ QWidget* SchnittMuster::fieldRow(InputField field) {
     f.reason->setObjectName(QString::fromUtf8(NameOf(field)) + "_Grund");
     f.reason->setWordWrap(true);
     f.reason->setFixedWidth(f.edit->width() * 2);
+    // The form's width counts the reason while it is hidden, so that it never runs past the
+    // form's edge once shown.
+    row->setMinimumWidth(f.reason->width());
     f.reason->hide();
     ui::SetColors(f.reason, ui::kWindowColor, kReasonText);
     layout->addWidget(f.edit);
