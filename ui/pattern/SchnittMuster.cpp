@@ -262,7 +262,9 @@ QWidget* SchnittMuster::buildForm() {
         ui::SetColors(box, ui::kButtonColor, ui::kBlack);
         caption->setBuddy(box);
         choices_[row.id] = box;
-        groups.at(GroupOf(row))->addRow(caption, box);
+        // Under its caption, as material and paper: the field column stays a field's width.
+        groups.at(GroupOf(row))->addRow(caption);
+        groups.at(GroupOf(row))->addRow(box);
     }
     CHK_Spitze = new QCheckBox(texts::SettingCaption(InputField::WithTip));
     CHK_Spitze->setObjectName("CHK_Spitze");
@@ -427,7 +429,7 @@ QWidget* SchnittMuster::fieldRow(InputField field) {
     f.reason = new QLabel;
     f.reason->setObjectName(QString::fromUtf8(NameOf(field)) + "_Grund");
     f.reason->setWordWrap(true);
-    f.reason->setFixedWidth(f.edit->width() * 2);
+    f.reason->setFixedWidth(f.edit->width());
     // The form's width counts the reason while it is hidden, so that it never runs past the
     // form's edge once shown.
     row->setMinimumWidth(f.reason->width());
@@ -544,6 +546,9 @@ void SchnittMuster::markProblems(const std::vector<core::CalcError>& problems) {
         p.setColor(QPalette::Base, QColor(kProblemField));
         f->second.edit->setPalette(p);
         f->second.reason->setText(texts::ProblemReason(problem, locale_));
+        // Its fixed width makes the height known: the form then gives it every line.
+        f->second.reason->setFixedHeight(
+            f->second.reason->heightForWidth(f->second.reason->width()));
         f->second.reason->show();
     }
 }
