@@ -40,6 +40,8 @@ QString OptionOf(core::InputField field) {
         case InputField::PaperRollWidth:
         case InputField::Margin:
         case InputField::TileOverlap:
+        case InputField::CornerStyle:
+        case InputField::DxfUnit:
         case InputField::OutsideTemperature:
         case InputField::InsideTemperature: {
             const std::string_view option = core::pattern::RowOf(field).option;

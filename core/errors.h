@@ -53,6 +53,8 @@ enum class InputField {
     PaperRollWidth,
     Margin,
     TileOverlap,
+    CornerStyle,
+    DxfUnit,
     // The envelope shapes beside the design and the lift where the balloon flies.
     ShapeVolume,
     ShapeHeight,

@@ -186,6 +186,8 @@ QString FieldCaption(core::InputField field) {
         case InputField::PaperRollWidth:
         case InputField::Margin:
         case InputField::TileOverlap:
+        case InputField::CornerStyle:
+        case InputField::DxfUnit:
         case InputField::ShapeVolume:
         case InputField::ShapeHeight:
         case InputField::ShapeDiameter:

@@ -72,6 +72,10 @@ QString SettingCaption(InputField id) {
             return Tr("Rand [mm]");
         case InputField::TileOverlap:
             return Tr("Überlappung der Seiten [mm]");
+        case InputField::CornerStyle:
+            return Tr("Ecken");
+        case InputField::DxfUnit:
+            return Tr("DXF-Einheit");
         case InputField::OutsideTemperature:
             return Tr("Außen [°C]");
         case InputField::InsideTemperature:
@@ -125,6 +129,20 @@ QString ChoiceCaption(InputField id, int value) {
             case MaterialKind::Roll:
                 return Tr("Rolle");
         }
+    }
+    if (id == InputField::CornerStyle) {
+        switch (static_cast<core::pattern::CornerStyle>(value)) {
+            case core::pattern::CornerStyle::Miter:
+                return Tr("Gehrung");
+            case core::pattern::CornerStyle::Square:
+                return Tr("abgeschrägt");
+            case core::pattern::CornerStyle::Round:
+                return Tr("rund");
+        }
+    }
+    if (id == InputField::DxfUnit &&
+        static_cast<core::pattern::DxfUnit>(value) == core::pattern::DxfUnit::Inch) {
+        return Tr("Zoll");
     }
     if (id == InputField::PaperKind) {
         if (static_cast<PaperKind>(value) == PaperKind::Roll) return Tr("Rolle");

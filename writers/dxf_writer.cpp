@@ -28,6 +28,27 @@ std::string Ansi(const QString& text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+using core::pattern::DxfUnit;
+
+// The drawing is in millimetres; the file in its unit.
+struct UnitOfFile {
+    double millimetres;  // one unit of the file
+    int insunits;        // $INSUNITS
+    int measurement;     // $MEASUREMENT: 0 imperial, 1 metric
+};
+
+UnitOfFile UnitOf(DxfUnit unit) {
+    switch (unit) {
+        case DxfUnit::Millimetre:
+            break;
+        case DxfUnit::Centimetre:
+            return {10.0, 5, 1};
+        case DxfUnit::Inch:
+            return {25.4, 1, 0};
+    }
+    return {1.0, 4, 1};
+}
+
 const char* LinetypeOf(Stroke stroke) {
     switch (stroke) {
         case Stroke::Solid:
@@ -40,20 +61,22 @@ const char* LinetypeOf(Stroke stroke) {
     return "CONTINUOUS";
 }
 
-void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
+void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale) {
     dw.sectionTables();
     dxf.writeVPort(dw);
 
-    double dashed[] = {kDash, -kDashGap};
-    double dashDot[] = {kDash, -kDashGap, kDotLength, -kDashGap};
+    const double dash = kDash * scale;
+    const double gap = kDashGap * scale;
+    const double dot = kDotLength * scale;
+    double dashed[] = {dash, -gap};
+    double dashDot[] = {dash, -gap, dot, -gap};
     dw.tableLinetypes(5);
     dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
     dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
     dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-    dxf.writeLinetype(dw,
-                      DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, kDash + kDashGap, dashed));
+    dxf.writeLinetype(dw, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, dash + gap, dashed));
     dxf.writeLinetype(dw, DL_LinetypeData("DASHDOT", "Dash dot __ . __ .", 0, 4,
-                                          kDash + kDotLength + 2.0 * kDashGap, dashDot));
+                                          dash + dot + 2.0 * gap, dashDot));
     dw.tableEnd();
 
     dw.tableLayers(kLayerCount + 1);
@@ -66,7 +89,7 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
     dw.tableEnd();
 
     dw.tableStyle(1);
-    dxf.writeStyle(dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dxf.writeStyle(dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5 * scale, "txt", ""));
     dw.tableEnd();
     dxf.writeView(dw);
     dxf.writeUcs(dw);
@@ -88,24 +111,28 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
     dw.sectionEnd();
 }
 
-void WriteLine(DL_Dxf& dxf, DL_WriterA& dw, const Polyline& line) {
+void WriteLine(DL_Dxf& dxf, DL_WriterA& dw, const Polyline& line, double scale) {
     const LayerStyle& style = StyleOf(line.layer);
     const DL_Attributes attributes(style.dxfName, 256, -1, "BYLAYER", 1.0);  // colour by layer
     dxf.writePolyline(
         dw, DL_PolylineData(static_cast<int>(line.points.size()), 0, 0, line.closed ? 1 : 0),
         attributes);
-    for (const Point& p : line.points) dxf.writeVertex(dw, DL_VertexData(p.x, p.y, 0.0, 0.0));
+    for (const Point& p : line.points) {
+        dxf.writeVertex(dw, DL_VertexData(p.x * scale, p.y * scale, 0.0, 0.0));
+    }
     dxf.writePolylineEnd(dw);
 }
 
-void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const Label& label, Layer layer) {
+void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const Label& label, Layer layer, double scale) {
     const LayerStyle& style = StyleOf(layer);
     const int justification = static_cast<int>(label.anchor);  // 0 left, 1 centre, 2 right
     // DXF's text height is the cap height; our sizes are the font's em.
-    const double height = label.height * 0.72;
+    const double height = label.height * 0.72 * scale;
+    const double x = label.at.x * scale;
+    const double y = label.at.y * scale;
     dxf.writeText(dw,
-                  DL_TextData(label.at.x, label.at.y, 0.0, label.at.x, label.at.y, 0.0, height, 1.0,
-                              0, justification, 0, Ansi(label.text), "standard", 0.0),
+                  DL_TextData(x, y, 0.0, x, y, 0.0, height, 1.0, 0, justification, 0,
+                              Ansi(label.text), "standard", 0.0),
                   DL_Attributes(style.dxfName, 256, -1, "BYLAYER", 1.0));
 }
 
@@ -184,34 +211,36 @@ void WriteObjects(DL_WriterA& dw) {
 }
 
 bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
-              const std::vector<Label>& titleBlock) {
+              const std::vector<Label>& titleBlock, DxfUnit unit) {
+    const UnitOfFile fileUnit = UnitOf(unit);
+    const double scale = 1.0 / fileUnit.millimetres;
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> dw(dxf.out(file.c_str(), DL_Codes::AC1015));
     if (!dw || dw->openFailed()) return false;
     dxf.writeHeader(*dw);
     dw->dxfString(9, "$INSUNITS");
-    dw->dxfInt(70, 4);  // millimetres
+    dw->dxfInt(70, fileUnit.insunits);
     dw->dxfString(9, "$MEASUREMENT");
-    dw->dxfInt(70, 1);  // metric
+    dw->dxfInt(70, fileUnit.measurement);
     dw->dxfString(9, "$DWGCODEPAGE");
     dw->dxfString(3, "ANSI_1252");
     const Box extent = DrawingExtent(drawing, titleBlock);
     dw->dxfString(9, "$EXTMIN");
-    dw->dxfReal(10, extent.minX);
-    dw->dxfReal(20, extent.minY);
+    dw->dxfReal(10, extent.minX * scale);
+    dw->dxfReal(20, extent.minY * scale);
     dw->dxfReal(30, 0.0);
     dw->dxfString(9, "$EXTMAX");
-    dw->dxfReal(10, extent.maxX);
-    dw->dxfReal(20, extent.maxY);
+    dw->dxfReal(10, extent.maxX * scale);
+    dw->dxfReal(20, extent.maxY * scale);
     dw->dxfReal(30, 0.0);
     dw->sectionEnd();
 
-    WriteTables(dxf, *dw);
+    WriteTables(dxf, *dw, scale);
 
     dw->sectionEntities();
-    for (const auto& line : drawing.lines) WriteLine(dxf, *dw, line);
-    for (const auto& label : drawing.labels) WriteLabel(dxf, *dw, label, label.layer);
-    for (const auto& label : titleBlock) WriteLabel(dxf, *dw, label, Layer::Labels);
+    for (const auto& line : drawing.lines) WriteLine(dxf, *dw, line, scale);
+    for (const auto& label : drawing.labels) WriteLabel(dxf, *dw, label, label.layer, scale);
+    for (const auto& label : titleBlock) WriteLabel(dxf, *dw, label, Layer::Labels, scale);
     dw->sectionEnd();
     WriteObjects(*dw);
     dw->dxfEOF();
@@ -226,7 +255,7 @@ bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
 }  // namespace
 
 QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
-                const std::vector<Label>& titleBlock) {
+                const std::vector<Label>& titleBlock, DxfUnit unit) {
     // dxflib writes only to a named file: it writes a scratch file in the temporary folder,
     // whose bytes then go to the target like every other format's.
     QTemporaryFile scratch;
@@ -236,7 +265,7 @@ QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
     scratch.close();
     const QByteArray name = QFile::encodeName(scratch.fileName());
     if (!WriteDxf(std::string(name.constData(), static_cast<std::size_t>(name.size())), drawing,
-                  titleBlock) ||
+                  titleBlock, unit) ||
         !scratch.open()) {
         return texts::ScratchFileNotWritten();
     }
@@ -245,8 +274,9 @@ QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
 }
 
 QString WriteDxfFile(const QString& path, const PatternDrawing& drawing,
-                     const std::vector<Label>& titleBlock) {
-    return SaveFile(path, [&](QIODevice& device) { return FillDxf(device, drawing, titleBlock); });
+                     const std::vector<Label>& titleBlock, DxfUnit unit) {
+    return SaveFile(path,
+                    [&](QIODevice& device) { return FillDxf(device, drawing, titleBlock, unit); });
 }
 
 }  // namespace writers

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The pattern as DXF (AutoCAD 2000) at 1:1 in millimetres ($INSUNITS 4), one layer per kind
-// of line, closed polylines for the outlines.
+// The pattern as DXF (AutoCAD 2000) at 1:1, in millimetres, centimetres or inches ($INSUNITS
+// 4, 5 or 1, the coordinates in that unit), one layer per kind of line, closed polylines for
+// the outlines.
 
 #include <QIODevice>
 #include <QString>
 #include <vector>
 
+#include "core/pattern/paper_settings.h"
 #include "writers/pattern_drawing.h"
 
 namespace writers {
@@ -17,9 +19,11 @@ namespace writers {
 // Writes the DXF into an open device; an empty text, or the German cause where it could not
 // be made.
 QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
-                const std::vector<Label>& titleBlock);
+                const std::vector<Label>& titleBlock,
+                core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre);
 
 QString WriteDxfFile(const QString& path, const PatternDrawing& drawing,
-                     const std::vector<Label>& titleBlock);
+                     const std::vector<Label>& titleBlock,
+                     core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre);
 
 }  // namespace writers

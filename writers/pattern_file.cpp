@@ -37,7 +37,7 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
             }
             case PatternFormat::Dxf: {
                 const PatternDrawing drawing = LayOutForPrint(pattern);
-                return FillDxf(device, drawing, TitleBlockLabels(drawing, title));
+                return FillDxf(device, drawing, TitleBlockLabels(drawing, title), paper.dxfUnit);
             }
             case PatternFormat::Pdf:
                 return FillPdf(device, PatternPagePainter(LayOutForPrint(pattern), title, paper),

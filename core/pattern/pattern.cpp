@@ -93,7 +93,7 @@ Pattern Finish(const SewingLine& line, const PatternSettings& settings, int gore
                const Locale& locale) {
     Pattern pattern;
     pattern.sew = WithoutClosePoints(SewingPolygon(line, settings.halfGore));
-    pattern.cut = CuttingLine(line, settings.allowances, settings.halfGore);
+    pattern.cut = CuttingLine(line, settings.allowances, settings.halfGore, settings.corners);
     // A gore narrower than the offsets' micrometre grid leaves no outline to cut.
     if (pattern.sew.size() < 3 || pattern.cut.size() < 3) Fail(ErrorKind::OutOfRange);
     pattern.stations = line.stations;

@@ -25,12 +25,17 @@ struct Material {
     double massPerSquareMetre = 20.0;  // g/m²: tissue paper 20, ripstop 40, coated nylon 60
 };
 
+// How the cutting line turns at the sewing line's corners: a mitre (limit 2), a bevel or an
+// arc.
+enum class CornerStyle { Miter, Square, Round };
+
 struct PatternSettings {
     double steps = 20.0;  // table stations, as in the gore window's step box
     Allowances allowances;
     bool withTip = true;    // false: "ohne Spitze", the gore ends at the top edge
     bool halfGore = false;  // right half, the centre line as the fold
     Material material;
+    CornerStyle corners = CornerStyle::Miter;
 };
 
 }  // namespace core::pattern

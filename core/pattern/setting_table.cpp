@@ -32,6 +32,18 @@ constexpr SettingChoice kPaperChoices[] = {
     {"roll", static_cast<int>(PaperKind::Roll)},
 };
 
+constexpr SettingChoice kCornerChoices[] = {
+    {"miter", static_cast<int>(CornerStyle::Miter)},
+    {"square", static_cast<int>(CornerStyle::Square)},
+    {"round", static_cast<int>(CornerStyle::Round)},
+};
+
+constexpr SettingChoice kDxfUnitChoices[] = {
+    {"mm", static_cast<int>(DxfUnit::Millimetre)},
+    {"cm", static_cast<int>(DxfUnit::Centimetre)},
+    {"inch", static_cast<int>(DxfUnit::Inch)},
+};
+
 // Bounds a builder can use. Allowances and overlaps up to half a metre; material up to
 // 100 m; sheets and rolls from 100 mm, where a gore still splits into a sensible number of
 // pieces. The paper's margin and tile overlap hold the crosses and page texts (at least
@@ -94,6 +106,12 @@ constexpr Entry kRows[] = {
       {}},
      {[](const SettingValues& v) { return v.pattern.allowances.top; },
       [](SettingValues& v, double x) { v.pattern.allowances.top = x; }}},
+    {{InputField::CornerStyle, "pattern.corners", "corners", ValueKind::Choice, Unit::None, 0, 0, 0,
+      true, kCornerChoices},
+     {[](const SettingValues& v) { return static_cast<double>(v.pattern.corners); },
+      [](SettingValues& v, double x) {
+          v.pattern.corners = static_cast<CornerStyle>(static_cast<int>(x));
+      }}},
     {{InputField::WithTip, "pattern.with_tip", "", ValueKind::Flag, Unit::None, 1, 0, 1, true, {}},
      {[](const SettingValues& v) { return v.pattern.withTip ? 1.0 : 0.0; },
       [](SettingValues& v, double x) { v.pattern.withTip = x != 0; }}},
@@ -217,6 +235,12 @@ constexpr Entry kRows[] = {
       {}},
      {[](const SettingValues& v) { return v.paper.tileOverlap; },
       [](SettingValues& v, double x) { v.paper.tileOverlap = x; }}},
+    {{InputField::DxfUnit, "output.dxf_unit", "dxf-unit", ValueKind::Choice, Unit::None, 0, 0, 0,
+      true, kDxfUnitChoices},
+     {[](const SettingValues& v) { return static_cast<double>(v.paper.dxfUnit); },
+      [](SettingValues& v, double x) {
+          v.paper.dxfUnit = static_cast<DxfUnit>(static_cast<int>(x));
+      }}},
     {{InputField::OutsideTemperature,
       "lift.outside_temperature",
       "outside-temperature",

@@ -225,12 +225,64 @@ Corner CornerAt(const Polygon& sew, Point at, double a, double b) {
     return {at, a, b, std::max(a, b) / std::sin(angle / 2) + 1};
 }
 
+// The cut of `settings` is one simple outline without points closer than 0.01 mm, keeps at
+// least the smaller allowance of a corner from every point of the sewing line and the own
+// allowance elsewhere, and stands no further out than `reach` times the largest allowance.
+void ExpectCleanCut(const PatternSettings& settings, const std::string& name, double reach) {
+    const Allowances& a = settings.allowances;
+    const bool withTip = settings.withTip;
+    const Pattern pattern = Build(settings);
+    const auto crossing = FirstCrossing(pattern.cut);
+    EXPECT_EQ(crossing.first, -1) << name << ": edges " << crossing.first << " and "
+                                  << crossing.second << " meet";
+    EXPECT_GE(ShortestEdge(pattern.cut), 0.01) << name;
+
+    const double w = Section(pattern.sew, 0).high;
+    const double top = withTip ? pattern.goreLength : pattern.topEdgeY;
+    const double tw = withTip ? 0.0 : Section(pattern.sew, top).high;
+    std::vector<Corner> corners{CornerAt(pattern.sew, {w, 0}, a.bottom, a.right),
+                                CornerAt(pattern.sew, {-w, 0}, a.bottom, a.left)};
+    if (withTip) {
+        corners.push_back(CornerAt(pattern.sew, {0, top}, a.left, a.right));
+    } else {
+        corners.push_back(CornerAt(pattern.sew, {tw, top}, a.top, a.right));
+        corners.push_back(CornerAt(pattern.sew, {-tw, top}, a.top, a.left));
+    }
+    const NearEdges cut(pattern.cut, 60);
+    double worst = 0;
+    for (const Point& p : pattern.sew) {
+        double required = p.x > 0 ? a.right : a.left;
+        for (const Corner& c : corners) {
+            if (std::hypot(p.x - c.at.x, p.y - c.at.y) <= c.reach) {
+                required = std::min(required, std::min(c.a, c.b));
+            }
+        }
+        const double d = cut.Distance(p);
+        worst = std::max(worst, required - d);
+        if (required > 0.002) {
+            EXPECT_TRUE(Inside(pattern.cut, p)) << name << " " << p.x << " " << p.y;
+        }
+    }
+    EXPECT_LE(worst, 0.002) << name;
+    const double largest = std::max({a.left, a.right, a.bottom, a.top});
+    const NearEdges sew(pattern.sew, reach * largest + 1);
+    double farthest = 0;
+    for (const Point& p : pattern.cut) farthest = std::max(farthest, sew.Distance(p));
+    EXPECT_LE(farthest, reach * largest + 0.01) << name;
+}
+
+std::string AllowanceName(const PatternSettings& settings) {
+    const Allowances& a = settings.allowances;
+    return std::string(settings.withTip ? "tip" : "flat") + " left " + std::to_string(int(a.left)) +
+           " bottom " + std::to_string(int(a.bottom)) + " right " + std::to_string(int(a.right)) +
+           " top " + std::to_string(int(a.top));
+}
+
 }  // namespace
 
 // Every combination of allowances from 0 to 50 mm on the left, lower and right edges (and the
-// top without the tip): the cut is one simple outline, keeps at least the smaller allowance
-// of a corner from every point of the sewing line, the own allowance elsewhere, mitres no
-// further out than twice the largest allowance, and has no points closer than 0.01 mm.
+// top without the tip), with mitred corners: a clean cut whose mitres reach no further than
+// twice the largest allowance.
 TEST(CuttingLine, AnyAllowancesGiveASimpleOutlineThatKeepsTheSmallerOne) {
     const std::vector<double> values{0, 10, 15, 50};
     int checked = 0;
@@ -241,55 +293,43 @@ TEST(CuttingLine, AnyAllowancesGiveASimpleOutlineThatKeepsTheSmallerOne) {
                     PatternSettings settings = Whole(withTip);
                     settings.allowances = {values[l], values[r], values[b],
                                            values[(l + b + r) % values.size()]};
-                    const Allowances& a = settings.allowances;
-                    const Pattern pattern = Build(settings);
-                    const std::string name = std::string(withTip ? "tip" : "flat") + " left " +
-                                             std::to_string(int(a.left)) + " bottom " +
-                                             std::to_string(int(a.bottom)) + " right " +
-                                             std::to_string(int(a.right)) + " top " +
-                                             std::to_string(int(a.top));
-                    const auto crossing = FirstCrossing(pattern.cut);
-                    EXPECT_EQ(crossing.first, -1) << name << ": edges " << crossing.first << " and "
-                                                  << crossing.second << " meet";
-                    EXPECT_GE(ShortestEdge(pattern.cut), 0.01) << name;
-
-                    const double w = Section(pattern.sew, 0).high;
-                    const double top = withTip ? pattern.goreLength : pattern.topEdgeY;
-                    const double tw = withTip ? 0.0 : Section(pattern.sew, top).high;
-                    std::vector<Corner> corners{CornerAt(pattern.sew, {w, 0}, a.bottom, a.right),
-                                                CornerAt(pattern.sew, {-w, 0}, a.bottom, a.left)};
-                    if (withTip) {
-                        corners.push_back(CornerAt(pattern.sew, {0, top}, a.left, a.right));
-                    } else {
-                        corners.push_back(CornerAt(pattern.sew, {tw, top}, a.top, a.right));
-                        corners.push_back(CornerAt(pattern.sew, {-tw, top}, a.top, a.left));
-                    }
-                    const NearEdges cut(pattern.cut, 60);
-                    double worst = 0;
-                    for (const Point& p : pattern.sew) {
-                        double required = p.x > 0 ? a.right : a.left;
-                        for (const Corner& c : corners) {
-                            if (std::hypot(p.x - c.at.x, p.y - c.at.y) <= c.reach) {
-                                required = std::min(required, std::min(c.a, c.b));
-                            }
-                        }
-                        const double d = cut.Distance(p);
-                        worst = std::max(worst, required - d);
-                        if (required > 0.002) {
-                            EXPECT_TRUE(Inside(pattern.cut, p)) << name << " " << p.x << " " << p.y;
-                        }
-                    }
-                    EXPECT_LE(worst, 0.002) << name;
-                    const double largest = std::max({a.left, a.right, a.bottom, a.top});
-                    const NearEdges sew(pattern.sew, 2 * largest + 1);
-                    double farthest = 0;
-                    for (const Point& p : pattern.cut)
-                        farthest = std::max(farthest, sew.Distance(p));
-                    EXPECT_LE(farthest, 2 * largest + 0.01) << name;
+                    ExpectCleanCut(settings, AllowanceName(settings), 2);
                     ++checked;
                 }
             }
         }
     }
     EXPECT_EQ(checked, 128);
+}
+
+// Bevelled and rounded corners keep every allowance too. A bevel stands out at most √2 times
+// the allowance, an arc no further than the allowance; both cut less material than a mitre.
+TEST(CuttingLine, BevelledAndRoundedCornersKeepTheAllowance) {
+    struct Case {
+        CornerStyle corners;
+        double reach;
+    };
+    const Case cases[] = {{CornerStyle::Square, std::sqrt(2.0)}, {CornerStyle::Round, 1.0}};
+    const Allowances allowanceCases[] = {{10, 10, 10, 10}, {0, 10, 15, 50}, {50, 15, 0, 10}};
+    for (const bool withTip : {true, false}) {
+        for (const Allowances& allowances : allowanceCases) {
+            for (const Case& c : cases) {
+                PatternSettings settings = Whole(withTip);
+                settings.allowances = allowances;
+                settings.corners = c.corners;
+                ExpectCleanCut(settings,
+                               AllowanceName(settings) +
+                                   (c.corners == CornerStyle::Round ? " round" : " square"),
+                               c.reach);
+            }
+        }
+        PatternSettings settings = Whole(withTip);
+        const double mitred = Area(Build(settings).cut);
+        settings.corners = CornerStyle::Square;
+        const double bevelled = Area(Build(settings).cut);
+        settings.corners = CornerStyle::Round;
+        const double rounded = Area(Build(settings).cut);
+        EXPECT_LT(rounded, mitred) << withTip;
+        EXPECT_LT(bevelled, mitred) << withTip;
+    }
 }

@@ -262,6 +262,66 @@ def dxf(c):
               f"{sizes[1][1]:.4f} mm")
 
 
+def dxf_units(c):
+    """The same pattern in mm, cm and inch: $INSUNITS 4, 5, 1 and every coordinate and text
+    height divided by 1, 10 and 25.4; the audit repairs nothing in any of them."""
+    files = {}
+    for unit, insunits, per_unit in (("mm", 4, 1.0), ("cm", 5, 10.0), ("inch", 1, 25.4)):
+        name = f"bogen-{unit}.dxf"
+        c.run(["--sheet", "500x750", "--dxf-unit", unit, "-o", name])
+        doc = ezdxf.readfile(c.path(name))
+        auditor = doc.audit()
+        c.expect(not auditor.fixes and not auditor.errors,
+                 f"{unit}: Prüfung repariert {[f.message for f in auditor.fixes][:5]}")
+        c.expect(doc.header.get("$INSUNITS") == insunits,
+                 f"{unit}: $INSUNITS {doc.header.get('$INSUNITS')}, erwartet {insunits}")
+        c.expect(doc.header.get("$MEASUREMENT") == (0 if unit == "inch" else 1),
+                 f"{unit}: $MEASUREMENT {doc.header.get('$MEASUREMENT')}")
+        msp = doc.modelspace()
+        cuts = [dxf_outline_points(e)[0] for e in msp.query("LWPOLYLINE POLYLINE")
+                if e.dxf.layer == "SCHNITT"]
+        heights = sorted(e.dxf.height for e in msp.query("TEXT"))
+        files[unit] = (per_unit, cuts, heights)
+    per_mm, mm_cuts, mm_heights = files["mm"]
+    mm_box = extents(mm_cuts)
+    for unit in ("cm", "inch"):
+        per_unit, cuts, heights = files[unit]
+        c.expect(len(cuts) == len(mm_cuts), f"{unit}: {len(cuts)} Schnittlinien, mm {len(mm_cuts)}")
+        box = extents(cuts)
+        for got, want in zip(box, mm_box):
+            # Read back in mm: the same drawing within the files' rounding.
+            c.expect(abs(got * per_unit - want) <= 0.01,
+                     f"{unit}: Ausdehnung {got} × {per_unit} = {got * per_unit:.4f} mm, "
+                     f"erwartet {want:.4f} mm")
+        worst = max(abs(a * per_unit - b) for a, b in zip(heights, mm_heights))
+        c.expect(worst <= 0.001, f"{unit}: Schrifthöhen weichen um {worst:.4f} mm ab")
+        print(f"{unit}: $INSUNITS passt, Ausdehnung {box[2] - box[0]:.4f} x {box[3] - box[1]:.4f} "
+              f"{unit} = {(box[2] - box[0]) * per_unit:.3f} x {(box[3] - box[1]) * per_unit:.3f} mm "
+              f"(mm-Datei {mm_box[2] - mm_box[0]:.3f} x {mm_box[3] - mm_box[1]:.3f} mm)")
+
+
+def corners(c):
+    """--corners round and square reach the cutting line: the SVG's cut then lies within the
+    allowance plus a bevel's √2 of the sewing line, and an arc's cut holds less area than a
+    mitre's."""
+    from shapely.geometry import Polygon
+    areas = {}
+    for style in ("miter", "square", "round"):
+        name = f"ecken-{style}.svg"
+        c.run(["--corners", style, "-o", name])
+        svg = parse_svg(c.path(name))
+        cut = Polygon(closed_outlines(svg, "schnittlinie")[0])
+        sew = Polygon(closed_outlines(svg, "nahtlinie")[0])
+        c.expect(cut.is_valid, f"{style}: Schnittlinie nicht einfach")
+        c.expect(cut.contains(sew.buffer(9.99)), f"{style}: Zugabe von 10 mm nicht überall")
+        reach = {"miter": 20.01, "square": 14.15, "round": 10.01}[style]
+        c.expect(sew.buffer(reach, resolution=64, join_style=1).contains(cut),
+                 f"{style}: Schnittlinie weiter als {reach} mm von der Nahtlinie")
+        areas[style] = cut.area
+    c.expect(areas["round"] < areas["square"] < areas["miter"], f"Flächen {areas}")
+    print("Flächen der Schnittlinie: " + ", ".join(f"{k} {v:.1f} mm²" for k, v in areas.items()))
+
+
 # ---- PDF -----------------------------------------------------------------------------------
 
 def pdfinfo_pages(file):
@@ -1006,7 +1066,7 @@ def wide_margins(c):
 
 CHECKS = {name: function for name, function in globals().items()
           if callable(function) and name in (
-              "svg_stations", "svg_tip", "svg_layers", "dxf", "pdf_pages", "pdf_square",
+              "svg_stations", "svg_tip", "svg_layers", "dxf", "dxf_units", "corners", "pdf_pages", "pdf_square",
               "pdf_tiles", "pdf_dashes", "pdf_roll", "pdf_printer", "labels_comma",
               "labels_point", "bad_options", "bad_design", "keeps_old_file", "summary_json",
               "panels_svg", "design_file", "special_targets", "full_disk", "design_names",

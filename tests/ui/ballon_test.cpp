@@ -128,7 +128,7 @@ class BallonTest : public QObject {
         QTest::mouseClick(control<QPushButton>("CMD_PARAMETER"), Qt::LeftButton);
         ModalDriver question("SaveChangesBox", [](QWidget* box) {
             for (QAbstractButton* b : static_cast<QMessageBox*>(box)->buttons()) {
-                if (b->text() == "Verwerfen") b->click();
+                if (QString(b->text()).remove('&') == "Verwerfen") b->click();
             }
         });
         QStringList seen;

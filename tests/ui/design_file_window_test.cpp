@@ -33,6 +33,7 @@
 #include "texts/error_texts.h"
 #include "ui/Ballon.h"
 #include "ui/SCHNITT.h"
+#include "ui/pattern/pattern_preview.h"
 #include "ui/widgets/gore_picture.h"
 #include "ui/widgets/twips.h"
 
@@ -372,15 +373,31 @@ class DesignFileWindowTest : public QObject {
         calculate();
         QString steps;
         QString reason;
+        bool drawn = false;
+        bool stale = false;
+        bool exportEnabled = true;
+        QString exportTip;
         ModalDriver pattern("SchnittMuster", [&](QWidget* w) {
             steps = w->findChild<QLineEdit*>("TXT_Schritte")->text();
             reason = w->findChild<QLabel*>("TXT_Schritte_Grund")->text();
+            // As if the value had been typed: a drawing, marked out of date, and no output.
+            drawn = w->findChild<ui::PatternPreview*>("PIC_Muster")->pattern().has_value();
+            stale = w->findChild<QLabel*>("LBL_Veraltet")->isVisible();
+            auto* exportButton = w->findChild<QPushButton*>("CMD_Exportieren");
+            exportEnabled =
+                exportButton->isEnabled() || w->findChild<QPushButton*>("CMD_Drucken")->isEnabled();
+            exportTip = exportButton->toolTip();
             w->findChild<QPushButton*>("CMD_Schliessen")->click();
         });
         control<QAction>("ACT_Schnittmuster")->trigger();
         QCOMPARE(pattern.seen(), 1);
         QCOMPARE(steps, QStringLiteral("1000"));
         QCOMPARE(reason, QStringLiteral("ganze Zahl von 1 bis 999"));
+        QVERIFY(drawn);
+        QVERIFY(stale);
+        QVERIFY(!exportEnabled);
+        QVERIFY2(exportTip.contains("Schritte") && exportTip.contains("1000"),
+                 qPrintable(exportTip));
         QVERIFY(window_->SaveDesign());
 
         const files::DesignRead saved = files::ReadDesignFile(file);
@@ -641,7 +658,9 @@ class DesignFileWindowTest : public QObject {
             auto* message = static_cast<QMessageBox*>(box);
             asked << message->text() + " | " + message->informativeText();
             for (QAbstractButton* button : message->buttons()) {
-                if (button->text() == answer) button->click();
+                // Every answer has its access key (Alt+letter).
+                QVERIFY(button->text().contains('&'));
+                if (QString(button->text()).remove('&') == answer) button->click();
             }
         });
         // The title bar's close button: refused only by "Abbrechen".
@@ -701,7 +720,7 @@ class DesignFileWindowTest : public QObject {
             const QString choice = asked.isEmpty() ? answer : QString("Verwerfen");
             asked << message->informativeText();
             for (QAbstractButton* button : message->buttons()) {
-                if (button->text() == choice) button->click();
+                if (QString(button->text()).remove('&') == choice) button->click();
             }
         });
         // "Speichern unter": the name typed without its extension.

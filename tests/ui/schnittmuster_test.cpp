@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -166,6 +167,202 @@ class SchnittMusterTest : public QObject {
         QVERIFY(control<QLabel>("TXT_ZugabeRechts_Grund")->text().isEmpty());
         QVERIFY(window_->settingsUsable());
         QCOMPARE(window_->settings().pattern.allowances.right, 0.0);
+    }
+
+    // While a field is red the summary says it is out of date, and export and print are
+    // disabled with the reason as their tool tip; a good value enables them again. A
+    // material too narrow for its pieces marks its own field the same way.
+    void redFieldMarksTheSummaryAndStopsTheOutput_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Schritte") << QByteArray("TXT_Schritte")
+                                  << QStringLiteral("ganze Zahl von 1 bis 999");
+        QTest::newRow("Rollenbreite")
+            << QByteArray("TXT_RollenBreite") << QStringLiteral("passt kein Stück");
+    }
+    void redFieldMarksTheSummaryAndStopsTheOutput() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, reason);
+        open();
+        auto* exportButton = control<QPushButton>("CMD_Exportieren");
+        auto* printButton = control<QPushButton>("CMD_Drucken");
+        auto* stale = control<QLabel>("LBL_Veraltet");
+        QVERIFY(exportButton->isEnabled() && printButton->isEnabled());
+        QVERIFY(!stale->isVisible());
+        QString bad = "5000";
+        QString good = "20";
+        if (field == "TXT_RollenBreite") {
+            type("TXT_ZugabeLinks", "40");
+            type("TXT_ZugabeRechts", "40");
+            control<QComboBox>("CBO_Material")->setCurrentIndex(5);  // own roll
+            bad = "100";
+            good = "1500";
+        }
+        const QString summary = control<QLabel>("LBL_Zusammenfassung")->text();
+        type(field.constData(), bad);
+        QVERIFY(marked(field.constData()));
+        QVERIFY(stale->isVisible());
+        QVERIFY(stale->text().startsWith("Veraltet"));
+        QCOMPARE(control<QLabel>("LBL_Zusammenfassung")->text(), summary);
+        for (QPushButton* button : {exportButton, printButton}) {
+            QVERIFY(!button->isEnabled());
+            QVERIFY2(button->toolTip().contains(reason), qPrintable(button->toolTip()));
+        }
+        // Nor does the window's own export write the old figures.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("alt.svg");
+        QVERIFY(!window_->exportTo(file).isEmpty());
+        QVERIFY(!QFile::exists(file));
+
+        type(field.constData(), good);
+        QVERIFY(!marked(field.constData()));
+        QVERIFY(!stale->isVisible());
+        QVERIFY(exportButton->isEnabled() && printButton->isEnabled());
+        QVERIFY(exportButton->toolTip().isEmpty());
+        QVERIFY(window_->exportTo(file).isEmpty());
+    }
+
+    // A value half typed and still red when the window closes (Esc) stays out of the
+    // design: the roll keeps the width the window opened with, not a shorter prefix that
+    // parsed on the way.
+    void escOnARedFieldKeepsTheOpenedValue() {
+        open();
+        control<QComboBox>("CBO_Material")->setCurrentIndex(5);  // own roll, 1500 mm
+        type("TXT_RollenBreite", "999999");
+        QVERIFY(marked("TXT_RollenBreite"));
+        QTest::keyClick(control<QLineEdit>("TXT_RollenBreite"), Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(window_->result(), int(QDialog::Rejected));
+        QCOMPARE(window_->settings().pattern.material.rollWidth, 1500.0);
+        QCOMPARE(window_->settings().pattern.material.kind, core::pattern::MaterialKind::Roll);
+    }
+
+    // The reason stands under its field, wraps there and is shown in full at a narrow
+    // window; a field that does not apply is still readable.
+    void reasonWrapsUnderItsField() {
+        open();
+        window_->resize(600, 700);
+        type("TXT_Schritte", "0");
+        auto* edit = control<QLineEdit>("TXT_Schritte");
+        auto* reason = control<QLabel>("TXT_Schritte_Grund");
+        QTRY_VERIFY(reason->isVisible());
+        QCOMPARE(reason->text(), QStringLiteral("ganze Zahl von 1 bis 999"));
+        QVERIFY(reason->wordWrap());
+        QVERIFY(reason->mapTo(window_.get(), QPoint()).y() >=
+                edit->mapTo(window_.get(), QPoint(0, edit->height())).y());
+        QTRY_VERIFY(reason->height() >= reason->heightForWidth(reason->width()));
+        QVERIFY(reason->fontMetrics()
+                    .boundingRect(reason->rect(), Qt::TextWordWrap, reason->text())
+                    .width() <= reason->width());
+        // The form's visible width holds the reason's right edge.
+        auto* form = edit->parentWidget()->parentWidget();
+        QVERIFY(reason->mapTo(form, QPoint(reason->width(), 0)).x() <= form->width());
+
+        // The top allowance does not apply with the tip: dark text on light grey.
+        auto* top = control<QLineEdit>("TXT_ZugabeOben");
+        QVERIFY(!top->isEnabled());
+        const auto luminance = [](QColor c) {
+            auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const double text = luminance(top->palette().color(QPalette::Disabled, QPalette::Text));
+        const double base = luminance(top->palette().color(QPalette::Disabled, QPalette::Base));
+        QVERIFY2((std::max(text, base) + 0.05) / (std::min(text, base) + 0.05) >= 4.5,
+                 "disabled field contrast below 4.5:1");
+    }
+
+    // Dragging moves the drawing, Strg++ and Strg+- zoom about the centre, Strg+0 fits; the
+    // scale bar shows a round length of at most 100 px.
+    void previewMovesZoomsByKeysAndHasAScaleBar() {
+        open();
+        auto* preview = control<ui::PatternPreview>("PIC_Muster");
+        const double fitted = preview->pixelsPerMillimetre();
+        const QPointF before = preview->millimetresToPixels().map(QPointF(0, 0));
+        QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(100, 100));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(140, 70),
+                         preview->mapToGlobal(QPointF(140, 70)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(preview, &drag);
+        QTest::mouseRelease(preview, Qt::LeftButton, {}, QPoint(140, 70));
+        const QPointF after = preview->millimetresToPixels().map(QPointF(0, 0));
+        QCOMPARE(after - before, QPointF(40, -30));
+        QCOMPARE(preview->pixelsPerMillimetre(), fitted);
+
+        // The keys act wherever the focus is, here in a field.
+        control<QLineEdit>("TXT_Schritte")->setFocus();
+        QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(preview->pixelsPerMillimetre(), fitted * 1.25);
+        QTest::keyClick(window_.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(window_.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(std::abs(preview->pixelsPerMillimetre() - fitted / 1.25) < 1e-12);
+        QTest::keyClick(window_.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(preview->pixelsPerMillimetre(), fitted);
+        QCOMPARE(preview->millimetresToPixels().map(QPointF(0, 0)), before);
+
+        const double bar = preview->scaleBarMillimetres();
+        const double mantissa = bar / std::pow(10.0, std::floor(std::log10(bar)));
+        QVERIFY(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                std::abs(mantissa - 5) < 1e-9);
+        QVERIFY(bar * fitted <= 100.0 && bar * fitted > 40.0);
+    }
+
+    // At 999 steps the marks are thinned to a few pixels apart; zoomed in, more of them
+    // show; 20 steps all show. The pattern itself keeps every station.
+    void stationMarksAreThinnedOnScreenOnly() {
+        open();
+        auto* preview = control<ui::PatternPreview>("PIC_Muster");
+        preview->grab();
+        QCOMPARE(preview->stationMarksDrawn(), 20);
+        type("TXT_Schritte", "999");
+        QCOMPARE(window_->pattern()->stations.size(), std::size_t(999));
+        preview->grab();
+        const int fitted = preview->stationMarksDrawn();
+        const double gorePixels = window_->pattern()->goreLength * preview->pixelsPerMillimetre();
+        QVERIFY2(fitted > 10 && fitted <= gorePixels / 4 + 1, qPrintable(QString::number(fitted)));
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
+        preview->grab();
+        QVERIFY(preview->stationMarksDrawn() < 999);  // off the area's edges still counted
+        QVERIFY(preview->stationMarksDrawn() > fitted);
+    }
+
+    // The window's buttons have access keys, each its own letter.
+    void buttonsHaveAccessKeys() {
+        open();
+        QSet<QChar> keys;
+        for (const char* name :
+             {"CMD_Einpassen", "CMD_Drucken", "CMD_Exportieren", "CMD_Schliessen"}) {
+            const QString text = control<QPushButton>(name)->text();
+            const qsizetype amp = text.indexOf('&');
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), name);
+            keys.insert(text.at(amp + 1).toLower());
+        }
+        QCOMPARE(keys.size(), 4);
+    }
+
+    // Corner style and DXF unit have their boxes; the design keeps what they show.
+    void cornerAndDxfUnitBoxes() {
+        open();
+        auto* corners = control<QComboBox>("CBO_Ecken");
+        auto* unit = control<QComboBox>("CBO_DxfEinheit");
+        QCOMPARE(corners->currentText(), QStringLiteral("Gehrung"));
+        QCOMPARE(unit->currentText(), QStringLiteral("mm"));
+        const double mitred = window_->pattern()->cut.size();
+        corners->setCurrentIndex(2);
+        unit->setCurrentIndex(2);
+        QCOMPARE(corners->currentText(), QStringLiteral("rund"));
+        QCOMPARE(unit->currentText(), QStringLiteral("Zoll"));
+        QCOMPARE(window_->settings().pattern.corners, core::pattern::CornerStyle::Round);
+        QCOMPARE(window_->settings().paper.dxfUnit, core::pattern::DxfUnit::Inch);
+        QVERIFY(window_->pattern()->cut.size() > mitred);  // arcs at the corners
+        const core::PatternFormValues kept = window_->settings();
+        open();
+        window_->setSettings(kept);
+        QCOMPARE(control<QComboBox>("CBO_Ecken")->currentText(), QStringLiteral("rund"));
+        QCOMPARE(control<QComboBox>("CBO_DxfEinheit")->currentText(), QStringLiteral("Zoll"));
     }
 
     // The 1.5 m tissue balloon carries a little on tissue paper; in coated nylon its own

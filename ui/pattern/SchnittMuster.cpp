@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,6 +45,10 @@ using core::pattern::PaperKind;
 
 // The window's look: the program's colours, a white preview, fields marked in light red.
 constexpr QRgb kProblemField = 0xFFA0A0;
+constexpr QRgb kDisabledText = 0x404040;  // on kDisabledField: contrast about 8:1
+constexpr QRgb kDisabledField = 0xE4E4E4;
+constexpr QRgb kReasonText = 0x800000;  // the reason under a red field
+constexpr QRgb kStaleText = 0x707070;   // the summary of settings that are no longer the fields'
 constexpr QSize kDefaultSize(1100, 760);
 constexpr int kAskAbovePages = 100;  // printing; an export asks above writers' large output
 constexpr int kProgressAfterMs = 1000;
@@ -123,7 +128,15 @@ const FieldName kFieldNames[] = {
     {InputField::TileOverlap, "TXT_KachelUeberlappung"},
     {InputField::OutsideTemperature, "TXT_Aussen"},
     {InputField::InsideTemperature, "TXT_Innen"},
+    {InputField::CornerStyle, "CBO_Ecken"},
+    {InputField::DxfUnit, "CBO_DxfEinheit"},
 };
+
+// The choices with a box of their own; material and paper have theirs with presets.
+bool OwnChoiceBox(const core::pattern::SettingRow& row) {
+    return row.kind == core::pattern::ValueKind::Choice && row.id != InputField::MaterialKind &&
+           row.id != InputField::PaperKind;
+}
 
 const char* NameOf(InputField field) {
     for (const FieldName& f : kFieldNames) {
@@ -134,9 +147,10 @@ const char* NameOf(InputField field) {
 
 // The form's groups: which rows of the table stand under which title, and the switches and
 // choices that go with them.
-enum class Group { Gore, Material, Paper, Lift };
+enum class Group { Gore, Material, Paper, Output, Lift };
 Group GroupOf(const core::pattern::SettingRow& row) {
     if (row.key.starts_with("paper.")) return Group::Paper;
+    if (row.key.starts_with("output.")) return Group::Output;
     if (row.key.starts_with("lift.")) return Group::Lift;
     if (row.key.starts_with("pattern.material.")) return Group::Material;
     return Group::Gore;
@@ -178,6 +192,8 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     connect(CHK_HalbeBahn, &QCheckBox::toggled, this, &SchnittMuster::recompute);
     connect(CBO_Material, &QComboBox::currentIndexChanged, this, &SchnittMuster::materialChosen);
     connect(CBO_Papier, &QComboBox::currentIndexChanged, this, &SchnittMuster::paperChosen);
+    for (const auto& [field, box] : choices_)
+        connect(box, &QComboBox::currentIndexChanged, this, &SchnittMuster::recompute);
 
     recompute();
     const QSize remembered =
@@ -206,6 +222,7 @@ QWidget* SchnittMuster::buildForm() {
     QFormLayout* gore = group(Group::Gore, QStringLiteral("Bahn"));
     QFormLayout* material = group(Group::Material, QStringLiteral("Material"));
     QFormLayout* paper = group(Group::Paper, QStringLiteral("Papier für den 1:1-Druck"));
+    group(Group::Output, QStringLiteral("Dateien"));
     group(Group::Lift, QStringLiteral("Auftrieb"));
     formLayout->addStretch();
 
@@ -229,11 +246,25 @@ QWidget* SchnittMuster::buildForm() {
             std::max(captionWidth, fontMetrics().horizontalAdvance(texts::SettingCaption(row.id)));
     }
     for (const auto& row : core::pattern::SettingRows()) {
-        if (row.kind != core::pattern::ValueKind::Number) continue;
+        if (row.kind != core::pattern::ValueKind::Number && !OwnChoiceBox(row)) continue;
         auto* caption = new QLabel(texts::SettingCaption(row.id));
         Caption(caption);
         caption->setMinimumWidth(captionWidth + 4);
-        groups.at(GroupOf(row))->addRow(caption, fieldRow(row.id));
+        if (row.kind == core::pattern::ValueKind::Number) {
+            groups.at(GroupOf(row))->addRow(caption, fieldRow(row.id));
+            continue;
+        }
+        auto* box = new QComboBox;
+        box->setObjectName(NameOf(row.id));
+        for (const auto& choice : row.choices) {
+            box->addItem(texts::ChoiceCaption(row.id, choice.value), choice.value);
+        }
+        ui::SetColors(box, ui::kButtonColor, ui::kBlack);
+        caption->setBuddy(box);
+        choices_[row.id] = box;
+        // Under its caption, as material and paper: the field column stays a field's width.
+        groups.at(GroupOf(row))->addRow(caption);
+        groups.at(GroupOf(row))->addRow(box);
     }
     CHK_Spitze = new QCheckBox(texts::SettingCaption(InputField::WithTip));
     CHK_Spitze->setObjectName("CHK_Spitze");
@@ -268,7 +299,7 @@ QLayout* SchnittMuster::buildPreview() {
     LBL_Zeiger = new QLabel(QStringLiteral(" "));
     LBL_Zeiger->setObjectName("LBL_Zeiger");
     Caption(LBL_Zeiger);
-    CMD_Einpassen = new QPushButton(QStringLiteral("Einpassen"));
+    CMD_Einpassen = new QPushButton(QStringLiteral("E&inpassen"));
     CMD_Einpassen->setObjectName("CMD_Einpassen");
     auto* pointerRow = new QHBoxLayout;
     pointerRow->addWidget(LBL_Zeiger, 1);
@@ -277,6 +308,25 @@ QLayout* SchnittMuster::buildPreview() {
         PIC_Muster->fit();
         PIC_Ballon->fit();
     });
+    // The keyboard's zoom acts on the preview shown, wherever the focus is.
+    auto shown = [this]() -> ui::PatternView* {
+        return TAB_Vorschau->currentIndex() == 0 ? static_cast<ui::PatternView*>(PIC_Muster)
+                                                 : PIC_Ballon;
+    };
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [shown] { shown()->zoomIn(); });
+    }
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), this), &QShortcut::activated,
+            this, [shown] { shown()->zoomOut(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated,
+            CMD_Einpassen, &QPushButton::click);
+    CMD_Einpassen->setToolTip(QStringLiteral(
+        "Zeigt die ganze Zeichnung (Strg+0). Vergrößern mit Strg++, verkleinern mit Strg+-, "
+        "verschieben durch Ziehen mit der Maus."));
+    PIC_Muster->setNumberLocale(locale_);
+    PIC_Ballon->setNumberLocale(locale_);
     auto pointer = [this](QPointF mm, bool inside) {
         LBL_Zeiger->setText(inside ? QStringLiteral("Zeiger: x %1 mm, y %2 mm")
                                          .arg(Text(core::FixedText(mm.x(), 0, locale_)),
@@ -291,6 +341,14 @@ QLayout* SchnittMuster::buildPreview() {
     LBL_Fehler->setWordWrap(true);
     ui::SetColors(LBL_Fehler, ui::kWhite, 0xC00000);
     LBL_Fehler->hide();
+
+    LBL_Veraltet = new QLabel(QStringLiteral(
+        "Veraltet: Vorschau und Zahlen gelten für die letzten brauchbaren Einstellungen, "
+        "nicht für die rot markierten Felder."));
+    LBL_Veraltet->setObjectName("LBL_Veraltet");
+    LBL_Veraltet->setWordWrap(true);
+    ui::SetColors(LBL_Veraltet, ui::kWhite, 0xC00000);
+    LBL_Veraltet->hide();
 
     auto* summary = new QWidget;
     ui::SetColors(summary, ui::kWhite, ui::kBlack);
@@ -321,21 +379,25 @@ QLayout* SchnittMuster::buildPreview() {
     right->addWidget(TAB_Vorschau, 1);
     right->addLayout(pointerRow);
     right->addWidget(LBL_Fehler);
+    right->addWidget(LBL_Veraltet);
     right->addWidget(summary);
     return right;
 }
 
 QLayout* SchnittMuster::buildButtons() {
-    CMD_Drucken = new QPushButton(QStringLiteral("1:1 drucken…"));
+    CMD_Drucken = new QPushButton(QStringLiteral("1:1 &drucken…"));
     CMD_Drucken->setObjectName("CMD_Drucken");
-    CMD_Exportieren = new QPushButton(QStringLiteral("Exportieren…"));
+    CMD_Exportieren = new QPushButton(QStringLiteral("&Exportieren…"));
     CMD_Exportieren->setObjectName("CMD_Exportieren");
-    CMD_Schliessen = new QPushButton(QStringLiteral("Schließen"));
+    CMD_Schliessen = new QPushButton(QStringLiteral("S&chließen"));
     CMD_Schliessen->setObjectName("CMD_Schliessen");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {CMD_Einpassen, CMD_Drucken, CMD_Exportieren, CMD_Schliessen}) {
         ui::SetColors(b, ui::kButtonColor, ui::kBlack);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(kDisabledText));
+        b->setPalette(p);
         b->setAutoDefault(false);
     }
     buttons->addWidget(CMD_Drucken);
@@ -350,17 +412,31 @@ QLayout* SchnittMuster::buildButtons() {
 QWidget* SchnittMuster::fieldRow(InputField field) {
     auto* row = new QWidget;
     Caption(row);
-    auto* layout = new QHBoxLayout(row);
+    // The reason goes under its field and wraps there, so that it is read in full at any
+    // width of the form.
+    auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
     Field f;
     f.edit = new QLineEdit;
     f.edit->setObjectName(NameOf(field));
     f.edit->setFixedWidth(f.edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    // A field that does not apply stays readable: dark grey on light grey.
+    QPalette p = f.edit->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(kDisabledText));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(kDisabledField));
+    f.edit->setPalette(p);
     f.reason = new QLabel;
     f.reason->setObjectName(QString::fromUtf8(NameOf(field)) + "_Grund");
-    Caption(f.reason);
+    f.reason->setWordWrap(true);
+    f.reason->setFixedWidth(f.edit->width());
+    // The form's width counts the reason while it is hidden, so that it never runs past the
+    // form's edge once shown.
+    row->setMinimumWidth(f.reason->width());
+    f.reason->hide();
+    ui::SetColors(f.reason, ui::kWindowColor, kReasonText);
     layout->addWidget(f.edit);
-    layout->addWidget(f.reason, 1);
+    layout->addWidget(f.reason);
     fields_[field] = f;
     return row;
 }
@@ -373,6 +449,10 @@ core::PatternFormTexts SchnittMuster::formTexts() const {
     t.base.pattern.material.kind = kMaterials[std::max(0, CBO_Material->currentIndex())].kind;
     t.base.paper.kind = static_cast<PaperKind>(std::max(0, CBO_Papier->currentIndex()));
     for (const auto& [field, f] : fields_) t.numbers[field] = Std(f.edit->text());
+    for (const auto& [field, box] : choices_) {
+        if (box->currentIndex() >= 0)
+            core::pattern::SetValue(t.base, field, box->currentData().toInt());
+    }
     return t;
 }
 
@@ -399,6 +479,10 @@ void SchnittMuster::fillForm(const core::PatternFormTexts& t) {
     }
     CBO_Material->setCurrentIndex(material);
     CBO_Papier->setCurrentIndex(static_cast<int>(t.base.paper.kind));
+    for (const auto& [field, box] : choices_) {
+        box->setCurrentIndex(
+            box->findData(static_cast<int>(core::pattern::ValueOf(t.base, field))));
+    }
     filling_ = false;
     updateEnabledFields();
 }
@@ -453,6 +537,7 @@ void SchnittMuster::markProblems(const std::vector<core::CalcError>& problems) {
         p.setColor(QPalette::Base, Qt::white);
         f.edit->setPalette(p);
         f.reason->clear();
+        f.reason->hide();
     }
     for (const core::CalcError& problem : problems) {
         const auto f = fields_.find(problem.field);
@@ -461,6 +546,10 @@ void SchnittMuster::markProblems(const std::vector<core::CalcError>& problems) {
         p.setColor(QPalette::Base, QColor(kProblemField));
         f->second.edit->setPalette(p);
         f->second.reason->setText(texts::ProblemReason(problem, locale_));
+        // Its fixed width makes the height known: the form then gives it every line.
+        f->second.reason->setFixedHeight(
+            f->second.reason->heightForWidth(f->second.reason->width()));
+        f->second.reason->show();
     }
 }
 
@@ -471,35 +560,46 @@ void SchnittMuster::recompute() {
     kept_ = reading.values;
     markProblems(reading.problems);
     LBL_Fehler->hide();
+    QString stale;  // why the figures shown are not those of the fields
     if (!reading.problems.empty()) {
-        usable_ = false;
-        return;  // the preview and the summary keep the last good state
+        stale = texts::SettingMessage(reading.problems.front(), locale_);
+        // A design that opens with a refused value has no good state yet: it is drawn with
+        // the table's defaults in the refused fields, marked like a value typed afterwards.
+        if (!pattern_) {
+            core::PatternFormValues values = reading.values;
+            for (const core::CalcError& problem : reading.problems) {
+                core::pattern::SetValue(values, problem.field,
+                                        core::pattern::RowOf(problem.field).fallback);
+            }
+            if (!showState(values).isEmpty()) markProblems(reading.problems);
+        }
+    } else {
+        stale = showState(reading.values);
+        if (!stale.isEmpty()) {
+            // A setting the geometry refuses is marked like one the form refuses, and kept too.
+            LBL_Fehler->setText(stale);
+            LBL_Fehler->show();
+        }
     }
+    markStale(stale);
+    if (stale.isEmpty()) emit settingsChanged();
+}
 
-    auto built = core::pattern::BuildPattern(state_, reading.values.pattern, locale_);
+QString SchnittMuster::showState(const core::PatternFormValues& values) {
+    auto built = core::pattern::BuildPattern(state_, values.pattern, locale_);
     if (!built.ok()) {
-        usable_ = false;
-        // A setting the geometry refuses is marked like one the form refuses, and kept too.
         const InputField field = built.error().field;
         if (fields_.count(field)) {
             markProblems({built.error()});
             core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
         }
-        LBL_Fehler->setText(texts::CalcErrorMessage(built.error()));
-        LBL_Fehler->show();
-        return;
+        return texts::CalcErrorMessage(built.error());
     }
-    const auto summary = core::BuildPatternSummary(built.value(), reading.values.pattern,
-                                                   state_.Volume, reading.values.lift);
-    if (!summary.ok()) {
-        usable_ = false;
-        LBL_Fehler->setText(texts::CalcErrorMessage(summary.error()));
-        LBL_Fehler->show();
-        return;
-    }
+    const auto summary =
+        core::BuildPatternSummary(built.value(), values.pattern, state_.Volume, values.lift);
+    if (!summary.ok()) return texts::CalcErrorMessage(summary.error());
 
-    good_ = reading.values;
-    usable_ = true;
+    good_ = values;
     pattern_ = std::move(built.value());
     PIC_Muster->setPattern(*pattern_);
     QStringList lines = texts::SummaryLines(summary.value(), locale_);
@@ -508,13 +608,36 @@ void SchnittMuster::recompute() {
         good_.paper, locale_);
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
+    payloadNegative_ = summary.value().payloadNegative;
+    return {};
+}
+
+// While a field is red the summary and the preview show the last good settings: the summary
+// says so, and nothing is written from it.
+void SchnittMuster::markStale(const QString& reason) {
+    usable_ = reason.isEmpty() && pattern_.has_value();
+    const QRgb text = usable_ ? ui::kBlack : kStaleText;
+    ui::SetColors(LBL_Zusammenfassung, ui::kWhite, text);
     ui::SetColors(LBL_Nutzlast, ui::kWhite,
-                  summary.value().payloadNegative ? QRgb(0xD00000) : ui::kBlack);
-    emit settingsChanged();
+                  !usable_           ? kStaleText
+                  : payloadNegative_ ? QRgb(0xD00000)
+                                     : ui::kBlack);
+    LBL_Veraltet->setVisible(!usable_);
+    QString why;
+    if (!reason.isEmpty()) {
+        why = QStringLiteral("Erst das rot markierte Feld berichtigen: %1").arg(reason);
+    } else if (!pattern_) {
+        why = QStringLiteral("Es gibt noch kein Schnittmuster.");
+    }
+    for (QPushButton* button : {CMD_Drucken, CMD_Exportieren}) {
+        button->setEnabled(usable_);
+        button->setToolTip(why);
+    }
 }
 
 QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress& progress) const {
     if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Exportieren.");
+    if (!usable_) return CMD_Exportieren->toolTip();
     return ui::WritePatternFile(path, {*pattern_, good_.pattern, design_, locale_}, good_.paper,
                                 progress);
 }
@@ -527,6 +650,7 @@ int SchnittMuster::pageCountOn(const QPrinter& printer) const {
 
 QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& progress) const {
     if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Drucken.");
+    if (!usable_) return CMD_Drucken->toolTip();
     core::pattern::PaperSettings paper;
     if (!ui::PaperOfPrinter(printer, good_.paper, paper)) {
         return QStringLiteral(
@@ -538,7 +662,7 @@ QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& p
 }
 
 void SchnittMuster::printClicked() {
-    if (!pattern_) return;
+    if (!usable_) return;
     QPrinter printer(QPrinter::HighResolution);
     // The window's paper; the one chosen in the dialog wins.
     printer.setPageSize(QPageSize(ui::PrinterPageSizeOf(good_.paper.kind)));
@@ -564,7 +688,7 @@ void SchnittMuster::printClicked() {
 }
 
 void SchnittMuster::exportClicked() {
-    if (!pattern_) return;
+    if (!usable_) return;
     const QString suggested = QStringLiteral("schnittmuster.pdf");
     QString path;
     if (savePathLookup_) {

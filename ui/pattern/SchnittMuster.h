@@ -48,7 +48,8 @@ class SchnittMuster : public QDialog {
     // Fills the form from a design file and recomputes; these are the values kept for every
     // field the window refuses.
     void setSettings(const core::PatternFormValues& values);
-    // Whether every field reads and the pattern could be built from them.
+    // Whether every field reads and the pattern could be built from them; export and print
+    // are refused otherwise.
     bool settingsUsable() const { return usable_; }
     const std::optional<core::pattern::Pattern>& pattern() const { return pattern_; }
 
@@ -86,7 +87,9 @@ class SchnittMuster : public QDialog {
     core::PatternFormTexts formTexts() const;
     void fillForm(const core::PatternFormTexts& texts);
     void markProblems(const std::vector<core::CalcError>& problems);
-    void showSummary();
+    // Builds and shows the pattern of `values`: empty on success, else the German cause.
+    QString showState(const core::PatternFormValues& values);
+    void markStale(const QString& reason);
     void updateEnabledFields();
 
     const core::OrvoPara& state_;
@@ -98,6 +101,7 @@ class SchnittMuster : public QDialog {
     std::optional<core::pattern::Pattern> pattern_;
     bool usable_ = false;
     bool filling_ = false;
+    bool payloadNegative_ = false;
     SavePathLookup savePathLookup_;
 
     struct Field {
@@ -105,6 +109,7 @@ class SchnittMuster : public QDialog {
         QLabel* reason = nullptr;
     };
     std::map<core::InputField, Field> fields_;
+    std::map<core::InputField, QComboBox*> choices_;  // choices without presets
     QCheckBox* CHK_Spitze = nullptr;
     QCheckBox* CHK_HalbeBahn = nullptr;
     QComboBox* CBO_Material = nullptr;
@@ -117,6 +122,7 @@ class SchnittMuster : public QDialog {
     QLabel* LBL_Fehler = nullptr;
     QLabel* LBL_Zusammenfassung = nullptr;
     QLabel* LBL_Nutzlast = nullptr;
+    QLabel* LBL_Veraltet = nullptr;
     QPushButton* CMD_Einpassen = nullptr;
     QPushButton* CMD_Drucken = nullptr;
     QPushButton* CMD_Exportieren = nullptr;

@@ -9,6 +9,8 @@
 namespace ui {
 namespace {
 
+constexpr double kStationGap = 4.0;  // px between station marks at least
+
 QPolygonF ToPolygon(const core::pattern::Polygon& points) {
     QPolygonF polygon;
     polygon.reserve(static_cast<int>(points.size()) + 1);
@@ -47,6 +49,7 @@ QRectF PatternPreview::extent() const { return extent_; }
 void PatternPreview::paintContent(QPainter& painter) {
     if (!pattern_) return;
     const core::pattern::Pattern& pat = *pattern_;
+    marksDrawn_ = 0;
     const QTransform toPixels = millimetresToPixels();
     const double scale = pixelsPerMillimetre();
 
@@ -65,11 +68,17 @@ void PatternPreview::paintContent(QPainter& painter) {
     const QFontMetricsF metrics(painter.font());
     const double labelStep = metrics.height() * 1.1;
     double lastLabelY = std::numeric_limits<double>::max();
+    // Marks closer than a few pixels would fill the gore at high step counts; the files keep
+    // them all.
+    double lastMarkY = std::numeric_limits<double>::max();
     painter.setPen(QPen(QColor(0x006000), 1.0));
     for (const auto& station : pat.stations) {
         const double left = pat.sew.empty() || sewBox.left() >= -0.001 ? 0.0 : -station.halfWidth;
         const QPointF a = toPixels.map(QPointF(left - 4, station.y));
         const QPointF b = toPixels.map(QPointF(station.halfWidth + 4, station.y));
+        if (std::abs(a.y() - lastMarkY) < kStationGap) continue;
+        lastMarkY = a.y();
+        ++marksDrawn_;
         painter.drawLine(a, b);
         if (std::abs(a.y() - lastLabelY) >= labelStep) {
             const QString text = QString::number(station.label);

@@ -18,6 +18,8 @@ class PatternPreview : public PatternView {
 
     void setPattern(core::pattern::Pattern pattern);
     const std::optional<core::pattern::Pattern>& pattern() const { return pattern_; }
+    // Station marks in the last painting: those at least a few pixels apart.
+    int stationMarksDrawn() const { return marksDrawn_; }
 
   protected:
     QRectF extent() const override;
@@ -26,6 +28,7 @@ class PatternPreview : public PatternView {
   private:
     std::optional<core::pattern::Pattern> pattern_;
     QRectF extent_;
+    int marksDrawn_ = 0;
 };
 
 }  // namespace ui

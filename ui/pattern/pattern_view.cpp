@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_format.h"
+
 namespace ui {
 namespace {
 
@@ -14,6 +16,8 @@ constexpr double kFitMargin = 12.0;  // px around the fitted drawing
 constexpr double kWheelStep = 1.25;  // zoom per wheel notch
 constexpr double kMinScale = 1e-4;   // px per mm
 constexpr double kMaxScale = 50.0;
+constexpr double kKeyStep = 1.25;        // zoom per Strg++ or Strg+-
+constexpr double kScaleBarPixels = 100;  // the scale bar's longest length
 
 }  // namespace
 
@@ -46,6 +50,48 @@ void PatternView::fit() {
     update();
 }
 
+void PatternView::zoomIn() { zoomAbout(rect().center(), kKeyStep); }
+void PatternView::zoomOut() { zoomAbout(rect().center(), 1 / kKeyStep); }
+
+void PatternView::zoomAbout(QPointF pixel, double factor) {
+    // Keep the millimetre point at `pixel` where it is.
+    const QPointF mm = millimetresToPixels().inverted().map(pixel);
+    scale_ = std::clamp(scale_ * factor, kMinScale, kMaxScale);
+    origin_ = QPointF(pixel.x() - mm.x() * scale_, pixel.y() + mm.y() * scale_);
+    fitted_ = false;
+    update();
+}
+
+// The longest length of 1, 2 or 5 times a power of ten that fits in kScaleBarPixels.
+double PatternView::scaleBarMillimetres() const {
+    const double most = kScaleBarPixels / scale_;
+    const double power = std::pow(10.0, std::floor(std::log10(most)));
+    for (const double step : {5.0, 2.0, 1.0}) {
+        if (step * power <= most) return step * power;
+    }
+    return power;
+}
+
+void PatternView::paintScaleBar(QPainter& painter) {
+    const double mm = scaleBarMillimetres();
+    const double pixels = mm * scale_;
+    // Metres from one metre on; below a millimetre (only at the closest zoom) in mm too.
+    const QString text =
+        mm >= 1000
+            ? QString::fromStdString(core::DisplayText(mm / 1000, locale_)) + QStringLiteral(" m")
+            : QString::fromStdString(core::DisplayText(mm, locale_)) + QStringLiteral(" mm");
+    const QFontMetricsF metrics(painter.font());
+    const QPointF start(12, height() - 12);
+    const QPointF end = start + QPointF(pixels, 0);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(start, end);
+    painter.drawLine(start, start - QPointF(0, 6));
+    painter.drawLine(end, end - QPointF(0, 6));
+    painter.drawText(QPointF(start.x() + (pixels - metrics.horizontalAdvance(text)) / 2,
+                             start.y() - 6 - metrics.descent()),
+                     text);
+}
+
 void PatternView::contentChanged() {
     if (fitted_) {
         fit();
@@ -58,24 +104,36 @@ void PatternView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintContent(painter);
+    if (!extent().isEmpty()) paintScaleBar(painter);
 }
 
 void PatternView::wheelEvent(QWheelEvent* event) {
     const double notches = event->angleDelta().y() / 120.0;
     if (notches == 0) return;
-    const double next = std::clamp(scale_ * std::pow(kWheelStep, notches), kMinScale, kMaxScale);
-    // Keep the millimetre point under the pointer where it is.
-    const QPointF pointer = event->position();
-    const QPointF mm = millimetresToPixels().inverted().map(pointer);
-    scale_ = next;
-    origin_ = QPointF(pointer.x() - mm.x() * scale_, pointer.y() + mm.y() * scale_);
-    fitted_ = false;
-    update();
+    zoomAbout(event->position(), std::pow(kWheelStep, notches));
     event->accept();
 }
 
+void PatternView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dragFrom_ = event->position();
+    setCursor(Qt::ClosedHandCursor);
+}
+
 void PatternView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragFrom_ && (event->buttons() & Qt::LeftButton)) {
+        origin_ += event->position() - *dragFrom_;
+        dragFrom_ = event->position();
+        fitted_ = false;
+        update();
+    }
     emit pointerMoved(millimetresToPixels().inverted().map(event->position()), true);
+}
+
+void PatternView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dragFrom_.reset();
+    unsetCursor();
 }
 
 void PatternView::leaveEvent(QEvent*) { emit pointerMoved({}, false); }

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A white drawing area in millimetres, y upwards, one scale for both axes so that what it
-// shows is to scale. Zoom with the mouse wheel about the pointer, "fit" shows everything;
-// the pointer's position is reported in mm. Subclasses paint in mm through the transform.
+// shows is to scale. Zoom with the mouse wheel about the pointer or by steps about the
+// centre, drag to move, "fit" shows everything; a scale bar gives the size, and the
+// pointer's position is reported in mm. Subclasses paint in mm through the transform.
 
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
 #include <QWidget>
+#include <optional>
+
+#include "core/locale.h"
 
 namespace ui {
 
@@ -19,6 +23,13 @@ class PatternView : public QWidget {
 
     // Shows the whole of `extent` (mm) at the largest scale that fits.
     void fit();
+    // One step in (Strg++) or out (Strg+-), about the centre of the area.
+    void zoomIn();
+    void zoomOut();
+    // The scale bar's number in this locale.
+    void setNumberLocale(const core::Locale& locale) { locale_ = locale; }
+    // The scale bar's length in mm for the current scale.
+    double scaleBarMillimetres() const;
     double pixelsPerMillimetre() const { return scale_; }
     QTransform millimetresToPixels() const;
 
@@ -35,14 +46,21 @@ class PatternView : public QWidget {
 
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    double scale_ = 1.0;  // pixels per mm
-    QPointF origin_;      // pixel position of (0, 0) mm
-    bool fitted_ = true;  // follows the content until the user zooms
+    void zoomAbout(QPointF pixel, double factor);
+    void paintScaleBar(QPainter& painter);
+
+    core::Locale locale_;
+    double scale_ = 1.0;               // pixels per mm
+    QPointF origin_;                   // pixel position of (0, 0) mm
+    bool fitted_ = true;               // follows the content until the user zooms or moves it
+    std::optional<QPointF> dragFrom_;  // pixel where the drag last was
 };
 
 }  // namespace ui

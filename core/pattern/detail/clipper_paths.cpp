@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kMicrometres = 1000.0;  // per mm
 constexpr double kMitreLimit = 2.0;
+constexpr double kArcTolerance = 1.0;  // µm between a rounded corner's chords and arc
 
 double Gap(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -108,11 +109,17 @@ Polygon WithoutClosePoints(Polygon polygon) {
     return polygon;
 }
 
-Paths Offset(const Paths& paths, double distance) {
-    ClipperLib::ClipperOffset offset(kMitreLimit);
-    offset.AddPaths(paths, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+Paths Offset(const Paths& paths, double distance, CornerStyle corners) {
+    ClipperLib::ClipperOffset offset(kMitreLimit, kArcTolerance);
+    const ClipperLib::JoinType join = corners == CornerStyle::Round    ? ClipperLib::jtRound
+                                      : corners == CornerStyle::Square ? ClipperLib::jtSquare
+                                                                       : ClipperLib::jtMiter;
+    offset.AddPaths(paths, join, ClipperLib::etClosedPolygon);
     Paths out;
-    offset.Execute(out, static_cast<double>(Micrometres(distance)));
+    // An arc's chords cut inside its circle by up to the tolerance: rounded corners go out by
+    // that much more, so that they keep the whole allowance.
+    const double extra = corners == CornerStyle::Round ? kArcTolerance : 0.0;
+    offset.Execute(out, static_cast<double>(Micrometres(distance)) + extra);
     return out;
 }
 

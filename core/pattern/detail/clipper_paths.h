@@ -17,8 +17,9 @@ Path ToPath(const Polygon& polygon);
 // The largest outer polygon of `paths`, counter-clockwise; empty where there is none.
 Polygon LargestPolygon(const Paths& paths);
 
-// Mitred joins, mitre limit 2; `distance` in mm.
-Paths Offset(const Paths& paths, double distance);
+// Joins by `corners`: mitred with mitre limit 2 (a sharper corner is bevelled), bevelled, or
+// arcs within 1 µm of the circle; `distance` in mm.
+Paths Offset(const Paths& paths, double distance, CornerStyle corners = CornerStyle::Miter);
 
 Paths Intersection(const Paths& subject, const Paths& clip);
 Paths Union(const Paths& subject, const Paths& clip);

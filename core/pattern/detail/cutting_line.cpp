@@ -66,7 +66,8 @@ double FarAway(const SewingLine& line, double largestExtra) {
     return 4 * (line.end + 2 * widest) + 10 * largestExtra + 1000;
 }
 
-Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool halfGore) {
+Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool halfGore,
+                    CornerStyle corners) {
     const Paths sew{ToPath(SewingPolygon(line, false))};
     // The fold carries no allowance: the half is cut from the symmetric whole.
     const double left = halfGore ? allowances.right : allowances.left;
@@ -76,7 +77,7 @@ Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool h
 
     Paths cut;
     if (left == allowances.right && left == allowances.bottom && left == top) {
-        cut = left > 0 ? Offset(sew, left) : sew;
+        cut = left > 0 ? Offset(sew, left, corners) : sew;
     } else {
         // One offset per distinct allowance, kept on the side of its edges and of every
         // edge with a larger allowance. A smaller offset lies inside every larger one, so
@@ -100,7 +101,7 @@ Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool h
                     smallerSides.empty()
                         ? Paths{Box(-2 * far, -2 * far, 2 * far, 3 * far)}
                         : Difference({Box(-2 * far, -2 * far, 2 * far, 3 * far)}, smallerSides);
-                cut = Union(cut, Intersection(Offset(sew, allowance), reach));
+                cut = Union(cut, Intersection(Offset(sew, allowance, corners), reach));
             }
             smallerSides = Union(smallerSides, region);
         }

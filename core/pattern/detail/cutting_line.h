@@ -12,7 +12,8 @@ namespace core::pattern::detail {
 
 // The whole gore's cutting line; for a half gore the right half of the gore cut with the
 // right allowance on both sides, so that the unfolded piece is the whole gore's outline.
-Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool halfGore);
+Polygon CuttingLine(const SewingLine& line, const Allowances& allowances, bool halfGore,
+                    CornerStyle corners = CornerStyle::Miter);
 
 // Far enough outside anything the pattern draws to serve as "unbounded", mm.
 double FarAway(const SewingLine& line, double largestExtra);
