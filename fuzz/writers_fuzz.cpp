@@ -66,21 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!core::ComputeEnvelope(design, state, locale).ok()) return 0;
 
     core::PatternFormTexts texts;
-    texts.steps = f[5];
-    texts.allowanceLeft = f[6];
-    texts.allowanceRight = f[7];
-    texts.allowanceBottom = f[8];
-    texts.allowanceTop = f[9];
-    texts.sheetWidth = f[10];
-    texts.sheetHeight = f[11];
-    texts.rollWidth = f[12];
-    texts.overlap = f[13];
-    texts.withTip = (switches & 2) != 0;
-    texts.halfGore = (switches & 4) != 0;
+    using core::InputField;
+    const InputField boxes[] = {
+        InputField::Steps,           InputField::AllowanceLeft, InputField::AllowanceRight,
+        InputField::AllowanceBottom, InputField::AllowanceTop,  InputField::SheetWidth,
+        InputField::SheetHeight,     InputField::RollWidth,     InputField::Overlap};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) texts.numbers[boxes[i]] = f[5 + i];
+    texts.base.pattern.withTip = (switches & 2) != 0;
+    texts.base.pattern.halfGore = (switches & 4) != 0;
     const core::pattern::MaterialKind kinds[] = {core::pattern::MaterialKind::None,
                                                  core::pattern::MaterialKind::Sheet,
                                                  core::pattern::MaterialKind::Roll};
-    texts.material = kinds[(switches >> 3) % 3];
+    texts.base.pattern.material.kind = kinds[(switches >> 3) % 3];
     const core::PatternFormReading reading = core::ReadPatternForm(texts, locale);
     if (!reading.problems.empty()) return 0;
     const auto pattern = core::pattern::BuildPattern(state, reading.values.pattern, locale);
