@@ -40,7 +40,10 @@ QString OptionOf(core::InputField field) {
         case InputField::Margin:
         case InputField::TileOverlap:
         case InputField::OutsideTemperature:
-        case InputField::InsideTemperature: {
+        case InputField::InsideTemperature:
+        case InputField::LayoutGap:
+        case InputField::Selvedge:
+        case InputField::LayoutTurn: {
             const std::string_view option = core::pattern::RowOf(field).option;
             if (option.empty()) return {};
             return OptionName(option);
@@ -136,6 +139,12 @@ QString CalcFailureMessage(const core::CalcError& error,
         return QStringLiteral(
                    "%1: Das Material „%2“ mm ist zu klein für ein Stück mit Zugaben "
                    "und Überlappung.")
+            .arg(option, text);
+    }
+    if (error.field == core::InputField::Selvedge) {
+        return QStringLiteral(
+                   "%1: Mit der Webkante „%2“ mm passt kein Stück mit Zugaben und "
+                   "Überlappung zwischen die Webkanten.")
             .arg(option, text);
     }
     return QStringLiteral("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")

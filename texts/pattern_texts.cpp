@@ -34,7 +34,7 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc)
         case MaterialKind::Sheet:
             lines << Tr("Bögen %1 × %2 mm: %3 je Bahn, %4 in allen")
                          .arg(Shown(s.chosen.sheetWidth, loc), Shown(s.chosen.sheetHeight, loc))
-                         .arg(m.sheetsPerGore)
+                         .arg(Shown(m.sheetsPerGore, loc))
                          .arg(m.sheetsInAll);
             break;
         case MaterialKind::Roll:
@@ -46,6 +46,9 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc)
         case MaterialKind::None:
             lines << Tr("Kein Material gewählt: jede Bahn ist ein Stück");
             break;
+    }
+    if (m.laidOut) {
+        lines << Tr("Ausnutzung %1 %").arg(Fixed(m.utilisation * 100, 0, loc));
     }
     lines << Tr("Materialfläche mit Zugaben: %1 m² je Bahn, %2 m² in allen")
                  .arg(Fixed(m.areaPerGore, 2, loc), Fixed(m.areaInAll, 2, loc));

@@ -83,6 +83,14 @@ QString OutOfRangeCause(const core::CalcError& error) {
                     .arg(value, FieldCaption(error.field));
             }
             break;
+        case InputField::Selvedge:
+            if (error.bound == RangeBound::None) {
+                return QStringLiteral(
+                           "Die Webkante ist zu breit: Mit %1 mm im Feld „%2“ passt kein Stück "
+                           "der Bahn samt Zugaben und Überlappung zwischen die Webkanten.")
+                    .arg(value, FieldCaption(error.field));
+            }
+            break;
         default:
             break;
     }
@@ -161,6 +169,9 @@ QString FieldCaption(core::InputField field) {
         case InputField::Profile:
         case InputField::Altitude:
         case InputField::Humidity:
+        case InputField::LayoutGap:
+        case InputField::Selvedge:
+        case InputField::LayoutTurn:
             // The pattern's settings are named as the pattern window captions them.
             return texts::SettingCaption(field);
     }

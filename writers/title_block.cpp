@@ -72,7 +72,7 @@ QString CountText(const core::pattern::Pattern& p, const core::pattern::Material
         QStringLiteral("Stücke: %1 je Bahn, %2 insgesamt").arg(s.piecesPerGore).arg(s.piecesInAll);
     if (m.kind == core::pattern::MaterialKind::Sheet) {
         text += QStringLiteral("; Bogen: %1 je Bahn, %2 insgesamt")
-                    .arg(s.sheetsPerGore)
+                    .arg(RoundedText(s.sheetsPerGore, 1, l))
                     .arg(s.sheetsInAll);
     } else if (m.kind == core::pattern::MaterialKind::Roll) {
         text += QStringLiteral("; Rollenlänge: %1 m je Bahn, %2 m insgesamt")

@@ -209,7 +209,42 @@ Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& 
     return layout;
 }
 
+CalcError SelvedgeError(const LayoutSettings& settings, const Locale& locale) {
+    return CalcError{ErrorKind::OutOfRange, DisplayText(settings.selvedge, locale),
+                     InputField::Selvedge};
+}
+
+template <class Source>
+Result<Pattern> BuildFor(const Source& source, const PatternSettings& settings,
+                         const Locale& locale) {
+    const Material& material = settings.material;
+    const bool roll = material.kind == MaterialKind::Roll;
+    if (roll && std::isfinite(settings.layout.selvedge) && settings.layout.selvedge > 0 &&
+        material.rollWidth - 2 * settings.layout.selvedge <= 0) {
+        return SelvedgeError(settings.layout, locale);
+    }
+    auto built = BuildPattern(source, PiecesSettings(settings), locale);
+    if (built.ok() || !roll || built.error().field != InputField::RollWidth ||
+        settings.layout.selvedge <= 0) {
+        return built;
+    }
+    if (BuildPattern(source, settings, locale).ok()) return SelvedgeError(settings.layout, locale);
+    CalcError error = built.error();
+    error.text = DisplayText(material.rollWidth, locale);
+    return error;
+}
+
 }  // namespace
+
+Result<Pattern> BuildPatternForLayout(const OrvoPara& state, const PatternSettings& settings,
+                                      const Locale& locale) {
+    return BuildFor(state, settings, locale);
+}
+
+Result<Pattern> BuildPatternForLayout(const Shape& shape, const PatternSettings& settings,
+                                      const Locale& locale) {
+    return BuildFor(shape, settings, locale);
+}
 
 Result<Layout> LayOut(const std::vector<Piece>& pieces, int goreCount, const Material& material,
                       const LayoutSettings& settings, const Locale& locale) {
@@ -220,6 +255,33 @@ Material MaterialForPieces(const Material& material, const LayoutSettings& setti
     Material cut = material;
     if (material.kind == MaterialKind::Roll) cut.rollWidth -= 2 * settings.selvedge;
     return cut;
+}
+
+PatternSettings PiecesSettings(const PatternSettings& settings) {
+    PatternSettings pieces = settings;
+    pieces.material = MaterialForPieces(settings.material, settings.layout);
+    return pieces;
+}
+
+Result<Layout> LayOutPattern(Pattern& pattern, const PatternSettings& settings,
+                             const Locale& locale) {
+    auto layout = LayOut(pattern.pieces, pattern.goreCount, settings.material, settings.layout,
+                         locale);
+    if (!layout.ok()) return layout;
+    const Layout& l = layout.value();
+    MaterialSummary& s = pattern.summary;
+    const double gores = std::max(1, pattern.goreCount);
+    auto oneDecimal = [](double value) { return std::round(value * 10) / 10; };
+    if (l.kind == MaterialKind::Sheet) {
+        s.sheetsInAll = l.sheets;
+        s.sheetsPerGore = oneDecimal(l.sheets / gores);
+    } else if (l.kind == MaterialKind::Roll) {
+        s.rollLengthInAll = l.rollLength;
+        s.rollLengthPerGore = oneDecimal(l.rollLength / gores);
+    }
+    s.laidOut = l.kind != MaterialKind::None;
+    s.utilisation = l.utilisation;
+    return layout;
 }
 
 Polygon PlacedOutline(const Piece& piece, const Placement& placement, MaterialKind kind) {

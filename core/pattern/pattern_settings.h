@@ -25,12 +25,26 @@ struct Material {
     double massPerSquareMetre = 20.0;  // g/m²: tissue paper 20, ripstop 40, coated nylon 60
 };
 
+// Which turns a piece may take when the pieces are laid out on the material.
+enum class TurnMode {
+    Material,  // roll: 0° and 180° (grain along the gore); sheets: all four turns
+    Only180,   // 0° and 180° on both
+    Also90,    // all four turns on both
+};
+
+struct LayoutSettings {
+    double gap = 10.0;       // between two pieces
+    double selvedge = 10.0;  // roll only: kept free along each edge
+    TurnMode turn = TurnMode::Material;
+};
+
 struct PatternSettings {
     double steps = 20.0;  // table stations, as in the gore window's step box
     Allowances allowances;
     bool withTip = true;    // false: "ohne Spitze", the gore ends at the top edge
     bool halfGore = false;  // right half, the centre line as the fold
     Material material;
+    LayoutSettings layout;
 };
 
 }  // namespace core::pattern
