@@ -171,8 +171,9 @@ QString ProblemReason(const core::CalcError& problem, const core::Locale& locale
             break;
     }
     if (problem.field == InputField::Selvedge) {
-        return Tr("zu breit: zwischen den Webkanten passt kein Stück mit Zugaben und "
-                  "Überlappung");
+        return Tr(
+            "zu breit: zwischen den Webkanten passt kein Stück mit Zugaben und "
+            "Überlappung");
     }
     return Tr("zu klein für ein Stück mit Zugaben und Überlappung");
 }

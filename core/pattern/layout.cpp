@@ -265,8 +265,8 @@ PatternSettings PiecesSettings(const PatternSettings& settings) {
 
 Result<Layout> LayOutPattern(Pattern& pattern, const PatternSettings& settings,
                              const Locale& locale) {
-    auto layout = LayOut(pattern.pieces, pattern.goreCount, settings.material, settings.layout,
-                         locale);
+    auto layout =
+        LayOut(pattern.pieces, pattern.goreCount, settings.material, settings.layout, locale);
     if (!layout.ok()) return layout;
     const Layout& l = layout.value();
     MaterialSummary& s = pattern.summary;

@@ -207,8 +207,8 @@ constexpr Entry kRows[] = {
       {}},
      {[](const SettingValues& v) { return v.pattern.layout.selvedge; },
       [](SettingValues& v, double x) { v.pattern.layout.selvedge = x; }}},
-    {{InputField::LayoutTurn, "pattern.material.turn", "turn", ValueKind::Choice, Unit::None, 0,
-      0, 0, true, kTurnChoices},
+    {{InputField::LayoutTurn, "pattern.material.turn", "turn", ValueKind::Choice, Unit::None, 0, 0,
+      0, true, kTurnChoices},
      {[](const SettingValues& v) { return static_cast<double>(v.pattern.layout.turn); },
       [](SettingValues& v, double x) {
           v.pattern.layout.turn = static_cast<TurnMode>(static_cast<int>(x));
