@@ -181,8 +181,8 @@ constexpr Entry kRows[] = {
       {}},
      {[](const SettingValues& v) { return v.pattern.material.massPerSquareMetre; },
       [](SettingValues& v, double x) { v.pattern.material.massPerSquareMetre = x; }}},
-    // The layout's gap between pieces and the roll's free edges: up to a metre, like the
-    // layout itself accepts.
+    // The layout's gap between pieces and the roll's free edges: up to 100 mm, where even the
+    // narrowest roll of 100 mm still refuses by naming the selvedge.
     {{InputField::LayoutGap,
       "pattern.material.gap",
       "gap",
@@ -190,7 +190,7 @@ constexpr Entry kRows[] = {
       Unit::Millimetre,
       10,
       0,
-      1000,
+      100,
       false,
       {}},
      {[](const SettingValues& v) { return v.pattern.layout.gap; },
@@ -202,7 +202,7 @@ constexpr Entry kRows[] = {
       Unit::Millimetre,
       10,
       0,
-      1000,
+      100,
       false,
       {}},
      {[](const SettingValues& v) { return v.pattern.layout.selvedge; },

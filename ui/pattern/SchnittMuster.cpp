@@ -13,22 +13,27 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
+#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "core/number_format.h"
 #include "core/pattern/envelope_side_view.h"
+#include "core/pattern/layout.h"
 #include "core/pattern/pattern_summary.h"
 #include "texts/pattern_texts.h"
 #include "texts/setting_texts.h"
 #include "ui/calc_error_message.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/plan_preview.h"
 #include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets/colors.h"
@@ -123,6 +128,8 @@ const FieldName kFieldNames[] = {
     {InputField::TileOverlap, "TXT_KachelUeberlappung"},
     {InputField::OutsideTemperature, "TXT_Aussen"},
     {InputField::InsideTemperature, "TXT_Innen"},
+    {InputField::LayoutGap, "TXT_Abstand"},
+    {InputField::Selvedge, "TXT_Webkante"},
 };
 
 const char* NameOf(InputField field) {
@@ -178,6 +185,7 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     connect(CHK_HalbeBahn, &QCheckBox::toggled, this, &SchnittMuster::recompute);
     connect(CBO_Material, &QComboBox::currentIndexChanged, this, &SchnittMuster::materialChosen);
     connect(CBO_Papier, &QComboBox::currentIndexChanged, this, &SchnittMuster::paperChosen);
+    connect(CBO_Drehen, &QComboBox::currentIndexChanged, this, &SchnittMuster::recompute);
 
     recompute();
     const QSize remembered =
@@ -221,6 +229,13 @@ QWidget* SchnittMuster::buildForm() {
         ui::SetColors(box, ui::kButtonColor, ui::kBlack);
     material->addRow(CBO_Material);
     paper->addRow(CBO_Papier);
+    CBO_Drehen = new QComboBox;
+    CBO_Drehen->setObjectName("CBO_Drehen");
+    for (const auto& choice : core::pattern::RowOf(InputField::LayoutTurn).choices) {
+        CBO_Drehen->addItem(texts::ChoiceCaption(InputField::LayoutTurn, choice.value),
+                            choice.value);
+    }
+    ui::SetColors(CBO_Drehen, ui::kButtonColor, ui::kBlack);
 
     // One caption width for all groups, so that the fields stand in one column.
     int captionWidth = 0;
@@ -234,6 +249,11 @@ QWidget* SchnittMuster::buildForm() {
         Caption(caption);
         caption->setMinimumWidth(captionWidth + 4);
         groups.at(GroupOf(row))->addRow(caption, fieldRow(row.id));
+    }
+    {
+        auto* caption = new QLabel(texts::SettingCaption(InputField::LayoutTurn));
+        Caption(caption);
+        material->addRow(caption, CBO_Drehen);
     }
     CHK_Spitze = new QCheckBox(texts::SettingCaption(InputField::WithTip));
     CHK_Spitze->setObjectName("CHK_Spitze");
@@ -264,6 +284,35 @@ QLayout* SchnittMuster::buildPreview() {
     PIC_Ballon->setObjectName("PIC_Ballon");
     TAB_Vorschau->addTab(PIC_Muster, QStringLiteral("Schnittmuster"));
     TAB_Vorschau->addTab(PIC_Ballon, QStringLiteral("Ballon"));
+    PIC_Zuschnitt = new ui::PlanPreview;
+    PIC_Zuschnitt->setObjectName("PIC_Zuschnitt");
+    TAB_Vorschau->addTab(PIC_Zuschnitt, QStringLiteral("Zuschnitt"));
+    connect(PIC_Zuschnitt, &ui::PatternView::pointerMoved, this, [this](QPointF mm, bool inside) {
+        LBL_Zeiger->setText(inside ? QStringLiteral("Zeiger: x %1 mm, y %2 mm")
+                                         .arg(Text(core::FixedText(mm.x(), 0, locale_)),
+                                              Text(core::FixedText(mm.y(), 0, locale_)))
+                                   : QStringLiteral(" "));
+    });
+
+    // While the layout runs: a busy bar and a way to stop waiting for it.
+    BOX_ZuschnittLaeuft = new QWidget;
+    BOX_ZuschnittLaeuft->setObjectName("BOX_ZuschnittLaeuft");
+    Caption(BOX_ZuschnittLaeuft);
+    auto* running = new QHBoxLayout(BOX_ZuschnittLaeuft);
+    running->setContentsMargins(0, 0, 0, 0);
+    auto* runningText = new QLabel(QStringLiteral("Zuschnitt wird gelegt …"));
+    Caption(runningText);
+    BAR_Zuschnitt = new QProgressBar;
+    BAR_Zuschnitt->setObjectName("BAR_Zuschnitt");
+    BAR_Zuschnitt->setRange(0, 0);
+    CMD_ZuschnittAbbrechen = new QPushButton(QStringLiteral("Abbrechen"));
+    CMD_ZuschnittAbbrechen->setObjectName("CMD_ZuschnittAbbrechen");
+    CMD_ZuschnittAbbrechen->setAutoDefault(false);
+    running->addWidget(runningText);
+    running->addWidget(BAR_Zuschnitt, 1);
+    running->addWidget(CMD_ZuschnittAbbrechen);
+    BOX_ZuschnittLaeuft->hide();
+    connect(CMD_ZuschnittAbbrechen, &QPushButton::clicked, this, &SchnittMuster::cancelLayout);
 
     LBL_Zeiger = new QLabel(QStringLiteral(" "));
     LBL_Zeiger->setObjectName("LBL_Zeiger");
@@ -320,6 +369,7 @@ QLayout* SchnittMuster::buildPreview() {
     right->addWidget(LBL_Entwurf);
     right->addWidget(TAB_Vorschau, 1);
     right->addLayout(pointerRow);
+    right->addWidget(BOX_ZuschnittLaeuft);
     right->addWidget(LBL_Fehler);
     right->addWidget(summary);
     return right;
@@ -372,6 +422,8 @@ core::PatternFormTexts SchnittMuster::formTexts() const {
     t.base.pattern.halfGore = CHK_HalbeBahn->isChecked();
     t.base.pattern.material.kind = kMaterials[std::max(0, CBO_Material->currentIndex())].kind;
     t.base.paper.kind = static_cast<PaperKind>(std::max(0, CBO_Papier->currentIndex()));
+    t.base.pattern.layout.turn =
+        static_cast<core::pattern::TurnMode>(CBO_Drehen->currentData().toInt());
     for (const auto& [field, f] : fields_) t.numbers[field] = Std(f.edit->text());
     return t;
 }
@@ -399,6 +451,8 @@ void SchnittMuster::fillForm(const core::PatternFormTexts& t) {
     }
     CBO_Material->setCurrentIndex(material);
     CBO_Papier->setCurrentIndex(static_cast<int>(t.base.paper.kind));
+    CBO_Drehen->setCurrentIndex(
+        std::max(0, CBO_Drehen->findData(static_cast<int>(t.base.pattern.layout.turn))));
     filling_ = false;
     updateEnabledFields();
 }
@@ -445,6 +499,7 @@ void SchnittMuster::updateEnabledFields() {
         if (c.preset) fields_.at(field).edit->setEnabled(false);
     }
     fields_.at(InputField::AllowanceTop).edit->setEnabled(!CHK_Spitze->isChecked());
+    CBO_Drehen->setEnabled(core::pattern::Applies(base, InputField::LayoutTurn));
 }
 
 void SchnittMuster::markProblems(const std::vector<core::CalcError>& problems) {
@@ -476,7 +531,7 @@ void SchnittMuster::recompute() {
         return;  // the preview and the summary keep the last good state
     }
 
-    auto built = core::pattern::BuildPattern(state_, reading.values.pattern, locale_);
+    auto built = core::pattern::BuildPatternForLayout(state_, reading.values.pattern, locale_);
     if (!built.ok()) {
         usable_ = false;
         // A setting the geometry refuses is marked like one the form refuses, and kept too.
@@ -502,15 +557,72 @@ void SchnittMuster::recompute() {
     usable_ = true;
     pattern_ = std::move(built.value());
     PIC_Muster->setPattern(*pattern_);
+    showSummaryOf(*pattern_);
+    emit settingsChanged();
+    startLayout();
+}
+
+void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
+    const auto summary =
+        core::BuildPatternSummary(pattern, good_.pattern, state_.Volume, good_.lift);
+    if (!summary.ok()) return;  // the same values passed in recompute
     QStringList lines = texts::SummaryLines(summary.value(), locale_);
     lines << ui::PageCountLine(
-        ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_}, good_.paper),
-        good_.paper, locale_);
+        ui::PatternPageCount({pattern, good_.pattern, design_, locale_}, good_.paper), good_.paper,
+        locale_);
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
     ui::SetColors(LBL_Nutzlast, ui::kWhite,
                   summary.value().payloadNegative ? QRgb(0xD00000) : ui::kBlack);
-    emit settingsChanged();
+}
+
+// Laying out every piece of every gore takes longer than a frame: it runs on a thread of
+// its own with copies of its inputs, and only the newest run's result is taken.
+void SchnittMuster::startLayout() {
+    const int generation = ++layoutGeneration_;
+    if (!pattern_ || good_.pattern.material.kind == MaterialKind::None) {
+        PIC_Zuschnitt->clear();
+        layoutRunning_ = false;
+        BOX_ZuschnittLaeuft->hide();
+        return;
+    }
+    ++layoutStarts_;
+    layoutRunning_ = true;
+    BOX_ZuschnittLaeuft->show();
+    struct Outcome {
+        core::pattern::Pattern pattern;
+        std::optional<core::Result<core::pattern::Layout>> layout;
+    };
+    auto outcome = std::make_shared<Outcome>(Outcome{*pattern_, std::nullopt});
+    const core::pattern::PatternSettings settings = good_.pattern;
+    const core::Locale locale = locale_;
+    QThread* thread = QThread::create([outcome, settings, locale] {
+        outcome->layout = core::pattern::LayOutPattern(outcome->pattern, settings, locale);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, outcome, generation] {
+        if (generation != layoutGeneration_) return;  // a newer run or a cancel
+        layoutRunning_ = false;
+        BOX_ZuschnittLaeuft->hide();
+        const auto& layout = *outcome->layout;
+        if (!layout.ok()) {
+            LBL_Fehler->setText(ui::CalcErrorMessage(layout.error()));
+            LBL_Fehler->show();
+            PIC_Zuschnitt->clear();
+        } else {
+            pattern_->summary = outcome->pattern.summary;
+            PIC_Zuschnitt->setPlan(outcome->pattern.pieces, layout.value(), good_.pattern.material);
+            showSummaryOf(*pattern_);
+        }
+        emit layoutFinished();
+    });
+    thread->start();
+}
+
+void SchnittMuster::cancelLayout() {
+    ++layoutGeneration_;
+    layoutRunning_ = false;
+    BOX_ZuschnittLaeuft->hide();
 }
 
 QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress& progress) const {
