@@ -89,7 +89,7 @@ QString SettingCaption(InputField id) {
         case InputField::Humidity:
             return Tr("Luftfeuchte [%]");
         case InputField::LayoutGap:
-            return Tr("Abstand zwischen Stücken [mm]");
+            return Tr("Abstand der Stücke [mm]");
         case InputField::Selvedge:
             return Tr("Webkante [mm]");
         case InputField::LayoutTurn:

@@ -47,6 +47,9 @@ constexpr SettingChoice kPaperChoices[] = {
 constexpr double kMaxAllowance = 500.0;
 constexpr double kMinMaterial = 100.0;
 constexpr double kMaxMaterial = 100000.0;
+// Narrower rolls cut a gore into hundreds of strips: more than a builder sews, and laying
+// them all out takes seconds.
+constexpr double kMinRoll = 300.0;
 
 constexpr Entry kRows[] = {
     {{InputField::Steps, "steps", "steps", ValueKind::Number, Unit::None, 20, 1, 999, true, {}},
@@ -151,7 +154,7 @@ constexpr Entry kRows[] = {
       ValueKind::Number,
       Unit::Millimetre,
       1500,
-      kMinMaterial,
+      kMinRoll,
       kMaxMaterial,
       false,
       {}},
