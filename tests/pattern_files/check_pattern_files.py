@@ -818,7 +818,7 @@ def plan_cli(c):
                         c.expect(False, f"{options}: zwei Stücke {a.distance(b):.3f} mm nah")
         print(f"{options}: {len(placements)} Stücke, {data[key]} {key}, "
               f"Ausnutzung {data['utilisation']}")
-    expect_refusal(c, ["--roll", "150", "--selvedge", "70", "--summary"], "--selvedge", None)
+    expect_refusal(c, ["--roll", "300", "--selvedge", "100", "--summary"], "--selvedge", None)
     expect_refusal(c, ["--sheet", "500x750", "--plan", "plan.pdf"], "--plan", None)
 
 
