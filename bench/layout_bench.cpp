@@ -46,8 +46,10 @@ Setup SetUp(const Row& row, const core::pattern::LayoutSettings& layout, bool fo
     s.material.rollWidth = row.width;
     s.material.sheetWidth = row.width;
     s.material.sheetHeight = row.height;
-    s.settings.material =
-        forLayout ? core::pattern::MaterialForPieces(s.material, layout) : s.material;
+    s.settings.material = s.material;
+    s.settings.layout = layout;
+    // Today's lanes ran across the roll's full width.
+    if (!forLayout) s.settings.layout.selvedge = 0;
     return s;
 }
 

@@ -7,11 +7,14 @@
 #include "cli/muster_options.h"
 #include "cli/muster_summary.h"
 #include "core/envelope.h"
+#include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
 #include "texts/title_block_texts.h"
 #include "writers/label_locale.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
+#include "writers/plan_svg.h"
+#include "writers/save_file.h"
 #include "writers/title_block.h"
 
 namespace cli {
@@ -54,8 +57,23 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     core::OrvoPara state;
     const auto envelope = core::ComputeEnvelope(request.design, state, point);
     if (!envelope) return Fail(err, CalcFailureMessage(envelope.error(), request.sources));
-    const auto pattern = core::pattern::BuildPattern(state, request.settings, point);
+    auto pattern = core::pattern::BuildPatternForLayout(state, request.settings, point);
     if (!pattern) return Fail(err, CalcFailureMessage(pattern.error(), request.sources));
+    // The material figures come from laying every piece of every gore out.
+    const auto layout = core::pattern::LayOutPattern(pattern.value(), request.settings, point);
+    if (!layout) return Fail(err, CalcFailureMessage(layout.error(), request.sources));
+
+    if (!request.plan.isEmpty()) {
+        if (layout.value().kind == core::pattern::MaterialKind::None) {
+            return Fail(err, QStringLiteral("--plan: Ohne Material gibt es nichts zuzuschneiden: "
+                                            "--material sheet oder roll angeben."));
+        }
+        const QString problem = writers::SaveBytes(
+            request.plan,
+            writers::PlanSvgDocument(pattern.value().pieces, layout.value(),
+                                     request.settings.material, writers::SystemLabelLocale()));
+        if (!problem.isEmpty()) return Fail(err, QStringLiteral("--plan: ") + problem);
+    }
 
     if (!request.output.isEmpty()) {
         const texts::TitleInputs inputs{request.design, point, request.settings};
@@ -80,7 +98,7 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
                                             request.paper);
         if (!problem.isEmpty()) return Fail(err, QStringLiteral("-o: ") + problem);
     }
-    if (request.summary) Print(out, SummaryJson(pattern.value(), request.settings));
+    if (request.summary) Print(out, SummaryJson(pattern.value(), request.settings, layout.value()));
     return 0;
 }
 

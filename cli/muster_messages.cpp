@@ -43,7 +43,10 @@ QString OptionOf(core::InputField field) {
         case InputField::CornerStyle:
         case InputField::DxfUnit:
         case InputField::OutsideTemperature:
-        case InputField::InsideTemperature: {
+        case InputField::InsideTemperature:
+        case InputField::LayoutGap:
+        case InputField::Selvedge:
+        case InputField::LayoutTurn: {
             const std::string_view option = core::pattern::RowOf(field).option;
             if (option.empty()) return {};
             return OptionName(option);

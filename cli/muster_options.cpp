@@ -58,6 +58,9 @@ constexpr OptionEntry kAliases[] = {
 constexpr OptionEntry kOutputOptions[] = {
     {"format", "FORMAT", "Dateiformat pdf, svg oder dxf; sonst nach der Endung der Datei."},
     {"summary", nullptr, "Stück- und Materialliste als JSON auf die Standardausgabe."},
+    {"plan", "DATEI",
+     "Zuschnittplan 1:1 in mm als SVG: jedes Stück jeder Bahn auf Bogen oder Rolle gelegt; "
+     "braucht --material sheet oder roll."},
     {"quiet", nullptr, "Keine Warnung vor einem PDF mit mehr als 1000 Seiten oder 100 MB."},
 };
 
@@ -312,6 +315,17 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
     request.summary = r.set("summary");
     request.quiet = r.set("quiet");
     request.output = r.value("output");
+    request.plan = r.value("plan");
+    if (r.set("plan")) {
+        const auto plan = writers::FormatOfPath(request.plan);
+        if (plan != FileFormat::Svg) {
+            error = QStringLiteral(
+                        "Das Dateiformat von --plan „%1“ ist unbekannt: die Endung .svg "
+                        "verwenden.")
+                        .arg(files::VisibleText(request.plan, 200));
+            return false;
+        }
+    }
     if (r.set("format")) {
         const QString format = r.value("format").trimmed().toLower();
         if (format == QLatin1String("pdf")) {
@@ -331,7 +345,7 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
             error = QStringLiteral("Die Option -o erwartet einen Dateinamen.");
             return false;
         }
-        if (!request.summary) {
+        if (!request.summary && request.plan.isEmpty()) {
             error = QStringLiteral(
                 "Nichts zu tun: -o DATEI für eine Datei oder --summary für "
                 "die Stückliste angeben.");

@@ -31,6 +31,7 @@ struct MusterRequest {
     std::map<core::InputField, QString> sources;
     std::optional<FileFormat> format;  // from --format or the output file's extension
     QString output;                    // empty: no file; "-": standard output
+    QString plan;                      // the cutting plan, SVG or DXF by its extension
     bool summary = false;
     bool quiet = false;  // no warning before enormous output
 };

@@ -20,7 +20,8 @@ double Rounded(double value, int decimals) {
 }  // namespace
 
 QByteArray SummaryJson(const core::pattern::Pattern& pattern,
-                       const core::pattern::PatternSettings& settings) {
+                       const core::pattern::PatternSettings& settings,
+                       const core::pattern::Layout& layout) {
     using core::pattern::MaterialKind;
     const auto& s = pattern.summary;
     QJsonArray pieces;
@@ -42,10 +43,24 @@ QByteArray SummaryJson(const core::pattern::Pattern& pattern,
                      {QStringLiteral("mass_kg"), Rounded(s.massInAll, 4)}};
     if (settings.material.kind == MaterialKind::Sheet) {
         root.insert(QStringLiteral("sheets"), s.sheetsInAll);
-        perGore.insert(QStringLiteral("sheets"), s.sheetsPerGore);
+        perGore.insert(QStringLiteral("sheets"), Rounded(s.sheetsPerGore, 1));
     } else if (settings.material.kind == MaterialKind::Roll) {
         root.insert(QStringLiteral("roll_length_mm"), Rounded(s.rollLengthInAll, 2));
-        perGore.insert(QStringLiteral("roll_length_mm"), Rounded(s.rollLengthPerGore, 2));
+        perGore.insert(QStringLiteral("roll_length_mm"), Rounded(s.rollLengthPerGore, 1));
+    }
+    if (layout.kind != MaterialKind::None) {
+        root.insert(QStringLiteral("utilisation"), Rounded(layout.utilisation, 4));
+        QJsonArray placements;
+        for (const auto& p : layout.placements) {
+            QJsonObject placed{{QStringLiteral("piece"), QString::fromStdString(p.id)},
+                               {QStringLiteral("gore"), p.gore},
+                               {QStringLiteral("x_mm"), Rounded(p.x, 3)},
+                               {QStringLiteral("y_mm"), Rounded(p.y, 3)},
+                               {QStringLiteral("rotation_deg"), p.rotation}};
+            if (layout.kind == MaterialKind::Sheet) placed.insert(QStringLiteral("sheet"), p.sheet);
+            placements.append(placed);
+        }
+        root.insert(QStringLiteral("placements"), placements);
     }
     root.insert(QStringLiteral("per_gore"), perGore);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

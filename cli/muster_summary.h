@@ -4,11 +4,13 @@
 
 #include <QByteArray>
 
+#include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
 
 namespace cli {
 
 QByteArray SummaryJson(const core::pattern::Pattern& pattern,
-                       const core::pattern::PatternSettings& settings);
+                       const core::pattern::PatternSettings& settings,
+                       const core::pattern::Layout& layout);
 
 }  // namespace cli

@@ -62,6 +62,10 @@ enum class InputField {
     Profile,  // a profile file; `line` names the line
     Altitude,
     Humidity,
+    // The material layout.
+    LayoutGap,
+    Selvedge,
+    LayoutTurn,
 };
 
 struct CalcError {

@@ -85,6 +85,13 @@ QString OutOfRangeCause(const core::CalcError& error) {
                     .arg(value, FieldCaption(error.field));
             }
             break;
+        case InputField::Selvedge:
+            if (error.bound == RangeBound::None) {
+                return Tr("Die Webkante ist zu breit: Mit %1 mm im Feld „%2“ passt kein Stück "
+                          "der Bahn samt Zugaben und Überlappung zwischen die Webkanten.")
+                    .arg(value, FieldCaption(error.field));
+            }
+            break;
         default:
             break;
     }
@@ -188,6 +195,9 @@ QString FieldCaption(core::InputField field) {
         case InputField::TileOverlap:
         case InputField::CornerStyle:
         case InputField::DxfUnit:
+        case InputField::LayoutGap:
+        case InputField::Selvedge:
+        case InputField::LayoutTurn:
         case InputField::ShapeVolume:
         case InputField::ShapeHeight:
         case InputField::ShapeDiameter:
@@ -265,6 +275,11 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
         error.field == core::InputField::RollWidth) {
         return Tr("%1: Das Material „%2“ mm ist zu klein für ein Stück mit Zugaben "
                   "und Überlappung.")
+            .arg(source, shownText);
+    }
+    if (error.field == core::InputField::Selvedge) {
+        return Tr("%1: Mit der Webkante „%2“ mm passt kein Stück mit Zugaben und "
+                  "Überlappung zwischen die Webkanten.")
             .arg(source, shownText);
     }
     return Tr("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")

@@ -32,12 +32,23 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc)
                  .arg(gores);
     switch (s.chosen.kind) {
         case MaterialKind::Sheet:
+            if (!m.laidOut) {
+                lines << Tr("Bögen %1 × %2 mm: Zuschnitt wird gelegt …")
+                             .arg(Shown(s.chosen.sheetWidth, loc),
+                                  Shown(s.chosen.sheetHeight, loc));
+                break;
+            }
             lines << Tr("Bögen %1 × %2 mm: %3 je Bahn, %4 in allen")
                          .arg(Shown(s.chosen.sheetWidth, loc), Shown(s.chosen.sheetHeight, loc))
-                         .arg(m.sheetsPerGore)
+                         .arg(Shown(m.sheetsPerGore, loc))
                          .arg(m.sheetsInAll);
             break;
         case MaterialKind::Roll:
+            if (!m.laidOut) {
+                lines << Tr("Rolle %1 mm breit: Zuschnitt wird gelegt …")
+                             .arg(Shown(s.chosen.rollWidth, loc));
+                break;
+            }
             lines << Tr("Rolle %1 mm breit: %2 m je Bahn, %3 m in allen")
                          .arg(Shown(s.chosen.rollWidth, loc),
                               Fixed(m.rollLengthPerGore / 1000, 2, loc),
@@ -46,6 +57,9 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc)
         case MaterialKind::None:
             lines << Tr("Kein Material gewählt: jede Bahn ist ein Stück");
             break;
+    }
+    if (m.laidOut && s.chosen.kind != MaterialKind::None) {
+        lines.back() += Tr(", Ausnutzung %1 %").arg(Fixed(m.utilisation * 100, 0, loc));
     }
     lines << Tr("Materialfläche mit Zugaben: %1 m² je Bahn, %2 m² in allen")
                  .arg(Fixed(m.areaPerGore, 2, loc), Fixed(m.areaInAll, 2, loc));

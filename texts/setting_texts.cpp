@@ -92,6 +92,12 @@ QString SettingCaption(InputField id) {
             return Tr("Starthöhe [m]");
         case InputField::Humidity:
             return Tr("Luftfeuchte [%]");
+        case InputField::LayoutGap:
+            return Tr("Abstand der Stücke [mm]");
+        case InputField::Selvedge:
+            return Tr("Webkante [mm]");
+        case InputField::LayoutTurn:
+            return Tr("Drehen");
         case InputField::None:
         case InputField::Alpha:
         case InputField::OpeningRadius:
@@ -144,6 +150,16 @@ QString ChoiceCaption(InputField id, int value) {
         static_cast<core::pattern::DxfUnit>(value) == core::pattern::DxfUnit::Inch) {
         return Tr("Zoll");
     }
+    if (id == InputField::LayoutTurn) {
+        switch (static_cast<core::pattern::TurnMode>(value)) {
+            case core::pattern::TurnMode::Material:
+                return Tr("nach Material");
+            case core::pattern::TurnMode::Only180:
+                return Tr("nur 180°");
+            case core::pattern::TurnMode::Also90:
+                return Tr("auch 90°");
+        }
+    }
     if (id == InputField::PaperKind) {
         if (static_cast<PaperKind>(value) == PaperKind::Roll) return Tr("Rolle");
         if (static_cast<PaperKind>(value) == PaperKind::Letter) return QStringLiteral("Letter");
@@ -171,6 +187,11 @@ QString ProblemReason(const core::CalcError& problem, const core::Locale& locale
         case core::RangeBound::None:
         case core::RangeBound::Whole:
             break;
+    }
+    if (problem.field == InputField::Selvedge) {
+        return Tr(
+            "zu breit: zwischen den Webkanten passt kein Stück mit Zugaben und "
+            "Überlappung");
     }
     return Tr("zu klein für ein Stück mit Zugaben und Überlappung");
 }

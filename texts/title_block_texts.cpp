@@ -66,7 +66,9 @@ QString CountText(const core::pattern::Pattern& p, const core::pattern::Material
     const auto& s = p.summary;
     QString text = Tr("Stücke: %1 je Bahn, %2 insgesamt").arg(s.piecesPerGore).arg(s.piecesInAll);
     if (m.kind == core::pattern::MaterialKind::Sheet) {
-        text += Tr("; Bogen: %1 je Bahn, %2 insgesamt").arg(s.sheetsPerGore).arg(s.sheetsInAll);
+        text += Tr("; Bogen: %1 je Bahn, %2 insgesamt")
+                    .arg(RoundedText(s.sheetsPerGore, 1, l))
+                    .arg(s.sheetsInAll);
     } else if (m.kind == core::pattern::MaterialKind::Roll) {
         text += Tr("; Rollenlänge: %1 m je Bahn, %2 m insgesamt")
                     .arg(RoundedText(s.rollLengthPerGore / 1000.0, 2, l),

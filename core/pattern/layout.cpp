@@ -21,6 +21,12 @@ constexpr ClipperLib::cInt kRoundingUm = 3;  // µm kept on top of the gap again
 // µm the hull may grow where it drops vertices: the cutting line has one every few
 // millimetres, and thousands of them make every no-fit polygon slow.
 constexpr double kLoosenUm = 500.0;
+// Pieces nested against each other in one go. Each placement looks at every piece placed
+// before it, so beyond this the time grows past what a builder waits for: more gores repeat
+// a nested block of whole gores. A gore of more pieces than this (a narrow roll and wide
+// allowances) is nested in shorter runs: its slivers make each placement slower still.
+constexpr std::size_t kMostNested = 400;
+constexpr std::size_t kShortRun = 150;
 
 ClipperLib::cInt Micrometres(double mm) { return std::llround(mm * kMicrometres); }
 
@@ -122,6 +128,50 @@ double PolygonArea(const Polygon& polygon) {
     Fail(ErrorKind::OutOfRange, DisplayText(material.sheetHeight, locale), InputField::SheetHeight);
 }
 
+struct Placed {
+    std::size_t piece = 0;
+    int gore = 0;  // 1 … within its block
+    detail::Spot spot;
+};
+
+// Pieces nested one block at a time: on a roll its length, on sheets its sheet count.
+struct Block {
+    std::vector<Placed> placed;
+    ClipperLib::cInt length = 0;
+    int sheets = 0;
+};
+
+// Nests the pieces of `gores` gores, the largest kinds first, in runs of at most `run`
+// pieces, each run after the one before.
+Block NestBlock(const std::vector<detail::Kind>& kinds, const std::vector<std::size_t>& order,
+                const detail::Bins& bins, ClipperLib::cInt gap, int gores, std::size_t run) {
+    std::vector<Placed> items;
+    for (const std::size_t k : order) {
+        for (int gore = 1; gore <= gores; ++gore) items.push_back({k, gore, {}});
+    }
+    Block block;
+    for (std::size_t start = 0; start < items.size(); start += run) {
+        detail::Nester nester(kinds, bins, gap);
+        const ClipperLib::cInt shift = start == 0 ? 0 : block.length + gap;
+        ClipperLib::cInt farthest = 0;
+        for (std::size_t i = start; i < std::min(items.size(), start + run); ++i) {
+            Placed placed = items[i];
+            placed.spot = nester.Place(placed.piece);
+            farthest = std::max(
+                farthest, placed.spot.x + kinds[placed.piece].variants[placed.spot.variant].width);
+            placed.spot.x += shift;
+            placed.spot.bin += block.sheets;
+            block.placed.push_back(placed);
+        }
+        if (bins.roll) {
+            block.length = shift + farthest;
+        } else {
+            block.sheets += nester.BinCount();
+        }
+    }
+    return block;
+}
+
 Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& material,
                const LayoutSettings& settings, const Locale& locale) {
     CheckLength(settings.gap, locale);
@@ -166,9 +216,10 @@ Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& 
         bins.width = Micrometres(material.sheetWidth);
         bins.height = Micrometres(material.sheetHeight);
     }
-    detail::Nester nester(kinds, bins, Micrometres(settings.gap) + kRoundingUm);
+    const ClipperLib::cInt gap = Micrometres(settings.gap) + kRoundingUm;
+    const detail::Nester check(kinds, bins, gap);
     for (std::size_t k = 0; k < kinds.size(); ++k) {
-        if (!nester.Fits(k)) TooSmall(material, locale);
+        if (!check.Fits(k)) TooSmall(material, locale);
     }
 
     // Largest pieces first, the small ones fill what is left.
@@ -176,22 +227,35 @@ Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& 
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return kinds[a].area > kinds[b].area; });
-    ClipperLib::cInt farthest = 0;
-    for (const std::size_t k : order) {
-        for (int gore = 1; gore <= goreCount; ++gore) {
-            const detail::Spot spot = nester.Place(k);
-            const detail::Variant& variant = kinds[k].variants[spot.variant];
+    // Blocks of whole gores, the same block again and again, and the gores left over.
+    const int perBlock = static_cast<int>(
+        std::min<std::size_t>(static_cast<std::size_t>(goreCount),
+                              std::max<std::size_t>(1, kMostNested / pieces.size())));
+    const std::size_t run = pieces.size() > kMostNested ? kShortRun : kMostNested;
+    const Block whole = NestBlock(kinds, order, bins, gap, perBlock, run);
+    const int rest = goreCount % perBlock;
+    const Block last = rest > 0 ? NestBlock(kinds, order, bins, gap, rest, run) : Block{};
+    ClipperLib::cInt offset = 0, farthest = 0;
+    int sheetOffset = 0;
+    for (int first = 0; first < goreCount; first += perBlock) {
+        const Block& block = goreCount - first >= perBlock ? whole : last;
+        for (const Placed& placed : block.placed) {
+            const detail::Spot& spot = placed.spot;
             Placement placement;
-            placement.piece = k;
-            placement.id = pieces[k].id;
-            placement.gore = gore;
-            placement.sheet = material.kind == MaterialKind::Sheet ? spot.bin + 1 : 0;
-            placement.x = static_cast<double>(spot.x) / kMicrometres;
+            placement.piece = placed.piece;
+            placement.id = pieces[placed.piece].id;
+            placement.gore = first + placed.gore;
+            placement.sheet = material.kind == MaterialKind::Sheet ? sheetOffset + spot.bin + 1 : 0;
+            placement.x = static_cast<double>(offset + spot.x) / kMicrometres;
             placement.y = static_cast<double>(spot.y) / kMicrometres;
-            placement.rotation = variant.rotation;
+            placement.rotation = kinds[placed.piece].variants[spot.variant].rotation;
             layout.placements.push_back(std::move(placement));
-            farthest = std::max(farthest, spot.x + variant.width);
         }
+        if (bins.roll) {
+            farthest = offset + block.length;
+            offset += block.length + gap;
+        }
+        sheetOffset += block.sheets;
     }
     std::sort(layout.placements.begin(), layout.placements.end(),
               [](const Placement& a, const Placement& b) {
@@ -202,14 +266,53 @@ Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& 
         layout.rollLength = static_cast<double>(farthest) / kMicrometres;
         layout.materialArea = layout.rollLength * material.rollWidth;
     } else {
-        layout.sheets = nester.BinCount();
+        layout.sheets = sheetOffset;
         layout.materialArea = layout.sheets * material.sheetWidth * material.sheetHeight;
     }
     layout.utilisation = Divide(layout.pieceArea, layout.materialArea);
     return layout;
 }
 
+CalcError SelvedgeError(const LayoutSettings& settings, const Locale& locale) {
+    return CalcError{ErrorKind::OutOfRange, DisplayText(settings.selvedge, locale),
+                     InputField::Selvedge};
+}
+
+template <class Source>
+Result<Pattern> BuildFor(const Source& source, const PatternSettings& settings,
+                         const Locale& locale) {
+    const Material& material = settings.material;
+    const bool roll = material.kind == MaterialKind::Roll;
+    if (roll && std::isfinite(settings.layout.selvedge) && settings.layout.selvedge > 0 &&
+        material.rollWidth - 2 * settings.layout.selvedge <= 0) {
+        return SelvedgeError(settings.layout, locale);
+    }
+    auto built = BuildPattern(source, settings, locale);
+    if (built.ok() || !roll || built.error().field != InputField::RollWidth ||
+        settings.layout.selvedge <= 0) {
+        return built;
+    }
+    PatternSettings withoutSelvedge = settings;
+    withoutSelvedge.layout.selvedge = 0;
+    if (BuildPattern(source, withoutSelvedge, locale).ok()) {
+        return SelvedgeError(settings.layout, locale);
+    }
+    CalcError error = built.error();
+    error.text = DisplayText(material.rollWidth, locale);
+    return error;
+}
+
 }  // namespace
+
+Result<Pattern> BuildPatternForLayout(const OrvoPara& state, const PatternSettings& settings,
+                                      const Locale& locale) {
+    return BuildFor(state, settings, locale);
+}
+
+Result<Pattern> BuildPatternForLayout(const Shape& shape, const PatternSettings& settings,
+                                      const Locale& locale) {
+    return BuildFor(shape, settings, locale);
+}
 
 Result<Layout> LayOut(const std::vector<Piece>& pieces, int goreCount, const Material& material,
                       const LayoutSettings& settings, const Locale& locale) {
@@ -220,6 +323,27 @@ Material MaterialForPieces(const Material& material, const LayoutSettings& setti
     Material cut = material;
     if (material.kind == MaterialKind::Roll) cut.rollWidth -= 2 * settings.selvedge;
     return cut;
+}
+
+Result<Layout> LayOutPattern(Pattern& pattern, const PatternSettings& settings,
+                             const Locale& locale) {
+    auto layout =
+        LayOut(pattern.pieces, pattern.goreCount, settings.material, settings.layout, locale);
+    if (!layout.ok()) return layout;
+    const Layout& l = layout.value();
+    MaterialSummary& s = pattern.summary;
+    const double gores = std::max(1, pattern.goreCount);
+    auto oneDecimal = [](double value) { return std::round(value * 10) / 10; };
+    if (l.kind == MaterialKind::Sheet) {
+        s.sheetsInAll = l.sheets;
+        s.sheetsPerGore = oneDecimal(l.sheets / gores);
+    } else if (l.kind == MaterialKind::Roll) {
+        s.rollLengthInAll = l.rollLength;
+        s.rollLengthPerGore = oneDecimal(l.rollLength / gores);
+    }
+    s.laidOut = l.kind != MaterialKind::None;
+    s.utilisation = l.utilisation;
+    return layout;
 }
 
 Polygon PlacedOutline(const Piece& piece, const Placement& placement, MaterialKind kind) {

@@ -23,19 +23,6 @@
 
 namespace core::pattern {
 
-// Which turns a piece may take.
-enum class TurnMode {
-    Material,  // roll: 0° and 180° (grain along the gore); sheets: all four turns
-    Only180,   // 0° and 180° on both
-    Also90,    // all four turns on both
-};
-
-struct LayoutSettings {
-    double gap = 10.0;       // between two pieces
-    double selvedge = 10.0;  // roll only: kept free along each edge
-    TurnMode turn = TurnMode::Material;
-};
-
 struct Placement {
     std::size_t piece = 0;  // index into the pattern's pieces
     std::string id;         // the piece's id, "3a"
@@ -67,6 +54,22 @@ Result<Layout> LayOut(const std::vector<Piece>& pieces, int goreCount, const Mat
 // The material the pattern's pieces must be cut for so that they fit the layout: on a roll
 // the width between the two selvedges.
 Material MaterialForPieces(const Material& material, const LayoutSettings& settings);
+
+// BuildPattern, whose pieces on a roll are cut for the width between the selvedges. A roll whose
+// selvedges leave no room, or whose pieces would fit without the selvedges, is the selvedge's
+// error; any other material too small names the material's size as the builder gave it.
+Result<Pattern> BuildPatternForLayout(const OrvoPara& state, const PatternSettings& settings,
+                                      const Locale& locale);
+Result<Pattern> BuildPatternForLayout(const Shape& shape, const PatternSettings& settings,
+                                      const Locale& locale);
+
+// Lays out the pieces of `pattern`, built from `settings`, on the chosen
+// material, and puts the layout's sheets or roll length into the pattern's summary: the
+// totals, and per gore the totals ÷ N with one decimal. Pieces that fit the material in no
+// allowed turn are the material-too-small error; where the roll would be wide enough
+// without its selvedges, the error names the selvedge.
+Result<Layout> LayOutPattern(Pattern& pattern, const PatternSettings& settings,
+                             const Locale& locale);
 
 // The piece's cutting line as it lies on the material under `placement`.
 Polygon PlacedOutline(const Piece& piece, const Placement& placement, MaterialKind kind);

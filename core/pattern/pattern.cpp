@@ -12,6 +12,7 @@
 #include "core/pattern/detail/cutting_line.h"
 #include "core/pattern/detail/panels.h"
 #include "core/pattern/detail/sewing_line.h"
+#include "core/pattern/layout.h"
 #include "core/pattern/setting_table.h"
 #include "core/pattern/shapes.h"
 
@@ -22,7 +23,6 @@ using namespace core::pattern::detail;
 namespace {
 
 constexpr double kMostGores = 32767;  // as the gore count box allows
-constexpr double kRollGap = 10.0;     // mm along the roll between two pieces
 
 // The settings table's bounds; the first setting out of them fails with its text.
 void CheckSettings(const PatternSettings& settings, const Locale& locale) {
@@ -51,22 +51,25 @@ int CheckGoreCount(const GoreProfile& profile) {
 }
 
 // A half gore is cut from folded material: its pieces take twice their drawn area.
-MaterialSummary Summarize(const std::vector<Piece>& pieces, const Material& material, int goreCount,
-                          bool halfGore) {
+// Before the layout, each piece takes a lane of its own along the roll, one gap apart.
+MaterialSummary Summarize(const std::vector<Piece>& pieces, const PatternSettings& settings,
+                          int goreCount) {
+    const Material& material = settings.material;
     MaterialSummary s;
     s.piecesPerGore = static_cast<int>(pieces.size());
     s.piecesInAll = s.piecesPerGore * goreCount;
     double squareMillimetres = 0.0;
     for (const Piece& piece : pieces) {
         squareMillimetres += Area(piece.cut);
-        if (material.kind == MaterialKind::Roll) s.rollLengthPerGore += piece.length + kRollGap;
+        if (material.kind == MaterialKind::Roll)
+            s.rollLengthPerGore += piece.length + settings.layout.gap;
     }
     if (material.kind == MaterialKind::Sheet) {
         s.sheetsPerGore = s.piecesPerGore;
         s.sheetsInAll = s.piecesInAll;
     }
     s.rollLengthInAll = s.rollLengthPerGore * goreCount;
-    if (halfGore) squareMillimetres *= 2;
+    if (settings.halfGore) squareMillimetres *= 2;
     s.areaPerGore = squareMillimetres / 1e6;
     s.areaInAll = s.areaPerGore * goreCount;
     s.massPerGore = s.areaPerGore * material.massPerSquareMetre / 1000;
@@ -106,11 +109,13 @@ Pattern Finish(const SewingLine& line, const PatternSettings& settings, int gore
     pattern.halfGore = settings.halfGore;
     pattern.goreCount = goreCount;
 
-    PanelLayout panels = SplitIntoPieces(line, pattern.sew, pattern.cut, settings.material,
+    // On a roll the pieces are cut for the width between the selvedges.
+    PanelLayout panels = SplitIntoPieces(line, pattern.sew, pattern.cut,
+                                         MaterialForPieces(settings.material, settings.layout),
                                          settings.halfGore, locale);
     pattern.cutPositions = std::move(panels.cutPositions);
     pattern.pieces = std::move(panels.pieces);
-    pattern.summary = Summarize(pattern.pieces, settings.material, goreCount, settings.halfGore);
+    pattern.summary = Summarize(pattern.pieces, settings, goreCount);
     return pattern;
 }
 

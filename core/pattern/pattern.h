@@ -45,7 +45,7 @@ struct Piece {
 struct MaterialSummary {
     int piecesPerGore = 0;
     int piecesInAll = 0;
-    int sheetsPerGore = 0;  // sheets only
+    double sheetsPerGore = 0.0;  // sheets only; laid out: all sheets ÷ N, one decimal
     int sheetsInAll = 0;
     double rollLengthPerGore = 0.0;  // mm, roll only
     double rollLengthInAll = 0.0;
@@ -53,6 +53,9 @@ struct MaterialSummary {
     double areaInAll = 0.0;
     double massPerGore = 0.0;  // kg
     double massInAll = 0.0;
+    // Set once the pieces are laid out (LayOutPattern): piece area ÷ material area, 0 … 1.
+    bool laidOut = false;
+    double utilisation = 0.0;
 };
 
 struct Pattern {

@@ -29,6 +29,19 @@ struct Material {
 // arc.
 enum class CornerStyle { Miter, Square, Round };
 
+// Which turns a piece may take when the pieces are laid out on the material.
+enum class TurnMode {
+    Material,  // roll: 0° and 180° (grain along the gore); sheets: all four turns
+    Only180,   // 0° and 180° on both
+    Also90,    // all four turns on both
+};
+
+struct LayoutSettings {
+    double gap = 10.0;       // between two pieces
+    double selvedge = 10.0;  // roll only: kept free along each edge
+    TurnMode turn = TurnMode::Material;
+};
+
 struct PatternSettings {
     double steps = 20.0;  // table stations, as in the gore window's step box
     Allowances allowances;
@@ -36,6 +49,7 @@ struct PatternSettings {
     bool halfGore = false;  // right half, the centre line as the fold
     Material material;
     CornerStyle corners = CornerStyle::Miter;
+    LayoutSettings layout;
 };
 
 }  // namespace core::pattern

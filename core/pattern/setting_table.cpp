@@ -25,6 +25,12 @@ constexpr SettingChoice kMaterialChoices[] = {
     {"roll", static_cast<int>(MaterialKind::Roll)},
 };
 
+constexpr SettingChoice kTurnChoices[] = {
+    {"material", static_cast<int>(TurnMode::Material)},
+    {"180", static_cast<int>(TurnMode::Only180)},
+    {"90", static_cast<int>(TurnMode::Also90)},
+};
+
 constexpr SettingChoice kPaperChoices[] = {
     {"A4", static_cast<int>(PaperKind::A4)},     {"A3", static_cast<int>(PaperKind::A3)},
     {"A2", static_cast<int>(PaperKind::A2)},     {"A1", static_cast<int>(PaperKind::A1)},
@@ -53,6 +59,9 @@ constexpr SettingChoice kDxfUnitChoices[] = {
 constexpr double kMaxAllowance = 500.0;
 constexpr double kMinMaterial = 100.0;
 constexpr double kMaxMaterial = 100000.0;
+// Narrower rolls cut a gore into hundreds of strips: more than a builder sews, and laying
+// them all out takes seconds.
+constexpr double kMinRoll = 300.0;
 
 constexpr Entry kRows[] = {
     {{InputField::Steps, "steps", "steps", ValueKind::Number, Unit::None, 20, 1, 999, true, {}},
@@ -163,7 +172,7 @@ constexpr Entry kRows[] = {
       ValueKind::Number,
       Unit::Millimetre,
       1500,
-      kMinMaterial,
+      kMinRoll,
       kMaxMaterial,
       false,
       {}},
@@ -193,6 +202,38 @@ constexpr Entry kRows[] = {
       {}},
      {[](const SettingValues& v) { return v.pattern.material.massPerSquareMetre; },
       [](SettingValues& v, double x) { v.pattern.material.massPerSquareMetre = x; }}},
+    // The layout's gap between pieces and the roll's free edges: up to 100 mm, where even the
+    // narrowest roll of 100 mm still refuses by naming the selvedge.
+    {{InputField::LayoutGap,
+      "pattern.material.gap",
+      "gap",
+      ValueKind::Number,
+      Unit::Millimetre,
+      10,
+      0,
+      100,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.layout.gap; },
+      [](SettingValues& v, double x) { v.pattern.layout.gap = x; }}},
+    {{InputField::Selvedge,
+      "pattern.material.selvedge",
+      "selvedge",
+      ValueKind::Number,
+      Unit::Millimetre,
+      10,
+      0,
+      100,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.pattern.layout.selvedge; },
+      [](SettingValues& v, double x) { v.pattern.layout.selvedge = x; }}},
+    {{InputField::LayoutTurn, "pattern.material.turn", "turn", ValueKind::Choice, Unit::None, 0, 0,
+      0, true, kTurnChoices},
+     {[](const SettingValues& v) { return static_cast<double>(v.pattern.layout.turn); },
+      [](SettingValues& v, double x) {
+          v.pattern.layout.turn = static_cast<TurnMode>(static_cast<int>(x));
+      }}},
     {{InputField::PaperKind, "paper.kind", "paper", ValueKind::Choice, Unit::None, 0, 0, 0, true,
       kPaperChoices},
      {[](const SettingValues& v) { return static_cast<double>(v.paper.kind); },
@@ -341,7 +382,11 @@ bool Applies(const SettingValues& values, InputField id) {
         case InputField::RollWidth:
             return material == MaterialKind::Roll;
         case InputField::Overlap:
+        case InputField::LayoutGap:
+        case InputField::LayoutTurn:
             return material != MaterialKind::None;
+        case InputField::Selvedge:
+            return material == MaterialKind::Roll;
         case InputField::PaperRollWidth:
             return values.paper.kind == PaperKind::Roll;
         default:

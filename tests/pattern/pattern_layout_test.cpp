@@ -74,7 +74,8 @@ Pattern PatternOf(const Row& row, const LayoutSettings& settings) {
     core::OrvoPara state;
     EXPECT_TRUE(core::ComputeEnvelope(row.design, state, locale).ok());
     PatternSettings ps;
-    ps.material = core::pattern::MaterialForPieces(MaterialOf(row), settings);
+    ps.material = MaterialOf(row);
+    ps.layout = settings;
     const auto pattern = core::pattern::BuildPattern(state, ps, locale);
     EXPECT_TRUE(pattern.ok()) << row.name;
     return pattern.ok() ? pattern.value() : Pattern{};
@@ -260,6 +261,39 @@ TEST(LayoutRules, GapAndSelvedgeAreKeptAtEveryWidth) {
         const Row& row = kRows[c.row];
         const Pattern pattern = PatternOf(row, settings);
         ExpectSound(pattern, LayoutOf(pattern, row, settings), MaterialOf(row), settings, row.name);
+    }
+}
+
+// Many pieces are nested a block of whole gores at a time, the block repeated and the gores
+// left over nested on their own; a gore of hundreds of pieces (a narrow roll and wide
+// allowances) is nested in runs. Every rule still holds across the seams between them.
+TEST(LayoutRules, RepeatedBlocksAndLongGoresKeepEveryRule) {
+    struct Case {
+        const char* name;
+        core::EnvelopeInputs design;
+        MaterialKind kind;
+        double width, height, allowance;
+        bool oneGore;  // lay out a single gore of the pattern
+    };
+    const core::EnvelopeInputs many{"44", "623", "2300", "378", "450"};
+    for (const Case& c :
+         {Case{"450 Bahnen auf der Rolle", many, MaterialKind::Roll, 1500, 0, 10, false},
+          Case{"450 Bahnen auf Bogen", many, MaterialKind::Sheet, 500, 750, 10, false},
+          Case{"eine Bahn aus Streifen", kDefault, MaterialKind::Roll, 300, 0, 200, true}}) {
+        const Row row{c.name, c.design, c.kind, c.width, c.height, 0};
+        const core::Locale locale = testing_locales::GermanComma();
+        core::OrvoPara state;
+        ASSERT_TRUE(core::ComputeEnvelope(c.design, state, locale).ok());
+        PatternSettings ps;
+        ps.material = MaterialOf(row);
+        ps.allowances = {c.allowance, c.allowance, c.allowance, c.allowance};
+        auto built = core::pattern::BuildPattern(state, ps, locale);
+        ASSERT_TRUE(built.ok()) << c.name;
+        Pattern pattern = built.value();
+        if (c.oneGore) pattern.goreCount = 1;
+        EXPECT_GT(pattern.pieces.size() * pattern.goreCount, 400u) << c.name;
+        const Layout layout = LayoutOf(pattern, row, ps.layout);
+        ExpectSound(pattern, layout, ps.material, ps.layout, c.name);
     }
 }
 

@@ -823,6 +823,66 @@ def summary_json(c):
     c.expect(os.path.exists(c.path("bahn.svg")), "Datei fehlt neben --summary")
 
 
+def plan_cli(c):
+    """--summary and --plan from the layout: one placement per piece and gore, the plan's
+    paths carry the same ids, no two pieces on a sheet closer than the gap, every piece on
+    its sheet or between the selvedges, per-gore figures the totals over N; a selvedge that
+    leaves no room and a plan in PDF are refused by name."""
+    cases = ((["--sheet", "500x750"], 10.0, 0.0, None),
+             (["--roll", "1000", "--gap", "15", "--selvedge", "20", "--turn", "180"], 15.0, 20.0,
+              {0, 180}))
+    for options, gap, selvedge, turns in cases:
+        data = json.loads(c.run(options + ["--summary", "--plan", "plan.svg"]).stdout)
+        gores = data["gores"]
+        placements = data["placements"]
+        c.expect(len(placements) == len(data["pieces"]) * gores,
+                 f"{options}: {len(placements)} Stücke gelegt")
+        c.expect(0 < data["utilisation"] <= 1, f"Ausnutzung {data['utilisation']}")
+        roll = "roll_length_mm" in data
+        key = "roll_length_mm" if roll else "sheets"
+        c.expect(abs(data["per_gore"][key] - round(data[key] / gores, 1)) < 1e-9,
+                 f"je Bahn {data['per_gore'][key]}, insgesamt {data[key]}")
+        if turns:
+            c.expect({p["rotation_deg"] for p in placements} <= turns, "Drehungen")
+        c.expect(all(("sheet" in p) != roll for p in placements), "Schlüssel sheet")
+        svg = parse_svg(c.path("plan.svg"))
+        paths = {e.id: e for e in svg_layer(svg, "zuschnitt") if isinstance(e, svgelements.Path)}
+        ids = {f"g{p['gore']}-{p['piece']}" for p in placements}
+        c.expect(set(paths) == ids, f"{options}: ids im Plan")
+        shapes = {i: Polygon(path_points(paths[i])) for i in paths}
+        # Each path where its placement says, relative to the material's corner (SVG y down).
+        material = [path_points(e) for e in svg_layer(svg, "material")
+                    if isinstance(e, svgelements.Path)]
+        by_sheet = {}
+        for p in placements:
+            shape = shapes[f"g{p['gore']}-{p['piece']}"]
+            if roll:
+                ys = [y for line in material for _, y in line]
+                xs = [x for line in material for x, _ in line]
+                left, bottom = min(xs), max(ys)
+                inner = box(left - 0.01, min(ys) + selvedge - 0.01,
+                            left + data[key] + 0.01, bottom - selvedge + 0.01)
+            else:
+                sheet = Polygon(material[p["sheet"] - 1])
+                left, bottom = sheet.bounds[0], sheet.bounds[3]
+                inner = sheet.buffer(0.01, join_style=2)
+            c.expect(inner.contains(shape), f"{p} liegt nicht auf dem Material")
+            x0, _, _, y1 = shape.bounds
+            c.expect(abs(x0 - left - p["x_mm"]) < 0.01 and abs(bottom - y1 - p["y_mm"]) < 0.01,
+                     f"{p}: Lage")
+            by_sheet.setdefault(p.get("sheet", 0), []).append(shape)
+        for group in by_sheet.values():
+            for i, a in enumerate(group):
+                for b in group[i + 1:]:
+                    if a.distance(b) < gap - 0.01:
+                        c.expect(False, f"{options}: zwei Stücke {a.distance(b):.3f} mm nah")
+        print(f"{options}: {len(placements)} Stücke, {data[key]} {key}, "
+              f"Ausnutzung {data['utilisation']}")
+    expect_refusal(c, ["--roll", "300", "--selvedge", "100", "--seam", "40", "--summary"],
+                   "--selvedge", None)
+    expect_refusal(c, ["--sheet", "500x750", "--plan", "plan.pdf"], "--plan", None)
+
+
 def panels_svg(c):
     """Pieces in rows, 10 mm apart, each row on one line, in the list's order; no drawing
     wider than 5 m, not even with 100 mm sheets (once 353 m in one row)."""
@@ -1070,7 +1130,7 @@ CHECKS = {name: function for name, function in globals().items()
               "pdf_tiles", "pdf_dashes", "pdf_roll", "pdf_printer", "labels_comma",
               "labels_point", "bad_options", "bad_design", "keeps_old_file", "summary_json",
               "panels_svg", "design_file", "special_targets", "full_disk", "design_names",
-              "large_warning", "wide_margins")}
+              "large_warning", "wide_margins", "plan_cli")}
 
 
 def main():

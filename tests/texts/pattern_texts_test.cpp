@@ -28,6 +28,8 @@ pattern::Pattern SheetPattern() {
     p.summary.piecesInAll = 132;
     p.summary.sheetsPerGore = 11;
     p.summary.sheetsInAll = 132;
+    p.summary.laidOut = true;
+    p.summary.utilisation = 0.6849;
     p.summary.areaPerGore = 4.12345;
     p.summary.areaInAll = 49.4814;
     p.summary.massPerGore = 0.0824690;
@@ -74,7 +76,7 @@ TEST(SideViewLabels, WordsAroundTheCoresNumber) {
 TEST(PatternSummary, SheetLinesInBothSeparators) {
     const std::vector<std::string> expected = {
         "Stücke: 11 je Bahn, 132 in allen 12 Bahnen",
-        "Bögen 500 × 750 mm: 11 je Bahn, 132 in allen",
+        "Bögen 500 × 750 mm: 11 je Bahn, 132 in allen, Ausnutzung 68 %",
         "Materialfläche mit Zugaben: 4,12 m² je Bahn, 49,48 m² in allen",
         "Hüllengewicht: 0,990 kg bei 20 g/m²",
         "Auftrieb bei 20 °C außen und 80 °C innen: 15,152 kg (76,2 m³)",
@@ -120,7 +122,7 @@ TEST(PatternSummary, RollAndNoMaterial) {
     const auto onRoll = BuildPatternSummary(roll, settings, 76.2, {20, 80});
     ASSERT_TRUE(onRoll.ok());
     EXPECT_EQ(Lines(onRoll.value(), GermanComma())[1],
-              "Rolle 1500 mm breit: 8,36 m je Bahn, 100,26 m in allen");
+              "Rolle 1500 mm breit: 8,36 m je Bahn, 100,26 m in allen, Ausnutzung 68 %");
 
     settings.material.kind = pattern::MaterialKind::None;
     settings.material.massPerSquareMetre = 40.5;

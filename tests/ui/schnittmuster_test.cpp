@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/pattern/layout.h"
 #include "tests/core/test_locales.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
@@ -38,6 +40,7 @@
 #include "ui/SchnittBahn.h"
 #include "ui/pattern/SchnittMuster.h"
 #include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/plan_preview.h"
 #include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets/gore_picture.h"
@@ -192,10 +195,10 @@ class SchnittMusterTest : public QObject {
         QString bad = "5000";
         QString good = "20";
         if (field == "TXT_RollenBreite") {
-            type("TXT_ZugabeLinks", "40");
-            type("TXT_ZugabeRechts", "40");
+            type("TXT_ZugabeLinks", "500");
+            type("TXT_ZugabeRechts", "500");
             control<QComboBox>("CBO_Material")->setCurrentIndex(5);  // own roll
-            bad = "100";
+            bad = "300";
             good = "1500";
         }
         const QString summary = control<QLabel>("LBL_Zusammenfassung")->text();
@@ -381,6 +384,52 @@ class SchnittMusterTest : public QObject {
         QVERIFY(payload->text().startsWith("Nutzlast: -"));
         QCOMPARE(payload->palette().color(QPalette::WindowText), QColor(0xD00000));
         QCOMPARE(window_->settings().pattern.material.massPerSquareMetre, 60.0);
+    }
+
+    // The layout runs beside the window: a roll width typed while it runs starts it again,
+    // the older result is dropped, the event loop keeps turning meanwhile, and the
+    // "Zuschnitt" tab and the summary end with the newest width's layout.
+    void layoutRestartsWhenTheRollWidthChanges() {
+        open();
+        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        control<QComboBox>("CBO_Material")->setCurrentIndex(5);  // own roll
+        control<QLineEdit>("TXT_RollenBreite")->setText("1500");
+        QVERIFY(window_->layoutRunning());
+        const int starts = window_->layoutStarts();
+        // Nothing has let the thread's result in yet: it is still running for 1500 mm.
+        control<QLineEdit>("TXT_RollenBreite")->setText("1200");
+        QVERIFY(window_->layoutRunning());
+        QCOMPARE(window_->layoutStarts(), starts + 1);
+        QVERIFY(control<QWidget>("BOX_ZuschnittLaeuft")->isVisibleTo(window_.get()));
+
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(1);
+        QVERIFY(finished.wait(30000));
+        QTest::qWait(50);  // a dropped run would report here
+        timer.stop();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY2(ticks > 0, "the event loop stood still");
+        QVERIFY(!window_->layoutRunning());
+        QVERIFY(!control<QWidget>("BOX_ZuschnittLaeuft")->isVisibleTo(window_.get()));
+
+        // The tab shows what the core lays out for 1200 mm, and the summary says so.
+        core::pattern::PatternSettings settings = window_->settings().pattern;
+        QCOMPARE(settings.material.rollWidth, 1200.0);
+        auto pattern = core::pattern::BuildPatternForLayout(state_, settings, locale_);
+        QVERIFY(pattern.ok());
+        const auto expected = core::pattern::LayOutPattern(pattern.value(), settings, locale_);
+        QVERIFY(expected.ok());
+        const auto& shown = control<ui::PlanPreview>("PIC_Zuschnitt")->layout();
+        QCOMPARE(shown.placements.size(), expected.value().placements.size());
+        QCOMPARE(shown.rollLength, expected.value().rollLength);
+        const QString summary = control<QLabel>("LBL_Zusammenfassung")->text();
+        QVERIFY2(summary.contains("Rolle 1200 mm breit") && summary.contains("Ausnutzung") &&
+                     summary.contains(QString::fromStdString(
+                         core::FixedText(expected.value().rollLength / 1000, 2, locale_))),
+                 qPrintable(summary));
+        QCOMPARE(window_->pattern()->summary.rollLengthInAll, expected.value().rollLength);
     }
 
     // PDF, SVG and DXF through the writers, checked with readers that are not ours; the

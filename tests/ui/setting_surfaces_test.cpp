@@ -42,6 +42,8 @@ Context ContextOf(InputField id) {
             return {4, 0, "material", "sheet"};
         case InputField::RollWidth:
         case InputField::Overlap:
+        case InputField::LayoutGap:
+        case InputField::Selvedge:
             return {5, 0, "material", "roll"};
         case InputField::PaperRollWidth:
             return {0, 6, "paper", "roll"};
@@ -194,6 +196,8 @@ const std::pair<InputField, const char*> kNames[] = {
     {InputField::TileOverlap, "TXT_KachelUeberlappung"},
     {InputField::OutsideTemperature, "TXT_Aussen"},
     {InputField::InsideTemperature, "TXT_Innen"},
+    {InputField::LayoutGap, "TXT_Abstand"},
+    {InputField::Selvedge, "TXT_Webkante"},
 };
 }  // namespace
 

@@ -33,7 +33,8 @@ bool Write(const QDir& dir, const QString& name, const core::EnvelopeInputs& des
     core::OrvoPara state;
     if (!core::ComputeEnvelope(design, state, labels).ok()) return false;
     core::pattern::PatternSettings patternSettings;
-    patternSettings.material = core::pattern::MaterialForPieces(material, settings);
+    patternSettings.material = material;
+    patternSettings.layout = settings;
     const auto pattern = core::pattern::BuildPattern(state, patternSettings, labels);
     if (!pattern.ok()) return false;
     const auto& pieces = pattern.value().pieces;

@@ -13,17 +13,21 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "core/number_format.h"
 #include "core/pattern/envelope_side_view.h"
+#include "core/pattern/layout.h"
 #include "core/pattern/pattern_summary.h"
 #include "texts/error_texts.h"
 #include "texts/pattern_texts.h"
@@ -31,6 +35,7 @@
 #include "texts/title_block_texts.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/plan_preview.h"
 #include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets/colors.h"
@@ -130,6 +135,9 @@ const FieldName kFieldNames[] = {
     {InputField::InsideTemperature, "TXT_Innen"},
     {InputField::CornerStyle, "CBO_Ecken"},
     {InputField::DxfUnit, "CBO_DxfEinheit"},
+    {InputField::LayoutGap, "TXT_Abstand"},
+    {InputField::Selvedge, "TXT_Webkante"},
+    {InputField::LayoutTurn, "CBO_Drehen"},
 };
 
 // The choices with a box of their own; material and paper have theirs with presets.
@@ -295,6 +303,9 @@ QLayout* SchnittMuster::buildPreview() {
     PIC_Ballon->setObjectName("PIC_Ballon");
     TAB_Vorschau->addTab(PIC_Muster, QStringLiteral("Schnittmuster"));
     TAB_Vorschau->addTab(PIC_Ballon, QStringLiteral("Ballon"));
+    PIC_Zuschnitt = new ui::PlanPreview;
+    PIC_Zuschnitt->setObjectName("PIC_Zuschnitt");
+    TAB_Vorschau->addTab(PIC_Zuschnitt, QStringLiteral("Zuschnitt"));
 
     LBL_Zeiger = new QLabel(QStringLiteral(" "));
     LBL_Zeiger->setObjectName("LBL_Zeiger");
@@ -307,11 +318,12 @@ QLayout* SchnittMuster::buildPreview() {
     connect(CMD_Einpassen, &QPushButton::clicked, this, [this] {
         PIC_Muster->fit();
         PIC_Ballon->fit();
+        PIC_Zuschnitt->fit();
     });
     // The keyboard's zoom acts on the preview shown, wherever the focus is.
     auto shown = [this]() -> ui::PatternView* {
-        return TAB_Vorschau->currentIndex() == 0 ? static_cast<ui::PatternView*>(PIC_Muster)
-                                                 : PIC_Ballon;
+        auto* view = qobject_cast<ui::PatternView*>(TAB_Vorschau->currentWidget());
+        return view ? view : PIC_Muster;
     };
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
@@ -327,6 +339,7 @@ QLayout* SchnittMuster::buildPreview() {
         "verschieben durch Ziehen mit der Maus."));
     PIC_Muster->setNumberLocale(locale_);
     PIC_Ballon->setNumberLocale(locale_);
+    PIC_Zuschnitt->setNumberLocale(locale_);
     auto pointer = [this](QPointF mm, bool inside) {
         LBL_Zeiger->setText(inside ? QStringLiteral("Zeiger: x %1 mm, y %2 mm")
                                          .arg(Text(core::FixedText(mm.x(), 0, locale_)),
@@ -335,6 +348,27 @@ QLayout* SchnittMuster::buildPreview() {
     };
     connect(PIC_Muster, &ui::PatternView::pointerMoved, this, pointer);
     connect(PIC_Ballon, &ui::PatternView::pointerMoved, this, pointer);
+    connect(PIC_Zuschnitt, &ui::PatternView::pointerMoved, this, pointer);
+
+    // While the layout runs: a busy bar and a way to stop waiting for it.
+    BOX_ZuschnittLaeuft = new QWidget;
+    BOX_ZuschnittLaeuft->setObjectName("BOX_ZuschnittLaeuft");
+    Caption(BOX_ZuschnittLaeuft);
+    auto* running = new QHBoxLayout(BOX_ZuschnittLaeuft);
+    running->setContentsMargins(0, 0, 0, 0);
+    auto* runningText = new QLabel(QStringLiteral("Zuschnitt wird gelegt …"));
+    Caption(runningText);
+    BAR_Zuschnitt = new QProgressBar;
+    BAR_Zuschnitt->setObjectName("BAR_Zuschnitt");
+    BAR_Zuschnitt->setRange(0, 0);
+    CMD_ZuschnittAbbrechen = new QPushButton(QStringLiteral("Abbrechen"));
+    CMD_ZuschnittAbbrechen->setObjectName("CMD_ZuschnittAbbrechen");
+    CMD_ZuschnittAbbrechen->setAutoDefault(false);
+    running->addWidget(runningText);
+    running->addWidget(BAR_Zuschnitt, 1);
+    running->addWidget(CMD_ZuschnittAbbrechen);
+    BOX_ZuschnittLaeuft->hide();
+    connect(CMD_ZuschnittAbbrechen, &QPushButton::clicked, this, &SchnittMuster::cancelLayout);
 
     LBL_Fehler = new QLabel;
     LBL_Fehler->setObjectName("LBL_Fehler");
@@ -378,6 +412,7 @@ QLayout* SchnittMuster::buildPreview() {
     right->addWidget(LBL_Entwurf);
     right->addWidget(TAB_Vorschau, 1);
     right->addLayout(pointerRow);
+    right->addWidget(BOX_ZuschnittLaeuft);
     right->addWidget(LBL_Fehler);
     right->addWidget(LBL_Veraltet);
     right->addWidget(summary);
@@ -586,7 +621,7 @@ void SchnittMuster::recompute() {
 }
 
 QString SchnittMuster::showState(const core::PatternFormValues& values) {
-    auto built = core::pattern::BuildPattern(state_, values.pattern, locale_);
+    auto built = core::pattern::BuildPatternForLayout(state_, values.pattern, locale_);
     if (!built.ok()) {
         const InputField field = built.error().field;
         if (fields_.count(field)) {
@@ -602,14 +637,71 @@ QString SchnittMuster::showState(const core::PatternFormValues& values) {
     good_ = values;
     pattern_ = std::move(built.value());
     PIC_Muster->setPattern(*pattern_);
+    showSummaryOf(*pattern_);
+    startLayout();
+    return {};
+}
+
+void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
+    const auto summary =
+        core::BuildPatternSummary(pattern, good_.pattern, state_.Volume, good_.lift);
+    if (!summary.ok()) return;  // the same values passed in showState
     QStringList lines = texts::SummaryLines(summary.value(), locale_);
     lines << ui::PageCountLine(
-        ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_}, good_.paper),
-        good_.paper, locale_);
+        ui::PatternPageCount({pattern, good_.pattern, design_, locale_}, good_.paper), good_.paper,
+        locale_);
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
     payloadNegative_ = summary.value().payloadNegative;
-    return {};
+}
+
+// Laying out every piece of every gore takes longer than a frame: it runs on a thread of
+// its own with copies of its inputs, and only the newest run's result is taken.
+void SchnittMuster::startLayout() {
+    const int generation = ++layoutGeneration_;
+    if (!pattern_ || good_.pattern.material.kind == MaterialKind::None) {
+        PIC_Zuschnitt->clear();
+        layoutRunning_ = false;
+        BOX_ZuschnittLaeuft->hide();
+        return;
+    }
+    ++layoutStarts_;
+    layoutRunning_ = true;
+    BOX_ZuschnittLaeuft->show();
+    struct Outcome {
+        core::pattern::Pattern pattern;
+        std::optional<core::Result<core::pattern::Layout>> layout;
+    };
+    auto outcome = std::make_shared<Outcome>(Outcome{*pattern_, std::nullopt});
+    const core::pattern::PatternSettings settings = good_.pattern;
+    const core::Locale locale = locale_;
+    QThread* thread = QThread::create([outcome, settings, locale] {
+        outcome->layout = core::pattern::LayOutPattern(outcome->pattern, settings, locale);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, outcome, generation] {
+        if (generation != layoutGeneration_) return;  // a newer run or a cancel
+        layoutRunning_ = false;
+        BOX_ZuschnittLaeuft->hide();
+        const auto& layout = *outcome->layout;
+        if (!layout.ok()) {
+            LBL_Fehler->setText(texts::CalcErrorMessage(layout.error()));
+            LBL_Fehler->show();
+            PIC_Zuschnitt->clear();
+        } else {
+            pattern_->summary = outcome->pattern.summary;
+            PIC_Zuschnitt->setPlan(outcome->pattern.pieces, layout.value(), good_.pattern.material);
+            showSummaryOf(*pattern_);
+        }
+        emit layoutFinished();
+    });
+    thread->start();
+}
+
+void SchnittMuster::cancelLayout() {
+    ++layoutGeneration_;
+    layoutRunning_ = false;
+    BOX_ZuschnittLaeuft->hide();
 }
 
 // While a field is red the summary and the preview show the last good settings: the summary

@@ -27,7 +27,10 @@ class QPrinter;
 class QPushButton;
 class QTabWidget;
 
+class QProgressBar;
+
 namespace ui {
+class PlanPreview;
 class PatternPreview;
 class SideViewPreview;
 }  // namespace ui
@@ -66,8 +69,14 @@ class SchnittMuster : public QDialog {
     // Pages a print on this printer would have.
     int pageCountOn(const QPrinter& printer) const;
 
+    // The material layout runs off the window's thread; a change while it runs starts it
+    // again and drops the older result.
+    bool layoutRunning() const { return layoutRunning_; }
+    int layoutStarts() const { return layoutStarts_; }
+
   signals:
     void settingsChanged();
+    void layoutFinished();
 
   protected:
     void done(int result) override;
@@ -91,6 +100,9 @@ class SchnittMuster : public QDialog {
     QString showState(const core::PatternFormValues& values);
     void markStale(const QString& reason);
     void updateEnabledFields();
+    void showSummaryOf(const core::pattern::Pattern& pattern);
+    void startLayout();
+    void cancelLayout();
 
     const core::OrvoPara& state_;
     core::EnvelopeInputs design_;
@@ -114,6 +126,13 @@ class SchnittMuster : public QDialog {
     QCheckBox* CHK_HalbeBahn = nullptr;
     QComboBox* CBO_Material = nullptr;
     QComboBox* CBO_Papier = nullptr;
+    ui::PlanPreview* PIC_Zuschnitt = nullptr;
+    QWidget* BOX_ZuschnittLaeuft = nullptr;
+    QProgressBar* BAR_Zuschnitt = nullptr;
+    QPushButton* CMD_ZuschnittAbbrechen = nullptr;
+    int layoutGeneration_ = 0;  // the run whose result counts
+    int layoutStarts_ = 0;
+    bool layoutRunning_ = false;
     QTabWidget* TAB_Vorschau = nullptr;
     ui::PatternPreview* PIC_Muster = nullptr;
     ui::SideViewPreview* PIC_Ballon = nullptr;

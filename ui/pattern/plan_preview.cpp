@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/pattern/plan_preview.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "writers/plan_svg.h"
+
+namespace ui {
+
+PlanPreview::PlanPreview(QWidget* parent) : PatternView(parent) {}
+
+void PlanPreview::setPlan(std::vector<core::pattern::Piece> pieces, core::pattern::Layout layout,
+                          const core::pattern::Material& material) {
+    layout_ = std::move(layout);
+    material_ = material;
+    outlines_.clear();
+    // The same arrangement as the plan file: sheets side by side in rows, the roll in one.
+    QRectF extent;
+    for (const auto& placement : layout_.placements) {
+        core::pattern::Polygon outline =
+            core::pattern::PlacedOutline(pieces[placement.piece], placement, layout_.kind);
+        const writers::PlanOrigin origin = writers::SheetOrigin(placement.sheet, material_);
+        for (auto& p : outline) p = {p.x + origin.x, p.y + origin.y};
+        outlines_.push_back(std::move(outline));
+    }
+    if (layout_.kind == core::pattern::MaterialKind::Roll) {
+        extent = QRectF(0, -60, std::max(1.0, layout_.rollLength), material_.rollWidth + 60);
+    } else {
+        for (int sheet = 1; sheet <= layout_.sheets; ++sheet) {
+            const writers::PlanOrigin o = writers::SheetOrigin(sheet, material_);
+            extent = extent.united(
+                QRectF(o.x, o.y - 60, material_.sheetWidth, material_.sheetHeight + 60));
+        }
+    }
+    extent_ = extent;
+    contentChanged();
+}
+
+void PlanPreview::clear() {
+    outlines_.clear();
+    layout_ = {};
+    extent_ = {};
+    contentChanged();
+}
+
+QRectF PlanPreview::extent() const { return extent_; }
+
+void PlanPreview::paintContent(QPainter& painter) {
+    const QTransform toPixels = millimetresToPixels();
+    const QFontMetricsF metrics(painter.font());
+    painter.setPen(QPen(QColor(0x808080), 1.0));
+    if (layout_.kind == core::pattern::MaterialKind::Roll) {
+        const double length = layout_.rollLength, width = material_.rollWidth;
+        painter.drawLine(toPixels.map(QPointF(0, 0)), toPixels.map(QPointF(length, 0)));
+        painter.drawLine(toPixels.map(QPointF(0, width)), toPixels.map(QPointF(length, width)));
+        for (int metre = 1; metre * 1000.0 <= length; ++metre) {
+            const QPointF at = toPixels.map(QPointF(metre * 1000.0, 0));
+            painter.drawLine(at, at + QPointF(0, 6));
+            const QString text = QStringLiteral("%1 m").arg(metre);
+            painter.drawText(
+                at + QPointF(-metrics.horizontalAdvance(text) / 2, 8 + metrics.ascent()), text);
+        }
+    } else {
+        for (int sheet = 1; sheet <= layout_.sheets; ++sheet) {
+            const writers::PlanOrigin o = writers::SheetOrigin(sheet, material_);
+            const QRectF box =
+                toPixels.mapRect(QRectF(o.x, o.y, material_.sheetWidth, material_.sheetHeight));
+            painter.drawRect(box);
+            painter.drawText(QRectF(box.left(), box.bottom(), box.width(), metrics.height() + 4),
+                             Qt::AlignCenter, QStringLiteral("Bogen %1").arg(sheet));
+        }
+    }
+    painter.setPen(QPen(Qt::black, 1.2));
+    for (std::size_t i = 0; i < outlines_.size(); ++i) {
+        QPolygonF polygon;
+        for (const auto& p : outlines_[i]) polygon << toPixels.map(QPointF(p.x, p.y));
+        painter.drawPolygon(polygon);
+        const auto& placement = layout_.placements[i];
+        QString text =
+            QStringLiteral("%1 · %2").arg(QString::fromStdString(placement.id)).arg(placement.gore);
+        if (placement.rotation != 0) text += QStringLiteral(" · %1°").arg(placement.rotation);
+        const QRectF box = polygon.boundingRect();
+        if (box.width() > metrics.horizontalAdvance(text) && box.height() > metrics.height()) {
+            painter.drawText(box, Qt::AlignCenter, text);
+        }
+    }
+}
+
+}  // namespace ui
