@@ -60,6 +60,13 @@ enum class InputField {
     Profile,  // a profile file; `line` names the line
     Altitude,
     Humidity,
+    // The shape the pattern window builds, and its own inputs beside the design's.
+    ShapeKind,
+    ShapeSizeKind,
+    ShapeSphereRadius,
+    ShapeOpeningRadius,
+    ShapeTopRadius,
+    ShapeGores,
 };
 
 struct CalcError {

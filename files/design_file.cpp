@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -130,12 +131,82 @@ void CheckFormat(const QJsonObject& root, const QString& fileName) {
                           .arg(Quoted(fileName), which)
                           .arg(kDesignVersion)};
     }
-    if (!version.isDouble() || number != kDesignVersion) {
+    if (!version.isDouble() || (number != 1 && number != kDesignVersion)) {
         throw Problem{QStringLiteral("Die Datei %1 gibt keine gültige Entwurfsversion an "
                                      "(erwartet: %2).")
                           .arg(Quoted(fileName))
                           .arg(kDesignVersion)};
     }
+}
+
+// The shape's rows live in the "shape" group, written by hand: one "size" for the natural
+// shape's chosen kind, and the points of a profile.
+bool InShapeGroup(const SettingRow& row) { return row.key.substr(0, 6) == "shape."; }
+
+core::InputField SizeRow(core::pattern::NaturalSize kind) {
+    switch (kind) {
+        case core::pattern::NaturalSize::Height:
+            return core::InputField::ShapeHeight;
+        case core::pattern::NaturalSize::Diameter:
+            return core::InputField::ShapeDiameter;
+        case core::pattern::NaturalSize::Volume:
+            break;
+    }
+    return core::InputField::ShapeVolume;
+}
+
+std::vector<core::pattern::MeridianPoint> ReadProfilePoints(const QJsonObject& shape,
+                                                            const QString& fileName) {
+    const QJsonValue value = shape.value(QLatin1String("profile"));
+    std::vector<core::pattern::MeridianPoint> points;
+    if (value.isUndefined()) return points;
+    const auto bad = [&](qsizetype index) {
+        return Problem{QStringLiteral("In der Datei %1 ist der Punkt %2 von „shape.profile“ kein "
+                                      "Paar [r, z] aus zwei Zahlen.")
+                           .arg(Quoted(fileName))
+                           .arg(index + 1)};
+    };
+    if (!value.isArray()) {
+        throw Problem{QStringLiteral("In der Datei %1 ist der Wert „shape.profile“ keine Liste "
+                                     "von Punkten [r, z] in eckigen Klammern.")
+                          .arg(Quoted(fileName))};
+    }
+    const QJsonArray array = value.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonArray pair = array.at(i).toArray();
+        if (!array.at(i).isArray() || pair.size() != 2 || !pair.at(0).isDouble() ||
+            !pair.at(1).isDouble() || !std::isfinite(pair.at(0).toDouble()) ||
+            !std::isfinite(pair.at(1).toDouble())) {
+            throw bad(i);
+        }
+        points.push_back({pair.at(0).toDouble(), pair.at(1).toDouble()});
+    }
+    return points;
+}
+
+void ReadShape(const ObjectReader& top, const QJsonObject& root, const QString& fileName,
+               core::pattern::SettingValues& values,
+               std::vector<core::pattern::MeridianPoint>& profile) {
+    using core::InputField;
+    using core::pattern::RowOf;
+    const ObjectReader shape = top.Object("shape");
+    const auto choice = [&](InputField id, const char* key) {
+        const double fallback = core::pattern::ValueOf(values, id);
+        core::pattern::SetValue(values, id,
+                                shape.Choice(key, RowOf(id), static_cast<int>(fallback)));
+    };
+    const auto number = [&](InputField id, const char* key) {
+        const double fallback = core::pattern::ValueOf(values, id);
+        core::pattern::SetValue(values, id, shape.Number(key, fallback));
+    };
+    choice(InputField::ShapeKind, "kind");
+    choice(InputField::ShapeSizeKind, "size_kind");
+    number(SizeRow(values.shape.sizeKind), "size");
+    number(InputField::ShapeSphereRadius, "sphere_radius");
+    number(InputField::ShapeOpeningRadius, "opening_radius");
+    number(InputField::ShapeTopRadius, "top_radius");
+    number(InputField::ShapeGores, "gores");
+    profile = ReadProfilePoints(root.value(QLatin1String("shape")).toObject(), fileName);
 }
 
 // The row's key split at the dots: "pattern.material.kind" → pattern, material, kind.
@@ -169,6 +240,7 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
     // with a value out of them still opens and each surface can say what it refuses.
     core::pattern::SettingValues values = SettingsOf(defaults);
     for (const SettingRow& row : core::pattern::SettingRows()) {
+        if (InShapeGroup(row)) continue;
         const QStringList path = KeyPath(row);
         ObjectReader object = top;
         for (qsizetype i = 0; i + 1 < path.size(); ++i) {
@@ -192,8 +264,36 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
         }
         core::pattern::SetValue(values, row.id, value);
     }
+    ReadShape(top, root, fileName, values, d.profile);
     SetSettings(d, values);
     return d;
+}
+
+// Only the keys the chosen kind uses.
+QJsonObject ShapeJson(const Design& d) {
+    using core::pattern::ShapeKind;
+    const auto name = [](core::InputField id, double value) {
+        const std::string_view text =
+            core::pattern::ChoiceName(core::pattern::RowOf(id), static_cast<int>(value));
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    const core::pattern::ShapeSettings& shape = d.shape;
+    QJsonObject object{{"kind", name(core::InputField::ShapeKind, double(int(shape.kind)))},
+                       {"opening_radius", shape.openingRadius},
+                       {"top_radius", shape.topRadius},
+                       {"gores", shape.goreCount}};
+    if (shape.kind == ShapeKind::Sphere) object.insert("sphere_radius", shape.sphereRadius);
+    if (shape.kind == ShapeKind::Natural) {
+        object.insert("size_kind",
+                      name(core::InputField::ShapeSizeKind, double(int(shape.sizeKind))));
+        object.insert("size", core::pattern::ValueOf(SettingsOf(d), SizeRow(shape.sizeKind)));
+    }
+    if (shape.kind == ShapeKind::Profile) {
+        QJsonArray points;
+        for (const auto& point : d.profile) points.append(QJsonArray{point.radius, point.height});
+        object.insert("profile", points);
+    }
+    return object;
 }
 
 QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
@@ -275,6 +375,10 @@ QString DesignKey(core::InputField field) {
             return QStringLiteral("top_radius");
         case InputField::GoreCount:
             return QStringLiteral("gores");
+        case InputField::ShapeVolume:
+        case InputField::ShapeHeight:
+        case InputField::ShapeDiameter:
+            return QStringLiteral("shape.size");
         case InputField::None:
             return {};
         default:
@@ -290,9 +394,10 @@ QString DesignKey(core::InputField field) {
 }
 
 QByteArray DesignJson(const Design& d) {
+    const bool otherShape = d.shape.kind != core::pattern::ShapeKind::Design;
     QJsonObject root{
         {"format", QLatin1String(kDesignFormat)},
-        {"version", kDesignVersion},
+        {"version", otherShape ? kDesignVersion : 1},
         {"alpha", d.alpha},
         {"opening_radius", d.openingRadius},
         {"sphere_radius", d.sphereRadius},
@@ -301,6 +406,7 @@ QByteArray DesignJson(const Design& d) {
     };
     const core::pattern::SettingValues values = SettingsOf(d);
     for (const SettingRow& row : core::pattern::SettingRows()) {
+        if (InShapeGroup(row)) continue;
         const double value = core::pattern::ValueOf(values, row.id);
         QJsonValue json;
         switch (row.kind) {
@@ -319,6 +425,7 @@ QByteArray DesignJson(const Design& d) {
         }
         Put(root, KeyPath(row), 0, json);
     }
+    if (otherShape) root.insert(QLatin1String("shape"), ShapeJson(d));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
