@@ -23,7 +23,10 @@
 
 #include "core/number_format.h"
 #include "core/pattern/envelope_side_view.h"
+#include "core/air_lift.h"
 #include "core/pattern/pattern_summary.h"
+#include "core/pattern/shape_settings.h"
+#include "texts/shape_texts.h"
 #include "texts/pattern_texts.h"
 #include "texts/setting_texts.h"
 #include "ui/calc_error_message.h"
@@ -134,8 +137,9 @@ const char* NameOf(InputField field) {
 
 // The form's groups: which rows of the table stand under which title, and the switches and
 // choices that go with them.
-enum class Group { Gore, Material, Paper, Lift };
+enum class Group { Shape, Gore, Material, Paper, Lift };
 Group GroupOf(const core::pattern::SettingRow& row) {
+    if (row.key.starts_with("shape.")) return Group::Shape;
     if (row.key.starts_with("paper.")) return Group::Paper;
     if (row.key.starts_with("lift.")) return Group::Lift;
     if (row.key.starts_with("pattern.material.")) return Group::Material;
@@ -178,6 +182,8 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     connect(CHK_HalbeBahn, &QCheckBox::toggled, this, &SchnittMuster::recompute);
     connect(CBO_Material, &QComboBox::currentIndexChanged, this, &SchnittMuster::materialChosen);
     connect(CBO_Papier, &QComboBox::currentIndexChanged, this, &SchnittMuster::paperChosen);
+    for (QComboBox* box : {CBO_Form, CBO_Groesse})
+        connect(box, &QComboBox::currentIndexChanged, this, &SchnittMuster::paperChosen);
 
     recompute();
     const QSize remembered =
@@ -203,6 +209,7 @@ QWidget* SchnittMuster::buildForm() {
         groups[id] = layout;
         return layout;
     };
+    QFormLayout* shape = group(Group::Shape, texts::SettingCaption(InputField::ShapeKind));
     QFormLayout* gore = group(Group::Gore, QStringLiteral("Bahn"));
     QFormLayout* material = group(Group::Material, QStringLiteral("Material"));
     QFormLayout* paper = group(Group::Paper, QStringLiteral("Papier für den 1:1-Druck"));
@@ -217,8 +224,27 @@ QWidget* SchnittMuster::buildForm() {
     for (const auto& choice : core::pattern::RowOf(InputField::PaperKind).choices) {
         CBO_Papier->addItem(texts::ChoiceCaption(InputField::PaperKind, choice.value));
     }
-    for (QComboBox* box : {CBO_Material, CBO_Papier})
+    CBO_Form = new QComboBox;
+    CBO_Form->setObjectName("CBO_Form");
+    for (const auto& choice : core::pattern::RowOf(InputField::ShapeKind).choices) {
+        CBO_Form->addItem(texts::ChoiceCaption(InputField::ShapeKind, choice.value));
+    }
+    CBO_Groesse = new QComboBox;
+    CBO_Groesse->setObjectName("CBO_Groesse");
+    for (const auto& choice : core::pattern::RowOf(InputField::ShapeSizeKind).choices) {
+        CBO_Groesse->addItem(texts::ChoiceCaption(InputField::ShapeSizeKind, choice.value));
+    }
+    for (QComboBox* box : {CBO_Material, CBO_Papier, CBO_Form, CBO_Groesse})
         ui::SetColors(box, ui::kButtonColor, ui::kBlack);
+    shape->addRow(CBO_Form);
+    auto* sizeCaption = new QLabel(texts::SettingCaption(InputField::ShapeSizeKind));
+    Caption(sizeCaption);
+    shape->addRow(sizeCaption, CBO_Groesse);
+    LBL_Formgroessen = new QLabel;
+    LBL_Formgroessen->setObjectName("LBL_Formgroessen");
+    LBL_Formgroessen->setWordWrap(true);
+    Caption(LBL_Formgroessen);
+    shape->addRow(LBL_Formgroessen);
     material->addRow(CBO_Material);
     paper->addRow(CBO_Papier);
 
@@ -303,7 +329,10 @@ QLayout* SchnittMuster::buildPreview() {
     QFont bold = LBL_Nutzlast->font();
     bold.setBold(true);
     LBL_Nutzlast->setFont(bold);
-    for (QLabel* label : {LBL_Zusammenfassung, LBL_Nutzlast}) {
+    LBL_Auftrieb = new QLabel;
+    LBL_Auftrieb->setObjectName("LBL_Auftrieb");
+    LBL_Auftrieb->setWordWrap(true);
+    for (QLabel* label : {LBL_Zusammenfassung, LBL_Nutzlast, LBL_Auftrieb}) {
         ui::SetColors(label, ui::kWhite, ui::kBlack);
         summaryLayout->addWidget(label);
     }
@@ -372,6 +401,9 @@ core::PatternFormTexts SchnittMuster::formTexts() const {
     t.base.pattern.halfGore = CHK_HalbeBahn->isChecked();
     t.base.pattern.material.kind = kMaterials[std::max(0, CBO_Material->currentIndex())].kind;
     t.base.paper.kind = static_cast<PaperKind>(std::max(0, CBO_Papier->currentIndex()));
+    t.base.shape.kind = static_cast<core::pattern::ShapeKind>(std::max(0, CBO_Form->currentIndex()));
+    t.base.shape.sizeKind =
+        static_cast<core::pattern::NaturalSize>(std::max(0, CBO_Groesse->currentIndex()));
     for (const auto& [field, f] : fields_) t.numbers[field] = Std(f.edit->text());
     return t;
 }
@@ -399,8 +431,15 @@ void SchnittMuster::fillForm(const core::PatternFormTexts& t) {
     }
     CBO_Material->setCurrentIndex(material);
     CBO_Papier->setCurrentIndex(static_cast<int>(t.base.paper.kind));
+    CBO_Form->setCurrentIndex(static_cast<int>(t.base.shape.kind));
+    CBO_Groesse->setCurrentIndex(static_cast<int>(t.base.shape.sizeKind));
     filling_ = false;
     updateEnabledFields();
+}
+
+void SchnittMuster::setProfile(std::vector<core::pattern::MeridianPoint> points) {
+    profile_ = std::move(points);
+    recompute();
 }
 
 void SchnittMuster::setSettings(const core::PatternFormValues& values) {
@@ -439,6 +478,7 @@ void SchnittMuster::updateEnabledFields() {
     const MaterialChoice& c = kMaterials[std::max(0, CBO_Material->currentIndex())];
     const core::PatternFormValues base = formTexts().base;
     for (auto& [field, f] : fields_) f.edit->setEnabled(core::pattern::Applies(base, field));
+    CBO_Groesse->setEnabled(core::pattern::Applies(base, InputField::ShapeSizeKind));
     // A preset fixes the material's size.
     for (InputField field :
          {InputField::SheetWidth, InputField::SheetHeight, InputField::RollWidth}) {
@@ -476,7 +516,24 @@ void SchnittMuster::recompute() {
         return;  // the preview and the summary keep the last good state
     }
 
-    auto built = core::pattern::BuildPattern(state_, reading.values.pattern, locale_);
+    // The design comes from the geometry window's calculation, every other shape from the
+    // form; both give the pattern, the shape's sizes and the physical lift.
+    const bool design = reading.values.shape.kind == core::pattern::ShapeKind::Design;
+    auto shape = design ? core::pattern::MakeDesignShape(state_, locale_)
+                        : core::pattern::MakeChosenShape(reading.values.shape, profile_, locale_);
+    if (!shape.ok()) {
+        usable_ = false;
+        const InputField field = shape.error().field;
+        if (fields_.count(field)) markProblems({shape.error()});
+        LBL_Fehler->setText(field == InputField::Profile
+                                ? texts::ProfileProblem(shape.error(), locale_)
+                                : ui::CalcErrorMessage(shape.error()));
+        LBL_Fehler->show();
+        return;
+    }
+    auto built = design
+                     ? core::pattern::BuildPattern(state_, reading.values.pattern, locale_)
+                     : core::pattern::BuildPattern(*shape.value(), reading.values.pattern, locale_);
     if (!built.ok()) {
         usable_ = false;
         // A setting the geometry refuses is marked like one the form refuses, and kept too.
@@ -489,8 +546,20 @@ void SchnittMuster::recompute() {
         LBL_Fehler->show();
         return;
     }
-    const auto summary = core::BuildPatternSummary(built.value(), reading.values.pattern,
-                                                   state_.Volume, reading.values.lift);
+    const double volume = design ? state_.Volume : shape.value()->Volume();
+    const auto summary = core::BuildPatternSummary(built.value(), reading.values.pattern, volume,
+                                                   reading.values.lift);
+    const core::LiftConditions conditions{reading.values.lift.outside, reading.values.lift.inside,
+                                          reading.values.site.altitude,
+                                          reading.values.site.humidity};
+    const auto airLift = core::ComputeAirLift(conditions, shape.value()->Volume(),
+                                              built.value().summary.massInAll, locale_);
+    if (!airLift.ok()) {
+        usable_ = false;
+        LBL_Fehler->setText(ui::CalcErrorMessage(airLift.error()));
+        LBL_Fehler->show();
+        return;
+    }
     if (!summary.ok()) {
         usable_ = false;
         LBL_Fehler->setText(ui::CalcErrorMessage(summary.error()));
@@ -508,6 +577,8 @@ void SchnittMuster::recompute() {
         good_.paper, locale_);
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
+    LBL_Auftrieb->setText(texts::AirLiftLine(conditions, airLift.value(), locale_));
+    LBL_Formgroessen->setText(texts::ShapeSizesLine(*shape.value(), locale_));
     ui::SetColors(LBL_Nutzlast, ui::kWhite,
                   summary.value().payloadNegative ? QRgb(0xD00000) : ui::kBlack);
     emit settingsChanged();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/design_state.h"
 #include "core/envelope.h"
@@ -48,6 +49,9 @@ class SchnittMuster : public QDialog {
     // Fills the form from a design file and recomputes; these are the values kept for every
     // field the window refuses.
     void setSettings(const core::PatternFormValues& values);
+    // The builder's own profile (mm, from the mouth upwards) for the shape "Eigenes Profil".
+    void setProfile(std::vector<core::pattern::MeridianPoint> points);
+    const std::vector<core::pattern::MeridianPoint>& profile() const { return profile_; }
     // Whether every field reads and the pattern could be built from them.
     bool settingsUsable() const { return usable_; }
     const std::optional<core::pattern::Pattern>& pattern() const { return pattern_; }
@@ -96,6 +100,7 @@ class SchnittMuster : public QDialog {
     core::PatternFormValues kept_;    // what the design keeps
     core::PatternFormValues good_;    // the last complete and usable settings, for the files
     std::optional<core::pattern::Pattern> pattern_;
+    std::vector<core::pattern::MeridianPoint> profile_;
     bool usable_ = false;
     bool filling_ = false;
     SavePathLookup savePathLookup_;
@@ -109,6 +114,10 @@ class SchnittMuster : public QDialog {
     QCheckBox* CHK_HalbeBahn = nullptr;
     QComboBox* CBO_Material = nullptr;
     QComboBox* CBO_Papier = nullptr;
+    QComboBox* CBO_Form = nullptr;     // the shape
+    QComboBox* CBO_Groesse = nullptr;  // which size fixes the natural shape
+    QLabel* LBL_Formgroessen = nullptr;
+    QLabel* LBL_Auftrieb = nullptr;  // lift by the standard atmosphere
     QTabWidget* TAB_Vorschau = nullptr;
     ui::PatternPreview* PIC_Muster = nullptr;
     ui::SideViewPreview* PIC_Ballon = nullptr;
