@@ -45,7 +45,7 @@ struct Drawn {
 Drawn Draw(const Job& job) {
     const auto pattern = core::pattern::BuildPattern(job.state, job.settings, job.point);
     if (!pattern) std::abort();
-    const writers::TitleInputs inputs{kDefaults, job.point, job.settings, {}};
+    const writers::TitleInputs inputs{kDefaults, job.point, job.settings};
     return {writers::LayOutPattern(pattern.value()),
             writers::TitleBlockLines(inputs, pattern.value(), job.point, {2026, 12, 13})};
 }

@@ -97,11 +97,11 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     }
 
     if (!request.output.isEmpty()) {
-        writers::TitleInputs inputs{request.design, point, request.settings, {}};
-        if (!design)
-            inputs.shapeLine = texts::ShapeLine(request.shape, writers::SystemLabelLocale());
-        const QStringList title = writers::TitleBlockLines(
-            inputs, pattern, writers::SystemLabelLocale(), writers::PatternDate());
+        const writers::TitleInputs inputs{request.design, point, request.settings};
+        QStringList title = writers::TitleBlockLines(inputs, pattern, writers::SystemLabelLocale(),
+                                                     writers::PatternDate());
+        // Another shape stands in the design's line.
+        if (!design) title[1] = texts::ShapeLine(request.shape, writers::SystemLabelLocale());
         // The paper settings were checked with the options.
         if (*request.format == writers::PatternFormat::Pdf && !request.quiet) {
             const int pages = writers::PdfPageCount(pattern, title, request.paper);

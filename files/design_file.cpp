@@ -125,15 +125,16 @@ void CheckFormat(const QJsonObject& root, const QString& fileName) {
         const QString which =
             number <= 999999.0 ? QStringLiteral("der Version %1").arg(static_cast<qint64>(number))
                                : QStringLiteral("einer neueren Version");
-        throw Problem{QStringLiteral("Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur "
-                                     "Version %3. Bitte eine neuere Ausgabe von Ballonschnitt "
-                                     "verwenden.")
-                          .arg(Quoted(fileName), which)
-                          .arg(kDesignVersion)};
+        throw Problem{
+            QStringLiteral("Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur "
+                           "die Versionen 1 und %3. Bitte eine neuere Ausgabe von Ballonschnitt "
+                           "verwenden.")
+                .arg(Quoted(fileName), which)
+                .arg(kDesignVersion)};
     }
     if (!version.isDouble() || (number != 1 && number != kDesignVersion)) {
         throw Problem{QStringLiteral("Die Datei %1 gibt keine gültige Entwurfsversion an "
-                                     "(erwartet: %2).")
+                                     "(erwartet: 1 oder %2).")
                           .arg(Quoted(fileName))
                           .arg(kDesignVersion)};
     }

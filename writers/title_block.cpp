@@ -109,7 +109,7 @@ QStringList TitleBlockLines(const TitleInputs& inputs, const core::pattern::Patt
     const auto& m = inputs.settings.material;
     return {
         QStringLiteral("Schnittmuster einer Ballonbahn, Maßstab 1:1, Maße in mm"),
-        inputs.shapeLine.isEmpty() ? DesignLine(d, from, labels) : inputs.shapeLine,
+        DesignLine(d, from, labels),
         QStringLiteral("Berechnungsschritte: %1, Bahnlänge %2, größte Breite %3")
             .arg(Text(core::DisplayText(inputs.settings.steps, labels)),
                  Mm(pattern.goreLength, labels), Mm(pattern.maxWidth, labels)),

@@ -18,7 +18,6 @@ struct TitleInputs {
     core::EnvelopeInputs design;  // the five input texts, as given
     core::Locale designLocale;    // the locale those texts are written in
     core::pattern::PatternSettings settings;
-    QString shapeLine;  // another shape than the design: stands in place of the design line
 };
 
 // "Winkel Alpha 44°, Öffnungsradius 623 mm, …, 12 Bahnen": the design's five inputs, written

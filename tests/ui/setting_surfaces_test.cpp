@@ -194,6 +194,15 @@ const std::pair<InputField, const char*> kNames[] = {
     {InputField::TileOverlap, "TXT_KachelUeberlappung"},
     {InputField::OutsideTemperature, "TXT_Aussen"},
     {InputField::InsideTemperature, "TXT_Innen"},
+    {InputField::ShapeVolume, "TXT_Volumen"},
+    {InputField::ShapeHeight, "TXT_Hoehe"},
+    {InputField::ShapeDiameter, "TXT_Durchmesser"},
+    {InputField::ShapeSphereRadius, "TXT_Kugelradius"},
+    {InputField::ShapeOpeningRadius, "TXT_Oeffnungsradius"},
+    {InputField::ShapeTopRadius, "TXT_Topradius"},
+    {InputField::ShapeGores, "TXT_Bahnen"},
+    {InputField::Altitude, "TXT_Starthoehe"},
+    {InputField::Humidity, "TXT_Luftfeuchte"},
 };
 }  // namespace
 

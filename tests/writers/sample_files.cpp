@@ -21,7 +21,7 @@ namespace {
 
 bool WriteAll(const QDir& dir, const QString& name, const core::pattern::Pattern& pattern) {
     const writers::TitleInputs inputs{
-        {"44", "623", "2300", "378", "12"}, writers::PointLocale(), {}, {}};
+        {"44", "623", "2300", "378", "12"}, writers::PointLocale(), {}};
     const QStringList title = writers::TitleBlockLines(
         inputs, pattern, writers::SystemLabelLocale(), writers::PatternDate());
     const writers::PatternDrawing drawing = writers::LayOutPattern(pattern);

@@ -21,14 +21,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/air_lift.h"
 #include "core/number_format.h"
 #include "core/pattern/envelope_side_view.h"
-#include "core/air_lift.h"
 #include "core/pattern/pattern_summary.h"
 #include "core/pattern/shape_settings.h"
-#include "texts/shape_texts.h"
 #include "texts/pattern_texts.h"
 #include "texts/setting_texts.h"
+#include "texts/shape_texts.h"
 #include "ui/calc_error_message.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
@@ -126,6 +126,15 @@ const FieldName kFieldNames[] = {
     {InputField::TileOverlap, "TXT_KachelUeberlappung"},
     {InputField::OutsideTemperature, "TXT_Aussen"},
     {InputField::InsideTemperature, "TXT_Innen"},
+    {InputField::ShapeVolume, "TXT_Volumen"},
+    {InputField::ShapeHeight, "TXT_Hoehe"},
+    {InputField::ShapeDiameter, "TXT_Durchmesser"},
+    {InputField::ShapeSphereRadius, "TXT_Kugelradius"},
+    {InputField::ShapeOpeningRadius, "TXT_Oeffnungsradius"},
+    {InputField::ShapeTopRadius, "TXT_Topradius"},
+    {InputField::ShapeGores, "TXT_Bahnen"},
+    {InputField::Altitude, "TXT_Starthoehe"},
+    {InputField::Humidity, "TXT_Luftfeuchte"},
 };
 
 const char* NameOf(InputField field) {
@@ -401,7 +410,8 @@ core::PatternFormTexts SchnittMuster::formTexts() const {
     t.base.pattern.halfGore = CHK_HalbeBahn->isChecked();
     t.base.pattern.material.kind = kMaterials[std::max(0, CBO_Material->currentIndex())].kind;
     t.base.paper.kind = static_cast<PaperKind>(std::max(0, CBO_Papier->currentIndex()));
-    t.base.shape.kind = static_cast<core::pattern::ShapeKind>(std::max(0, CBO_Form->currentIndex()));
+    t.base.shape.kind =
+        static_cast<core::pattern::ShapeKind>(std::max(0, CBO_Form->currentIndex()));
     t.base.shape.sizeKind =
         static_cast<core::pattern::NaturalSize>(std::max(0, CBO_Groesse->currentIndex()));
     for (const auto& [field, f] : fields_) t.numbers[field] = Std(f.edit->text());
@@ -554,12 +564,7 @@ void SchnittMuster::recompute() {
                                           reading.values.site.humidity};
     const auto airLift = core::ComputeAirLift(conditions, shape.value()->Volume(),
                                               built.value().summary.massInAll, locale_);
-    if (!airLift.ok()) {
-        usable_ = false;
-        LBL_Fehler->setText(ui::CalcErrorMessage(airLift.error()));
-        LBL_Fehler->show();
-        return;
-    }
+
     if (!summary.ok()) {
         usable_ = false;
         LBL_Fehler->setText(ui::CalcErrorMessage(summary.error()));
@@ -577,7 +582,10 @@ void SchnittMuster::recompute() {
         good_.paper, locale_);
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
-    LBL_Auftrieb->setText(texts::AirLiftLine(conditions, airLift.value(), locale_));
+    // The physical model takes a narrower range of temperatures than the table; outside it
+    // the pattern stands and the line says why it has no figure.
+    LBL_Auftrieb->setText(airLift.ok() ? texts::AirLiftLine(conditions, airLift.value(), locale_)
+                                       : ui::CalcErrorMessage(airLift.error()));
     LBL_Formgroessen->setText(texts::ShapeSizesLine(*shape.value(), locale_));
     ui::SetColors(LBL_Nutzlast, ui::kWhite,
                   summary.value().payloadNegative ? QRgb(0xD00000) : ui::kBlack);

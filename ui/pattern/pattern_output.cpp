@@ -19,7 +19,7 @@ namespace ui {
 namespace {
 
 QStringList TitleLines(const PatternOutput& o) {
-    const writers::TitleInputs inputs{o.design, o.designLocale, o.settings, {}};
+    const writers::TitleInputs inputs{o.design, o.designLocale, o.settings};
     return writers::TitleBlockLines(inputs, o.pattern, writers::SystemLabelLocale(),
                                     writers::PatternDate());
 }
