@@ -2,13 +2,18 @@
 #include "cli/muster_command.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #include "cli/muster_messages.h"
 #include "cli/muster_options.h"
 #include "cli/muster_summary.h"
+#include "core/air_lift.h"
 #include "core/envelope.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
+#include "core/pattern/setting_table.h"
+#include "core/pattern/shapes.h"
+#include "texts/shape_texts.h"
 #include "texts/title_block_texts.h"
 #include "writers/label_locale.h"
 #include "writers/output_size.h"
@@ -54,14 +59,49 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     const MusterRequest& request = parsed.request;
     const core::Locale point = writers::PointLocale();
 
-    core::OrvoPara state;
-    const auto envelope = core::ComputeEnvelope(request.design, state, point);
-    if (!envelope) return Fail(err, CalcFailureMessage(envelope.error(), request.sources));
-    auto pattern = core::pattern::BuildPatternForLayout(state, request.settings, point);
-    if (!pattern) return Fail(err, CalcFailureMessage(pattern.error(), request.sources));
+    // The design comes from the envelope calculation, every other shape from its settings.
+    const bool design = request.shape.kind == core::pattern::ShapeKind::Design;
+    core::pattern::ShapePtr shape;
+    std::optional<core::pattern::Pattern> built;
+    if (design) {
+        core::OrvoPara state;
+        const auto envelope = core::ComputeEnvelope(request.design, state, point);
+        if (!envelope) return Fail(err, CalcFailureMessage(envelope.error(), request.sources));
+        auto pattern = core::pattern::BuildPatternForLayout(state, request.settings, point);
+        if (!pattern) return Fail(err, CalcFailureMessage(pattern.error(), request.sources));
+        auto made = core::pattern::MakeDesignShape(state, point);
+        if (!made) return Fail(err, CalcFailureMessage(made.error(), request.sources));
+        built = std::move(pattern.value());
+        shape = made.value();
+    } else {
+        auto made = core::pattern::MakeChosenShape(request.shape, request.profile, point);
+        if (!made) {
+            const core::CalcError& error = made.error();
+            if (error.field == core::InputField::Profile) {
+                const auto source = request.sources.find(core::InputField::Profile);
+                const QString where =
+                    source != request.sources.end() ? source->second : QStringLiteral("--profile");
+                return Fail(err,
+                            where + QStringLiteral(": ") + texts::ProfileProblem(error, point));
+            }
+            return Fail(err, CalcFailureMessage(error, request.sources));
+        }
+        shape = made.value();
+        auto pattern = core::pattern::BuildPatternForLayout(*shape, request.settings, point);
+        if (!pattern) return Fail(err, CalcFailureMessage(pattern.error(), request.sources));
+        built = std::move(pattern.value());
+    }
+    core::pattern::Pattern& pattern = *built;
     // The material figures come from laying every piece of every gore out.
-    const auto layout = core::pattern::LayOutPattern(pattern.value(), request.settings, point);
+    const auto layout = core::pattern::LayOutPattern(pattern, request.settings, point);
     if (!layout) return Fail(err, CalcFailureMessage(layout.error(), request.sources));
+    const core::LiftConditions conditions{request.lift.outside, request.lift.inside,
+                                          request.site.altitude, request.site.humidity};
+    const auto lift =
+        core::ComputeAirLift(conditions, shape->Volume(), pattern.summary.massInAll, point);
+    if (request.summary && !lift) {
+        return Fail(err, CalcFailureMessage(lift.error(), request.sources));
+    }
 
     if (!request.plan.isEmpty()) {
         if (layout.value().kind == core::pattern::MaterialKind::None) {
@@ -70,18 +110,20 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         }
         const QString problem = writers::SaveBytes(
             request.plan,
-            writers::PlanSvgDocument(pattern.value().pieces, layout.value(),
-                                     request.settings.material, writers::SystemLabelLocale()));
+            writers::PlanSvgDocument(pattern.pieces, layout.value(), request.settings.material,
+                                     writers::SystemLabelLocale()));
         if (!problem.isEmpty()) return Fail(err, QStringLiteral("--plan: ") + problem);
     }
 
     if (!request.output.isEmpty()) {
         const texts::TitleInputs inputs{request.design, point, request.settings};
-        const QStringList title = texts::TitleBlockLines(
-            inputs, pattern.value(), writers::SystemLabelLocale(), writers::PatternDate());
+        QStringList title = texts::TitleBlockLines(inputs, pattern, writers::SystemLabelLocale(),
+                                                   writers::PatternDate());
+        // Another shape stands in the design's line.
+        if (!design) title[1] = texts::ShapeLine(request.shape, writers::SystemLabelLocale());
         // The paper settings were checked with the options.
         if (*request.format == writers::PatternFormat::Pdf && !request.quiet) {
-            const int pages = writers::PdfPageCount(pattern.value(), title, request.paper);
+            const int pages = writers::PdfPageCount(pattern, title, request.paper);
             if (writers::IsLargeOutput(pages)) {
                 Print(err, QStringLiteral("ballonschnitt-muster: Warnung: Das PDF wird sehr "
                                           "groß: %1.\n")
@@ -92,13 +134,20 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         const QString problem =
             request.output == QLatin1String("-")
                 ? writers::WritePatternToStream(out, QStringLiteral("Standardausgabe"),
-                                                *request.format, pattern.value(), title,
-                                                request.paper)
-                : writers::WritePatternFile(request.output, *request.format, pattern.value(), title,
+                                                *request.format, pattern, title, request.paper)
+                : writers::WritePatternFile(request.output, *request.format, pattern, title,
                                             request.paper);
         if (!problem.isEmpty()) return Fail(err, QStringLiteral("-o: ") + problem);
     }
-    if (request.summary) Print(out, SummaryJson(pattern.value(), request.settings, layout.value()));
+    if (request.summary) {
+        const std::string_view kind =
+            core::pattern::ChoiceName(core::pattern::RowOf(core::InputField::ShapeKind),
+                                      static_cast<int>(request.shape.kind));
+        const SummaryShape facts{
+            QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())), shape.get(),
+            lift.value()};
+        Print(out, SummaryJson(pattern, request.settings, layout.value(), facts));
+    }
     return 0;
 }
 

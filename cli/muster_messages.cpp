@@ -63,6 +63,17 @@ QString OptionOf(core::InputField field) {
             return QStringLiteral("--altitude");
         case InputField::Humidity:
             return QStringLiteral("--humidity");
+        case InputField::ShapeKind:
+            return QStringLiteral("--shape");
+        case InputField::ShapeSphereRadius:
+            return QStringLiteral("--sphere-radius");
+        case InputField::ShapeOpeningRadius:
+            return QStringLiteral("--opening-radius");
+        case InputField::ShapeTopRadius:
+            return QStringLiteral("--top-radius");
+        case InputField::ShapeGores:
+            return QStringLiteral("--gores");
+        case InputField::ShapeSizeKind:
         case InputField::None:
             return {};
     }

@@ -2,6 +2,7 @@
 #include "cli/muster_options.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "files/design_file.h"
 #include "files/json_scan.h"
 #include "texts/setting_texts.h"
+#include "texts/shape_texts.h"
 #include "writers/label_locale.h"
 #include "writers/tile_layout.h"
 
@@ -34,10 +36,16 @@ constexpr OptionEntry kDesignOptions[] = {
     {"design", "DATEI",
      "Entwurfsdatei (.ballon) mit Entwurf und Einstellungen; weitere Optionen gehen ihr vor."},
     {"alpha", "GRAD", "Kegelwinkel Alpha in Grad (Vorgabe 44)."},
-    {"opening-radius", "MM", "Öffnungsradius r in mm (Vorgabe 623)."},
-    {"sphere-radius", "MM", "Kugelradius R in mm (Vorgabe 2300)."},
-    {"top-radius", "MM", "Topradius E in mm (Vorgabe 378)."},
-    {"gores", "ANZAHL", "Anzahl der Bahnen N (Vorgabe 12)."},
+    {"opening-radius", "MM",
+     "Öffnungsradius r in mm (Vorgabe 623; bei anderen Formen 300, 0 bis 10000)."},
+    {"sphere-radius", "MM",
+     "Kugelradius R in mm (Vorgabe 2300; für --shape sphere 1500, 50 bis 10000)."},
+    {"top-radius", "MM", "Topradius E in mm (Vorgabe 378; bei anderen Formen 0, 0 bis 10000)."},
+    {"gores", "ANZAHL",
+     "Anzahl der Bahnen N (Vorgabe 12; bei anderen Formen ganze Zahl von 1 bis 999)."},
+    {"profile", "DATEI",
+     "Eigenes Profil: je Zeile Radius und Höhe in mm, von der Öffnung aufwärts; setzt "
+     "--shape profile."},
 };
 
 // Options that set several rows of the table at once; the rows' own options go before them.
@@ -79,6 +87,12 @@ QString ValueName(const SettingRow& row) {
             return QStringLiteral("G");
         case core::pattern::Unit::DegreeCelsius:
             return QStringLiteral("GRAD");
+        case core::pattern::Unit::CubicMetre:
+            return QStringLiteral("M3");
+        case core::pattern::Unit::Metre:
+            return QStringLiteral("M");
+        case core::pattern::Unit::Percent:
+            return QStringLiteral("PROZENT");
         case core::pattern::Unit::None:
             break;
     }
@@ -166,6 +180,7 @@ bool ReadDesignFile(const QString& path, MusterRequest& request,
                                           plain(design.sphereRadius), plain(design.topRadius),
                                           plain(design.gores)};
     values = files::SettingsOf(design);
+    request.profile = design.profile;
     const QString file = QFileInfo(path).fileName();
     request.sources[InputField::None] = QStringLiteral("Entwurf „%1“").arg(file);
     for (const InputField input :
@@ -176,6 +191,35 @@ bool ReadDesignFile(const QString& path, MusterRequest& request,
     for (const SettingRow& row : core::pattern::SettingRows()) {
         request.sources[row.id] = files::DesignSource(file, Latin(row.key));
     }
+    return true;
+}
+
+// A profile file, its errors named by file and line.
+bool ReadProfileFile(const QString& path, MusterRequest& request, QString& error) {
+    const QString name = files::VisibleText(QFileInfo(path).fileName());
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral(
+                    "--profile: Die Datei „%1“ lässt sich nicht öffnen: Sie fehlt, ist "
+                    "ein Ordner oder darf nicht gelesen werden.")
+                    .arg(name);
+        return false;
+    }
+    if (file.size() > (qint64{1} << 24)) {
+        error =
+            QStringLiteral("--profile: Die Datei „%1“ ist für ein Profil viel zu groß.").arg(name);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const auto points = core::pattern::ReadProfile(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!points) {
+        error = QStringLiteral("--profile „%1“, %2")
+                    .arg(name, texts::ProfileProblem(points.error(), writers::PointLocale()));
+        return false;
+    }
+    request.profile = points.value();
+    request.sources[InputField::Profile] = QStringLiteral("--profile „%1“").arg(name);
     return true;
 }
 
@@ -294,6 +338,58 @@ bool ReadRows(const Reader& r, core::pattern::SettingValues& values, MusterReque
         if (!ok) return false;
     }
     return true;
+}
+
+// The design's own options give a shape other than the design its r, E, gore count and the
+// sphere's radius; --volume, --height or --diameter pick the natural shape's size.
+bool ReadShapeOptions(const Reader& r, core::pattern::SettingValues& values, MusterRequest& request,
+                      QString& error) {
+    using core::pattern::NaturalSize;
+    using core::pattern::ShapeKind;
+    int sizes = 0;
+    for (const auto& [name, kind] :
+         {std::pair{"volume", NaturalSize::Volume}, std::pair{"height", NaturalSize::Height},
+          std::pair{"diameter", NaturalSize::Diameter}}) {
+        if (!r.set(name)) continue;
+        ++sizes;
+        SetRow(InputField::ShapeSizeKind, static_cast<double>(kind), OptionName(name), values,
+               request);
+    }
+    if (sizes > 1) {
+        error = QStringLiteral(
+            "Die Optionen --volume, --height und --diameter schließen einander aus: die "
+            "natürliche Form hat eine Größe.");
+        return false;
+    }
+    if (r.set("profile") && !r.set("shape")) {
+        SetRow(InputField::ShapeKind, static_cast<double>(ShapeKind::Profile),
+               OptionName("profile"), values, request);
+    }
+    if (values.shape.kind == ShapeKind::Design) return true;
+    const struct {
+        const char* name;
+        InputField row;
+    } own[] = {
+        {"sphere-radius", InputField::ShapeSphereRadius},
+        {"opening-radius", InputField::ShapeOpeningRadius},
+        {"top-radius", InputField::ShapeTopRadius},
+        {"gores", InputField::ShapeGores},
+    };
+    for (const auto& entry : own) {
+        if (!r.set(entry.name)) continue;
+        if (!SetNumber(core::pattern::RowOf(entry.row), OptionName(entry.name), r.value(entry.name),
+                       values, request, error)) {
+            return false;
+        }
+    }
+    if (values.shape.kind != ShapeKind::Profile) return true;
+    if (!r.set("profile")) {
+        if (!request.profile.empty()) return true;  // from the design file
+        error =
+            QStringLiteral("Die Form profile braucht die Profildatei: --profile DATEI angeben.");
+        return false;
+    }
+    return ReadProfileFile(r.value("profile"), request, error);
 }
 
 // Every setting that applies within the table's bounds, named as the user gave it.
@@ -442,18 +538,21 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
     MusterRequest& request = outcome.request;
     Reader r(parser);
     QString error;
-    core::pattern::SettingValues values{request.settings, request.paper, request.lift};
+    core::pattern::SettingValues values{request.settings, request.paper, request.lift,
+                                        request.shape, request.site};
     if (r.set("design") && !ReadDesignFile(r.value("design"), request, values, error)) {
         return fail(error);
     }
     if (!ReadDesign(parser, request, error)) return fail(error);
     if (!ReadAliases(r, values, request, error) || !ReadRows(r, values, request, error) ||
-        !CheckValues(values, request, error)) {
+        !ReadShapeOptions(r, values, request, error) || !CheckValues(values, request, error)) {
         return fail(error);
     }
     request.settings = values.pattern;
     request.paper = values.paper;
     request.lift = values.lift;
+    request.shape = values.shape;
+    request.site = values.site;
     if (!ReadOutput(r, request, error)) return fail(error);
     return outcome;
 }

@@ -8,11 +8,13 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/envelope.h"
 #include "core/lift.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern_settings.h"
+#include "core/pattern/shape_settings.h"
 #include "writers/pattern_file.h"
 
 namespace cli {
@@ -26,6 +28,9 @@ struct MusterRequest {
     core::pattern::PatternSettings settings;
     core::pattern::PaperSettings paper;
     core::LiftTemperatures lift;
+    core::pattern::ShapeSettings shape;  // the design unless --shape (or the file) says other
+    core::pattern::LiftSite site;
+    std::vector<core::pattern::MeridianPoint> profile;  // from --profile or the design file
     // Where each input that is not its default came from, as messages name it: "--seam",
     // "Entwurf „a.ballon“, „steps“"; under InputField::None the design file itself.
     std::map<core::InputField, QString> sources;

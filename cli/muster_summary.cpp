@@ -21,7 +21,7 @@ double Rounded(double value, int decimals) {
 
 QByteArray SummaryJson(const core::pattern::Pattern& pattern,
                        const core::pattern::PatternSettings& settings,
-                       const core::pattern::Layout& layout) {
+                       const core::pattern::Layout& layout, const SummaryShape& facts) {
     using core::pattern::MaterialKind;
     const auto& s = pattern.summary;
     QJsonArray pieces;
@@ -63,6 +63,16 @@ QByteArray SummaryJson(const core::pattern::Pattern& pattern,
         root.insert(QStringLiteral("placements"), placements);
     }
     root.insert(QStringLiteral("per_gore"), perGore);
+    root.insert(QStringLiteral("shape"), facts.kind);
+    if (facts.shape) {
+        const core::pattern::Shape& shape = *facts.shape;
+        root.insert(QStringLiteral("volume_m3"), Rounded(shape.Volume(), 4));
+        root.insert(QStringLiteral("surface_m2"), Rounded(shape.Surface(), 4));
+        root.insert(QStringLiteral("height_mm"), Rounded(shape.Height(), 2));
+        root.insert(QStringLiteral("max_radius_mm"), Rounded(shape.MaxRadius(), 2));
+    }
+    root.insert(QStringLiteral("lift_kg"), Rounded(facts.lift.lift, 4));
+    root.insert(QStringLiteral("payload_kg"), Rounded(facts.lift.payload, 4));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -66,6 +66,13 @@ enum class InputField {
     LayoutGap,
     Selvedge,
     LayoutTurn,
+    // The shape the pattern window builds, and its own inputs beside the design's.
+    ShapeKind,
+    ShapeSizeKind,
+    ShapeSphereRadius,
+    ShapeOpeningRadius,
+    ShapeTopRadius,
+    ShapeGores,
 };
 
 struct CalcError {

@@ -14,17 +14,26 @@ bool operator==(const Design& a, const Design& b) {
     for (const core::pattern::SettingRow& row : core::pattern::SettingRows()) {
         if (core::pattern::ValueOf(x, row.id) != core::pattern::ValueOf(y, row.id)) return false;
     }
+    if (a.profile.size() != b.profile.size()) return false;
+    for (std::size_t i = 0; i < a.profile.size(); ++i) {
+        if (a.profile[i].radius != b.profile[i].radius ||
+            a.profile[i].height != b.profile[i].height) {
+            return false;
+        }
+    }
     return true;
 }
 
 core::pattern::SettingValues SettingsOf(const Design& design) {
-    return {design.pattern, design.paper, design.lift};
+    return {design.pattern, design.paper, design.lift, design.shape, design.site};
 }
 
 void SetSettings(Design& design, const core::pattern::SettingValues& values) {
     design.pattern = values.pattern;
     design.paper = values.paper;
     design.lift = values.lift;
+    design.shape = values.shape;
+    design.site = values.site;
 }
 
 }  // namespace files

@@ -2,7 +2,10 @@
 #pragma once
 // A design as the builder keeps it in a file: the five inputs of the geometry window as
 // numbers, the pattern window's settings (its step count among them), the paper for the
-// full-size print and the temperatures of the lift estimate.
+// full-size print, the shape the pattern is cut for, and the temperatures and launch site of
+// the lift estimate.
+
+#include <vector>
 
 #include "core/lift.h"
 #include "core/pattern/paper_settings.h"
@@ -20,6 +23,9 @@ struct Design {
     core::pattern::PatternSettings pattern;  // steps: the step count saved with the design
     core::pattern::PaperSettings paper;
     core::LiftTemperatures lift;
+    core::pattern::ShapeSettings shape;  // the design itself unless another shape is chosen
+    core::pattern::LiftSite site;
+    std::vector<core::pattern::MeridianPoint> profile;  // for ShapeKind::Profile, mm
 };
 
 bool operator==(const Design& a, const Design& b);

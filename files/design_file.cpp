@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -124,18 +125,52 @@ void CheckFormat(const QJsonObject& root, const QString& fileName) {
         const QString which =
             number <= 999999.0 ? QStringLiteral("der Version %1").arg(static_cast<qint64>(number))
                                : QStringLiteral("einer neueren Version");
-        throw Problem{QStringLiteral("Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur "
-                                     "Version %3. Bitte eine neuere Ausgabe von Ballonschnitt "
-                                     "verwenden.")
-                          .arg(Quoted(fileName), which)
-                          .arg(kDesignVersion)};
+        throw Problem{
+            QStringLiteral("Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur "
+                           "die Versionen 1 und %3. Bitte eine neuere Ausgabe von Ballonschnitt "
+                           "verwenden.")
+                .arg(Quoted(fileName), which)
+                .arg(kDesignVersion)};
     }
-    if (!version.isDouble() || number != kDesignVersion) {
+    if (!version.isDouble() || (number != 1 && number != kDesignVersion)) {
         throw Problem{QStringLiteral("Die Datei %1 gibt keine gültige Entwurfsversion an "
-                                     "(erwartet: %2).")
+                                     "(erwartet: 1 oder %2).")
                           .arg(Quoted(fileName))
                           .arg(kDesignVersion)};
     }
+}
+
+// The shape's rows live in the "shape" group, which only a design of another shape than
+// the geometry window's writes (as version 2), so that such files still open everywhere.
+bool InShapeGroup(const SettingRow& row) { return row.key.substr(0, 6) == "shape."; }
+
+std::vector<core::pattern::MeridianPoint> ReadProfilePoints(const QJsonObject& shape,
+                                                            const QString& fileName) {
+    const QJsonValue value = shape.value(QLatin1String("profile"));
+    std::vector<core::pattern::MeridianPoint> points;
+    if (value.isUndefined()) return points;
+    const auto bad = [&](qsizetype index) {
+        return Problem{QStringLiteral("In der Datei %1 ist der Punkt %2 von „shape.profile“ kein "
+                                      "Paar [r, z] aus zwei Zahlen.")
+                           .arg(Quoted(fileName))
+                           .arg(index + 1)};
+    };
+    if (!value.isArray()) {
+        throw Problem{QStringLiteral("In der Datei %1 ist der Wert „shape.profile“ keine Liste "
+                                     "von Punkten [r, z] in eckigen Klammern.")
+                          .arg(Quoted(fileName))};
+    }
+    const QJsonArray array = value.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonArray pair = array.at(i).toArray();
+        if (!array.at(i).isArray() || pair.size() != 2 || !pair.at(0).isDouble() ||
+            !pair.at(1).isDouble() || !std::isfinite(pair.at(0).toDouble()) ||
+            !std::isfinite(pair.at(1).toDouble())) {
+            throw bad(i);
+        }
+        points.push_back({pair.at(0).toDouble(), pair.at(1).toDouble()});
+    }
+    return points;
 }
 
 // The row's key split at the dots: "pattern.material.kind" → pattern, material, kind.
@@ -192,6 +227,7 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
         }
         core::pattern::SetValue(values, row.id, value);
     }
+    d.profile = ReadProfilePoints(root.value(QLatin1String("shape")).toObject(), fileName);
     SetSettings(d, values);
     return d;
 }
@@ -275,6 +311,10 @@ QString DesignKey(core::InputField field) {
             return QStringLiteral("top_radius");
         case InputField::GoreCount:
             return QStringLiteral("gores");
+        case InputField::ShapeVolume:
+        case InputField::ShapeHeight:
+        case InputField::ShapeDiameter:
+            return QStringLiteral("shape.size");
         case InputField::None:
             return {};
         default:
@@ -290,9 +330,10 @@ QString DesignKey(core::InputField field) {
 }
 
 QByteArray DesignJson(const Design& d) {
+    const bool otherShape = d.shape.kind != core::pattern::ShapeKind::Design;
     QJsonObject root{
         {"format", QLatin1String(kDesignFormat)},
-        {"version", kDesignVersion},
+        {"version", otherShape ? kDesignVersion : 1},
         {"alpha", d.alpha},
         {"opening_radius", d.openingRadius},
         {"sphere_radius", d.sphereRadius},
@@ -301,6 +342,7 @@ QByteArray DesignJson(const Design& d) {
     };
     const core::pattern::SettingValues values = SettingsOf(d);
     for (const SettingRow& row : core::pattern::SettingRows()) {
+        if (InShapeGroup(row) && !otherShape) continue;
         const double value = core::pattern::ValueOf(values, row.id);
         QJsonValue json;
         switch (row.kind) {
@@ -318,6 +360,13 @@ QByteArray DesignJson(const Design& d) {
             }
         }
         Put(root, KeyPath(row), 0, json);
+    }
+    if (d.shape.kind == core::pattern::ShapeKind::Profile) {
+        QJsonArray points;
+        for (const auto& point : d.profile) points.append(QJsonArray{point.radius, point.height});
+        QJsonObject shape = root.value(QLatin1String("shape")).toObject();
+        shape.insert(QLatin1String("profile"), points);
+        root.insert(QLatin1String("shape"), shape);
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

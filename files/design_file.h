@@ -22,7 +22,9 @@ class QSaveFile;
 namespace files {
 
 inline constexpr const char* kDesignFormat = "ballonschnitt-entwurf";
-inline constexpr int kDesignVersion = 1;
+// The newest version read. A design of the designed shape is still written as version 1,
+// which older readers open; another shape needs version 2 for its "shape" group.
+inline constexpr int kDesignVersion = 2;
 inline constexpr const char* kDesignSuffix = "ballon";
 
 // Exactly one of the two is set.

@@ -204,6 +204,12 @@ QString FieldCaption(core::InputField field) {
         case InputField::Profile:
         case InputField::Altitude:
         case InputField::Humidity:
+        case InputField::ShapeKind:
+        case InputField::ShapeSizeKind:
+        case InputField::ShapeSphereRadius:
+        case InputField::ShapeOpeningRadius:
+        case InputField::ShapeTopRadius:
+        case InputField::ShapeGores:
             return SettingCaption(field);
     }
     return {};

@@ -98,6 +98,18 @@ QString SettingCaption(InputField id) {
             return Tr("Webkante [mm]");
         case InputField::LayoutTurn:
             return Tr("Drehen");
+        case InputField::ShapeKind:
+            return Tr("Form");
+        case InputField::ShapeSizeKind:
+            return Tr("Größe nach");
+        case InputField::ShapeSphereRadius:
+            return Tr("Kugelradius R [mm]");
+        case InputField::ShapeOpeningRadius:
+            return Tr("Öffnungsradius r [mm]");
+        case InputField::ShapeTopRadius:
+            return Tr("Topradius E [mm]");
+        case InputField::ShapeGores:
+            return Tr("Bahnen");
         case InputField::None:
         case InputField::Alpha:
         case InputField::OpeningRadius:
@@ -119,6 +131,12 @@ QString UnitText(Unit unit) {
             return QStringLiteral("g/m²");
         case Unit::DegreeCelsius:
             return QStringLiteral("°C");
+        case Unit::CubicMetre:
+            return QStringLiteral("m³");
+        case Unit::Metre:
+            return QStringLiteral("m");
+        case Unit::Percent:
+            return QStringLiteral("%");
     }
     return {};
 }
@@ -158,6 +176,28 @@ QString ChoiceCaption(InputField id, int value) {
                 return Tr("nur 180°");
             case core::pattern::TurnMode::Also90:
                 return Tr("auch 90°");
+        }
+    }
+    if (id == InputField::ShapeKind) {
+        switch (static_cast<core::pattern::ShapeKind>(value)) {
+            case core::pattern::ShapeKind::Design:
+                return Tr("Entwurf (Kegel und Kugel)");
+            case core::pattern::ShapeKind::Sphere:
+                return Tr("Kugel");
+            case core::pattern::ShapeKind::Natural:
+                return Tr("Natürliche Form");
+            case core::pattern::ShapeKind::Profile:
+                return Tr("Eigenes Profil");
+        }
+    }
+    if (id == InputField::ShapeSizeKind) {
+        switch (static_cast<core::pattern::NaturalSize>(value)) {
+            case core::pattern::NaturalSize::Volume:
+                return Tr("Volumen");
+            case core::pattern::NaturalSize::Height:
+                return Tr("Höhe");
+            case core::pattern::NaturalSize::Diameter:
+                return Tr("Durchmesser");
         }
     }
     if (id == InputField::PaperKind) {

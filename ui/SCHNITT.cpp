@@ -240,11 +240,13 @@ void SCHNITT::OpenPatternWindow(QWidget* owner, double steps) {
     SchnittMuster window(state_, calculated_, locale_, owner, steps);
     core::pattern::PatternSettings pattern = design.pattern;
     pattern.steps = steps;
-    window.setSettings({pattern, design.paper, design.lift});
+    window.setSettings({pattern, design.paper, design.lift, design.shape, design.site});
+    window.setProfile(design.profile);
     window.exec();
     // What the builder set there belongs to the design and is saved with it; a field the
     // window refused keeps the design's value.
     files::SetSettings(design, window.settings());
+    design.profile = window.profile();
     UpdateTitle();
 }
 

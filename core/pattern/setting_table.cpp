@@ -56,6 +56,29 @@ constexpr SettingChoice kDxfUnitChoices[] = {
 // 5 mm) and leave each page room for the drawing (at most 50 mm); a paper roll is at least
 // A4 wide for the overview and at most as long as a roll page. The lift needs temperatures
 // above absolute zero.
+constexpr SettingChoice kShapeChoices[] = {
+    {"design", static_cast<int>(ShapeKind::Design)},
+    {"sphere", static_cast<int>(ShapeKind::Sphere)},
+    {"natural", static_cast<int>(ShapeKind::Natural)},
+    {"profile", static_cast<int>(ShapeKind::Profile)},
+};
+
+constexpr SettingChoice kSizeChoices[] = {
+    {"volume", static_cast<int>(NaturalSize::Volume)},
+    {"height", static_cast<int>(NaturalSize::Height)},
+    {"diameter", static_cast<int>(NaturalSize::Diameter)},
+};
+
+// The shapes' sizes keep the closed meridian within the 32 m that the 16-bit station labels
+// hold: a sphere of 10 m radius has 31.4 m; the natural shape (L/D 1.529, V/L³ 0.126) of
+// 4000 m³ has 31.7 m, of 20 m height or diameter at most 31.1 m. The smallest give a
+// meridian of some 20 cm. Altitude and humidity as the standard atmosphere and Magnus take them.
+constexpr double kMaxShapeLength = 20000.0;
+constexpr double kMaxSphereRadius = 10000.0;
+
+// As far as the lift's air model reaches.
+constexpr double kLowestTemperature = -100.0;
+constexpr double kHighestTemperature = 300.0;
 constexpr double kMaxAllowance = 500.0;
 constexpr double kMinMaterial = 100.0;
 constexpr double kMaxMaterial = 100000.0;
@@ -288,8 +311,8 @@ constexpr Entry kRows[] = {
       ValueKind::Number,
       Unit::DegreeCelsius,
       20,
-      -100,
-      1000,
+      kLowestTemperature,
+      kHighestTemperature,
       false,
       {}},
      {[](const SettingValues& v) { return v.lift.outside; },
@@ -300,12 +323,134 @@ constexpr Entry kRows[] = {
       ValueKind::Number,
       Unit::DegreeCelsius,
       80,
-      -100,
-      1000,
+      kLowestTemperature,
+      kHighestTemperature,
       false,
       {}},
      {[](const SettingValues& v) { return v.lift.inside; },
       [](SettingValues& v, double x) { v.lift.inside = x; }}},
+    // The shape and its inputs; the design's own come from the geometry window.
+    {{InputField::ShapeKind, "shape.kind", "shape", ValueKind::Choice, Unit::None, 0, 0, 0, true,
+      kShapeChoices},
+     {[](const SettingValues& v) { return static_cast<double>(v.shape.kind); },
+      [](SettingValues& v, double x) {
+          v.shape.kind = static_cast<ShapeKind>(static_cast<int>(x));
+      }}},
+    {{InputField::ShapeSizeKind, "shape.size_kind", "", ValueKind::Choice, Unit::None, 0, 0, 0,
+      true, kSizeChoices},
+     {[](const SettingValues& v) { return static_cast<double>(v.shape.sizeKind); },
+      [](SettingValues& v, double x) {
+          v.shape.sizeKind = static_cast<NaturalSize>(static_cast<int>(x));
+      }}},
+    {{InputField::ShapeVolume,
+      "shape.volume",
+      "volume",
+      ValueKind::Number,
+      Unit::CubicMetre,
+      10,
+      0.01,
+      4000,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.shape.volume; },
+      [](SettingValues& v, double x) { v.shape.volume = x; }}},
+    {{InputField::ShapeHeight,
+      "shape.height",
+      "height",
+      ValueKind::Number,
+      Unit::Millimetre,
+      2600,
+      100,
+      kMaxShapeLength,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.shape.height; },
+      [](SettingValues& v, double x) { v.shape.height = x; }}},
+    {{InputField::ShapeDiameter,
+      "shape.diameter",
+      "diameter",
+      ValueKind::Number,
+      Unit::Millimetre,
+      2700,
+      100,
+      kMaxShapeLength,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.shape.diameter; },
+      [](SettingValues& v, double x) { v.shape.diameter = x; }}},
+    {{InputField::ShapeSphereRadius,
+      "shape.sphere_radius",
+      "",
+      ValueKind::Number,
+      Unit::Millimetre,
+      1500,
+      50,
+      kMaxSphereRadius,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.shape.sphereRadius; },
+      [](SettingValues& v, double x) { v.shape.sphereRadius = x; }}},
+    {{InputField::ShapeOpeningRadius,
+      "shape.opening_radius",
+      "",
+      ValueKind::Number,
+      Unit::Millimetre,
+      300,
+      0,
+      kMaxSphereRadius,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.shape.openingRadius; },
+      [](SettingValues& v, double x) { v.shape.openingRadius = x; }}},
+    {{InputField::ShapeTopRadius,
+      "shape.top_radius",
+      "",
+      ValueKind::Number,
+      Unit::Millimetre,
+      0,
+      0,
+      kMaxSphereRadius,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.shape.topRadius; },
+      [](SettingValues& v, double x) { v.shape.topRadius = x; }}},
+    {{InputField::ShapeGores,
+      "shape.gores",
+      "",
+      ValueKind::Number,
+      Unit::None,
+      12,
+      1,
+      999,
+      true,
+      {}},
+     {[](const SettingValues& v) { return v.shape.goreCount; },
+      [](SettingValues& v, double x) { v.shape.goreCount = x; }}},
+    // Where the balloon flies, for the physical lift estimate.
+    {{InputField::Altitude,
+      "lift.altitude",
+      "altitude",
+      ValueKind::Number,
+      Unit::Metre,
+      0,
+      0,
+      5000,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.site.altitude; },
+      [](SettingValues& v, double x) { v.site.altitude = x; }}},
+    {{InputField::Humidity,
+      "lift.humidity",
+      "humidity",
+      ValueKind::Number,
+      Unit::Percent,
+      0,
+      0,
+      100,
+      false,
+      {}},
+     {[](const SettingValues& v) { return v.site.humidity; },
+      [](SettingValues& v, double x) { v.site.humidity = x; }}},
 };
 
 constexpr std::array<SettingRow, std::size(kRows)> MakeRows() {
@@ -389,6 +534,23 @@ bool Applies(const SettingValues& values, InputField id) {
             return material == MaterialKind::Roll;
         case InputField::PaperRollWidth:
             return values.paper.kind == PaperKind::Roll;
+        case InputField::ShapeSizeKind:
+            return values.shape.kind == ShapeKind::Natural;
+        case InputField::ShapeVolume:
+            return values.shape.kind == ShapeKind::Natural &&
+                   values.shape.sizeKind == NaturalSize::Volume;
+        case InputField::ShapeHeight:
+            return values.shape.kind == ShapeKind::Natural &&
+                   values.shape.sizeKind == NaturalSize::Height;
+        case InputField::ShapeDiameter:
+            return values.shape.kind == ShapeKind::Natural &&
+                   values.shape.sizeKind == NaturalSize::Diameter;
+        case InputField::ShapeSphereRadius:
+            return values.shape.kind == ShapeKind::Sphere;
+        case InputField::ShapeOpeningRadius:
+        case InputField::ShapeTopRadius:
+        case InputField::ShapeGores:
+            return values.shape.kind != ShapeKind::Design;
         default:
             return true;
     }

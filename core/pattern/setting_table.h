@@ -15,6 +15,7 @@
 #include "core/lift.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern_settings.h"
+#include "core/pattern/shape_settings.h"
 
 namespace core::pattern {
 
@@ -23,6 +24,8 @@ struct SettingValues {
     PatternSettings pattern;
     PaperSettings paper;
     LiftTemperatures lift;
+    ShapeSettings shape;
+    LiftSite site;
 };
 
 enum class ValueKind {
@@ -31,7 +34,7 @@ enum class ValueKind {
     Choice,  // one of `choices`, stored as the enum's value
 };
 
-enum class Unit { None, Millimetre, GramPerSquareMetre, DegreeCelsius };
+enum class Unit { None, Millimetre, GramPerSquareMetre, DegreeCelsius, CubicMetre, Metre, Percent };
 
 struct SettingChoice {
     std::string_view name;  // in files and on the command line (compared without case there)
@@ -63,7 +66,8 @@ double ValueOf(const SettingValues& values, InputField id);
 void SetValue(SettingValues& values, InputField id, double value);
 
 // Whether a row counts with the other values: the sheet's sizes only for sheets, the roll's
-// width only for a roll, the overlap only with a material, the paper roll only for a roll.
+// width only for a roll, the overlap only with a material, the paper roll only for a roll;
+// a shape's inputs only for that shape, the natural shape's size only in the chosen kind.
 bool Applies(const SettingValues& values, InputField id);
 
 // The row's bounds alone: OutOfRange with the broken bound and its limit, Conversion for a

@@ -128,11 +128,11 @@ TEST(DesignFile, UnusableFilesGiveTheirMessage) {
          "lautet nicht „ballonschnitt-entwurf“."},
         {"format missing", Valid([](QJsonObject& o) { o.remove("format"); }),
          "ist kein Ballonschnitt-Entwurf: Die Angabe „format“ fehlt"},
-        {"version 2", Valid([](QJsonObject& o) { o["version"] = 2; }),
-         "Die Datei „x.ballon“ ist ein Entwurf der Version 2; dieses Programm liest nur Version "
-         "1. Bitte eine neuere Ausgabe von Ballonschnitt verwenden."},
+        {"version 3", Valid([](QJsonObject& o) { o["version"] = 3; }),
+         "Die Datei „x.ballon“ ist ein Entwurf der Version 3; dieses Programm liest nur die "
+         "Versionen 1 und 2. Bitte eine neuere Ausgabe von Ballonschnitt verwenden."},
         {"version as text", Valid([](QJsonObject& o) { o["version"] = "1"; }),
-         "Die Datei „x.ballon“ gibt keine gültige Entwurfsversion an (erwartet: 1)."},
+         "Die Datei „x.ballon“ gibt keine gültige Entwurfsversion an (erwartet: 1 oder 2)."},
         {"version missing", Valid([](QJsonObject& o) { o.remove("version"); }),
          "In der Datei „x.ballon“ fehlt der Wert „version“."},
         {"alpha abc", Valid([](QJsonObject& o) { o["alpha"] = "abc"; }),
@@ -151,7 +151,7 @@ TEST(DesignFile, UnusableFilesGiveTheirMessage) {
          "Entwurf „x.ballon“, „pattern.material.overlap“: Die Zahl „-1.5e999“ ist zu groß."},
         {"version 1e300", Valid([](QJsonObject& o) { o["version"] = 1e300; }),
          "Die Datei „x.ballon“ ist ein Entwurf einer neueren Version; dieses Programm liest nur "
-         "Version 1."},
+         "die Versionen 1 und 2."},
         {"duplicate key",
          "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1, \"alpha\": 40,"
          " \"alpha\": 44}",

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/pattern/setting_table.h"
@@ -26,27 +27,70 @@ using core::pattern::SettingRow;
 
 namespace {
 
+// Another setting a row needs to count, given on every surface before the row's value.
+struct Setting {
+    InputField id;
+    double value;
+};
+
 // The choice a row needs to count: a sheet for the sheet's sizes, a roll for its width and
-// the overlap, a paper roll for the paper's width.
+// the overlap, a paper roll for the paper's width; the shape whose input the row is, with a
+// mouth and a size at which its bounds can be built.
 struct Context {
     int materialIndex = 0;      // the window's material list: 4 own sheet, 5 own roll
     int paperIndex = 0;         // the window's paper list: 6 roll
     const char* row = nullptr;  // the choice's row, for the option and the design file
     const char* choice = nullptr;
+    std::vector<Setting> shape;
 };
+
+constexpr double kSphere = static_cast<int>(core::pattern::ShapeKind::Sphere);
+constexpr double kNatural = static_cast<int>(core::pattern::ShapeKind::Natural);
+
+Context NaturalBy(core::pattern::NaturalSize size) {
+    return {0,
+            0,
+            nullptr,
+            nullptr,
+            {{InputField::ShapeKind, kNatural},
+             {InputField::ShapeSizeKind, static_cast<double>(static_cast<int>(size))},
+             {InputField::ShapeOpeningRadius, 0}}};
+}
 
 Context ContextOf(InputField id) {
     switch (id) {
+        case InputField::ShapeVolume:
+            return NaturalBy(core::pattern::NaturalSize::Volume);
+        case InputField::ShapeHeight:
+            return NaturalBy(core::pattern::NaturalSize::Height);
+        case InputField::ShapeDiameter:
+            return NaturalBy(core::pattern::NaturalSize::Diameter);
+        case InputField::ShapeSphereRadius:
+        case InputField::ShapeGores:
+            return {0,
+                    0,
+                    nullptr,
+                    nullptr,
+                    {{InputField::ShapeKind, kSphere}, {InputField::ShapeOpeningRadius, 0}}};
+        case InputField::ShapeOpeningRadius:
+        case InputField::ShapeTopRadius:
+            return {0,
+                    0,
+                    nullptr,
+                    nullptr,
+                    {{InputField::ShapeKind, kSphere},
+                     {InputField::ShapeSphereRadius, 10000},
+                     {InputField::ShapeOpeningRadius, 0}}};
         case InputField::SheetWidth:
         case InputField::SheetHeight:
-            return {4, 0, "material", "sheet"};
+            return {4, 0, "material", "sheet", {}};
         case InputField::RollWidth:
         case InputField::Overlap:
         case InputField::LayoutGap:
         case InputField::Selvedge:
-            return {5, 0, "material", "roll"};
+            return {5, 0, "material", "roll", {}};
         case InputField::PaperRollWidth:
-            return {0, 6, "paper", "roll"};
+            return {0, 6, "paper", "roll", {}};
         default:
             return {};
     }
@@ -67,10 +111,30 @@ void Put(QJsonObject& object, const QStringList& path, qsizetype at, const QJson
     object.insert(path[at], inner);
 }
 
+// The option of a row; a shape's mouth, top, sphere radius and gores share the design's.
+QString OptionOf(const SettingRow& row) {
+    switch (row.id) {
+        case InputField::ShapeSphereRadius:
+            return "--sphere-radius";
+        case InputField::ShapeOpeningRadius:
+            return "--opening-radius";
+        case InputField::ShapeTopRadius:
+            return "--top-radius";
+        case InputField::ShapeGores:
+            return "--gores";
+        default:
+            return "--" + Text(row.option);
+    }
+}
+
+QString ChoiceText(const SettingRow& row, double value) {
+    return Text(core::pattern::ChoiceName(row, static_cast<int>(value)));
+}
+
 // The default design with the context's choice and the row's value at its key.
 QByteArray DesignFile(const SettingRow& row, const Context& context, double value) {
     QJsonObject root{{"format", "ballonschnitt-entwurf"},
-                     {"version", 1},
+                     {"version", context.shape.empty() ? 1 : 2},
                      {"alpha", 44},
                      {"opening_radius", 623},
                      {"sphere_radius", 2300},
@@ -80,6 +144,13 @@ QByteArray DesignFile(const SettingRow& row, const Context& context, double valu
     if (context.row) {
         const SettingRow* choice = core::pattern::RowOfOption(context.row);
         Put(root, Text(choice->key).split('.'), 0, QString::fromLatin1(context.choice));
+    }
+    for (const Setting& setting : context.shape) {
+        const SettingRow& other = core::pattern::RowOf(setting.id);
+        const QJsonValue json = other.kind == core::pattern::ValueKind::Choice
+                                    ? QJsonValue(ChoiceText(other, setting.value))
+                                    : QJsonValue(setting.value);
+        Put(root, Text(other.key).split('.'), 0, json);
     }
     Put(root, Text(row.key).split('.'), 0, value);
     return QJsonDocument(root).toJson();
@@ -137,6 +208,25 @@ class SettingSurfacesTest : public QObject {
         SchnittMuster window(state, {"44", "623", "2300", "378", "12"}, comma, nullptr);
         FindControl<QComboBox>(&window, "CBO_Material")->setCurrentIndex(context.materialIndex);
         FindControl<QComboBox>(&window, "CBO_Papier")->setCurrentIndex(context.paperIndex);
+        QStringList options;
+        for (const Setting& setting : context.shape) {
+            const SettingRow& other = core::pattern::RowOf(setting.id);
+            if (other.kind == core::pattern::ValueKind::Choice) {
+                auto* box = FindControl<QComboBox>(
+                    &window, setting.id == InputField::ShapeKind ? "CBO_Form" : "CBO_Groesse");
+                box->setCurrentIndex(box->findData(static_cast<int>(setting.value)));
+                // The natural shape's size kind follows from the size option given.
+                if (!other.option.empty()) {
+                    options << "--" + Text(other.option) << ChoiceText(other, setting.value);
+                }
+                continue;
+            }
+            FieldOf(window, setting.id)
+                ->setText(QString::fromStdString(core::DisplayText(setting.value, comma)));
+            options << OptionOf(other)
+                    << QString::fromStdString(
+                           core::DisplayText(setting.value, testing_locales::GermanPoint()));
+        }
         QLineEdit* field = FieldOf(window, row.id);
         QVERIFY(field);
         field->setText(QString::fromStdString(core::DisplayText(value, comma)));
@@ -145,7 +235,7 @@ class SettingSurfacesTest : public QObject {
 
         // The command line's option.
         QString optionError;
-        QStringList options{"--" + Text(row.option), pointText};
+        options << OptionOf(row) << pointText;
         if (context.row) options << "--" + QString::fromLatin1(context.row) << context.choice;
         const int optionExit = RunMuster(options, &optionError);
 
@@ -165,7 +255,7 @@ class SettingSurfacesTest : public QObject {
         if (!accepted) {
             // Each names what the user gave: the field's reason, the option, the file and key.
             QVERIFY2(!reason.isEmpty(), qPrintable(reason));
-            QVERIFY2(optionError.contains("--" + Text(row.option)), qPrintable(optionError));
+            QVERIFY2(optionError.contains(OptionOf(row)), qPrintable(optionError));
             QVERIFY2(designError.contains("wert.ballon") && designError.contains(Text(row.key)),
                      qPrintable(designError));
         }
@@ -198,6 +288,15 @@ const std::pair<InputField, const char*> kNames[] = {
     {InputField::InsideTemperature, "TXT_Innen"},
     {InputField::LayoutGap, "TXT_Abstand"},
     {InputField::Selvedge, "TXT_Webkante"},
+    {InputField::ShapeVolume, "TXT_Volumen"},
+    {InputField::ShapeHeight, "TXT_Hoehe"},
+    {InputField::ShapeDiameter, "TXT_Durchmesser"},
+    {InputField::ShapeSphereRadius, "TXT_Kugelradius"},
+    {InputField::ShapeOpeningRadius, "TXT_Oeffnungsradius"},
+    {InputField::ShapeTopRadius, "TXT_Topradius"},
+    {InputField::ShapeGores, "TXT_Bahnen"},
+    {InputField::Altitude, "TXT_Starthoehe"},
+    {InputField::Humidity, "TXT_Luftfeuchte"},
 };
 }  // namespace
 

@@ -25,13 +25,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/air_lift.h"
 #include "core/number_format.h"
 #include "core/pattern/envelope_side_view.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern_summary.h"
+#include "core/pattern/shape_settings.h"
+#include "core/pattern/shapes.h"
 #include "texts/error_texts.h"
 #include "texts/pattern_texts.h"
 #include "texts/setting_texts.h"
+#include "texts/shape_texts.h"
 #include "texts/title_block_texts.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
@@ -138,6 +142,17 @@ const FieldName kFieldNames[] = {
     {InputField::LayoutGap, "TXT_Abstand"},
     {InputField::Selvedge, "TXT_Webkante"},
     {InputField::LayoutTurn, "CBO_Drehen"},
+    {InputField::ShapeKind, "CBO_Form"},
+    {InputField::ShapeSizeKind, "CBO_Groesse"},
+    {InputField::ShapeVolume, "TXT_Volumen"},
+    {InputField::ShapeHeight, "TXT_Hoehe"},
+    {InputField::ShapeDiameter, "TXT_Durchmesser"},
+    {InputField::ShapeSphereRadius, "TXT_Kugelradius"},
+    {InputField::ShapeOpeningRadius, "TXT_Oeffnungsradius"},
+    {InputField::ShapeTopRadius, "TXT_Topradius"},
+    {InputField::ShapeGores, "TXT_Bahnen"},
+    {InputField::Altitude, "TXT_Starthoehe"},
+    {InputField::Humidity, "TXT_Luftfeuchte"},
 };
 
 // The choices with a box of their own; material and paper have theirs with presets.
@@ -155,8 +170,9 @@ const char* NameOf(InputField field) {
 
 // The form's groups: which rows of the table stand under which title, and the switches and
 // choices that go with them.
-enum class Group { Gore, Material, Paper, Output, Lift };
+enum class Group { Shape, Gore, Material, Paper, Output, Lift };
 Group GroupOf(const core::pattern::SettingRow& row) {
+    if (row.key.starts_with("shape.")) return Group::Shape;
     if (row.key.starts_with("paper.")) return Group::Paper;
     if (row.key.starts_with("output.")) return Group::Output;
     if (row.key.starts_with("lift.")) return Group::Lift;
@@ -227,6 +243,7 @@ QWidget* SchnittMuster::buildForm() {
         groups[id] = layout;
         return layout;
     };
+    QFormLayout* shape = group(Group::Shape, texts::SettingCaption(InputField::ShapeKind));
     QFormLayout* gore = group(Group::Gore, QStringLiteral("Bahn"));
     QFormLayout* material = group(Group::Material, QStringLiteral("Material"));
     QFormLayout* paper = group(Group::Paper, QStringLiteral("Papier für den 1:1-Druck"));
@@ -274,6 +291,12 @@ QWidget* SchnittMuster::buildForm() {
         groups.at(GroupOf(row))->addRow(caption);
         groups.at(GroupOf(row))->addRow(box);
     }
+    // The other shape's sizes, computed from the one chosen.
+    LBL_Formgroessen = new QLabel;
+    LBL_Formgroessen->setObjectName("LBL_Formgroessen");
+    LBL_Formgroessen->setWordWrap(true);
+    Caption(LBL_Formgroessen);
+    shape->addRow(LBL_Formgroessen);
     CHK_Spitze = new QCheckBox(texts::SettingCaption(InputField::WithTip));
     CHK_Spitze->setObjectName("CHK_Spitze");
     CHK_HalbeBahn = new QCheckBox(texts::SettingCaption(InputField::HalfGore));
@@ -395,7 +418,10 @@ QLayout* SchnittMuster::buildPreview() {
     QFont bold = LBL_Nutzlast->font();
     bold.setBold(true);
     LBL_Nutzlast->setFont(bold);
-    for (QLabel* label : {LBL_Zusammenfassung, LBL_Nutzlast}) {
+    LBL_Auftrieb = new QLabel;
+    LBL_Auftrieb->setObjectName("LBL_Auftrieb");
+    LBL_Auftrieb->setWordWrap(true);
+    for (QLabel* label : {LBL_Zusammenfassung, LBL_Nutzlast, LBL_Auftrieb}) {
         ui::SetColors(label, ui::kWhite, ui::kBlack);
         summaryLayout->addWidget(label);
     }
@@ -522,6 +548,11 @@ void SchnittMuster::fillForm(const core::PatternFormTexts& t) {
     updateEnabledFields();
 }
 
+void SchnittMuster::setProfile(std::vector<core::pattern::MeridianPoint> points) {
+    profile_ = std::move(points);
+    recompute();
+}
+
 void SchnittMuster::setSettings(const core::PatternFormValues& values) {
     opened_ = values;
     fillForm(core::PatternFormTextsOf(values, locale_));
@@ -558,6 +589,7 @@ void SchnittMuster::updateEnabledFields() {
     const MaterialChoice& c = kMaterials[std::max(0, CBO_Material->currentIndex())];
     const core::PatternFormValues base = formTexts().base;
     for (auto& [field, f] : fields_) f.edit->setEnabled(core::pattern::Applies(base, field));
+    for (auto& [field, box] : choices_) box->setEnabled(core::pattern::Applies(base, field));
     // A preset fixes the material's size.
     for (InputField field :
          {InputField::SheetWidth, InputField::SheetHeight, InputField::RollWidth}) {
@@ -621,7 +653,23 @@ void SchnittMuster::recompute() {
 }
 
 QString SchnittMuster::showState(const core::PatternFormValues& values) {
-    auto built = core::pattern::BuildPatternForLayout(state_, values.pattern, locale_);
+    // The design comes from the geometry window's calculation, every other shape from the
+    // form; both give the pattern, the shape's sizes and the physical lift.
+    const bool design = values.shape.kind == core::pattern::ShapeKind::Design;
+    auto shape = design ? core::pattern::MakeDesignShape(state_, locale_)
+                        : core::pattern::MakeChosenShape(values.shape, profile_, locale_);
+    if (!shape.ok()) {
+        const InputField field = shape.error().field;
+        if (fields_.count(field)) {
+            markProblems({shape.error()});
+            core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
+        }
+        return field == InputField::Profile ? texts::ProfileProblem(shape.error(), locale_)
+                                            : texts::CalcErrorMessage(shape.error());
+    }
+    auto built =
+        design ? core::pattern::BuildPatternForLayout(state_, values.pattern, locale_)
+               : core::pattern::BuildPatternForLayout(*shape.value(), values.pattern, locale_);
     if (!built.ok()) {
         const InputField field = built.error().field;
         if (fields_.count(field)) {
@@ -630,11 +678,12 @@ QString SchnittMuster::showState(const core::PatternFormValues& values) {
         }
         return texts::CalcErrorMessage(built.error());
     }
-    const auto summary =
-        core::BuildPatternSummary(built.value(), values.pattern, state_.Volume, values.lift);
+    const auto summary = core::BuildPatternSummary(built.value(), values.pattern,
+                                                   shape.value()->Volume(), values.lift);
     if (!summary.ok()) return texts::CalcErrorMessage(summary.error());
 
     good_ = values;
+    shape_ = shape.value();
     pattern_ = std::move(built.value());
     PIC_Muster->setPattern(*pattern_);
     showSummaryOf(*pattern_);
@@ -644,7 +693,7 @@ QString SchnittMuster::showState(const core::PatternFormValues& values) {
 
 void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
     const auto summary =
-        core::BuildPatternSummary(pattern, good_.pattern, state_.Volume, good_.lift);
+        core::BuildPatternSummary(pattern, good_.pattern, shape_->Volume(), good_.lift);
     if (!summary.ok()) return;  // the same values passed in showState
     QStringList lines = texts::SummaryLines(summary.value(), locale_);
     lines << ui::PageCountLine(
@@ -653,6 +702,15 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
     payloadNegative_ = summary.value().payloadNegative;
+    // The physical model takes a narrower range of temperatures than the table; outside it
+    // the pattern stands and the line says why it has no figure.
+    const core::LiftConditions conditions{good_.lift.outside, good_.lift.inside,
+                                          good_.site.altitude, good_.site.humidity};
+    const auto airLift =
+        core::ComputeAirLift(conditions, shape_->Volume(), pattern.summary.massInAll, locale_);
+    LBL_Auftrieb->setText(airLift.ok() ? texts::AirLiftLine(conditions, airLift.value(), locale_)
+                                       : texts::CalcErrorMessage(airLift.error()));
+    LBL_Formgroessen->setText(texts::ShapeSizesLine(*shape_, locale_));
 }
 
 // Laying out every piece of every gore takes longer than a frame: it runs on a thread of

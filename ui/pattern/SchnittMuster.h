@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/design_state.h"
 #include "core/envelope.h"
@@ -17,6 +18,7 @@
 #include "core/pattern/pattern.h"
 #include "core/pattern/pattern_form.h"
 #include "core/pattern/setting_table.h"
+#include "core/pattern/shapes.h"
 #include "writers/pattern_page_painter.h"
 
 class QCheckBox;
@@ -51,6 +53,9 @@ class SchnittMuster : public QDialog {
     // Fills the form from a design file and recomputes; these are the values kept for every
     // field the window refuses.
     void setSettings(const core::PatternFormValues& values);
+    // The builder's own profile (mm, from the mouth upwards) for the shape "Eigenes Profil".
+    void setProfile(std::vector<core::pattern::MeridianPoint> points);
+    const std::vector<core::pattern::MeridianPoint>& profile() const { return profile_; }
     // Whether every field reads and the pattern could be built from them; export and print
     // are refused otherwise.
     bool settingsUsable() const { return usable_; }
@@ -111,6 +116,8 @@ class SchnittMuster : public QDialog {
     core::PatternFormValues kept_;    // what the design keeps
     core::PatternFormValues good_;    // the last complete and usable settings, for the files
     std::optional<core::pattern::Pattern> pattern_;
+    std::vector<core::pattern::MeridianPoint> profile_;
+    core::pattern::ShapePtr shape_;  // the shape of pattern_
     bool usable_ = false;
     bool filling_ = false;
     bool payloadNegative_ = false;
@@ -133,6 +140,10 @@ class SchnittMuster : public QDialog {
     int layoutGeneration_ = 0;  // the run whose result counts
     int layoutStarts_ = 0;
     bool layoutRunning_ = false;
+    QComboBox* CBO_Form = nullptr;     // the shape
+    QComboBox* CBO_Groesse = nullptr;  // which size fixes the natural shape
+    QLabel* LBL_Formgroessen = nullptr;
+    QLabel* LBL_Auftrieb = nullptr;  // lift by the standard atmosphere
     QTabWidget* TAB_Vorschau = nullptr;
     ui::PatternPreview* PIC_Muster = nullptr;
     ui::SideViewPreview* PIC_Ballon = nullptr;

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/pattern/shape_settings.h"
+
+namespace core::pattern {
+
+namespace {
+
+// The shapes name the design's inputs; here they are the shape's own settings.
+Result<ShapePtr> OwnFields(Result<ShapePtr> made) {
+    if (made.ok()) return made;
+    CalcError error = made.error();
+    switch (error.field) {
+        case InputField::SphereRadius:
+            error.field = InputField::ShapeSphereRadius;
+            break;
+        case InputField::OpeningRadius:
+            error.field = InputField::ShapeOpeningRadius;
+            break;
+        case InputField::TopRadius:
+            error.field = InputField::ShapeTopRadius;
+            break;
+        case InputField::GoreCount:
+            error.field = InputField::ShapeGores;
+            break;
+        default:
+            break;
+    }
+    return error;
+}
+
+Result<ShapePtr> Make(const ShapeSettings& settings, const std::vector<MeridianPoint>& profile,
+                      const Locale& locale) {
+    const EnvelopeCut cut{settings.openingRadius, settings.topRadius, settings.goreCount};
+    switch (settings.kind) {
+        case ShapeKind::Sphere:
+            return MakeSphere(settings.sphereRadius, cut, locale);
+        case ShapeKind::Natural: {
+            const double size = settings.sizeKind == NaturalSize::Volume   ? settings.volume
+                                : settings.sizeKind == NaturalSize::Height ? settings.height
+                                                                           : settings.diameter;
+            return MakeNaturalShape(settings.sizeKind, size, cut, locale);
+        }
+        case ShapeKind::Profile:
+            return MakeProfileShape(profile, cut, locale);
+        case ShapeKind::Design:
+            break;
+    }
+    return CalcError{ErrorKind::OutOfRange, {}, InputField::ShapeKind};
+}
+
+}  // namespace
+
+Result<ShapePtr> MakeChosenShape(const ShapeSettings& settings,
+                                 const std::vector<MeridianPoint>& profile, const Locale& locale) {
+    return OwnFields(Make(settings, profile, locale));
+}
+
+}  // namespace core::pattern

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The words about a shape other than the design and about the physical lift estimate: the
+// title block's shape line, the sizes the window shows beside the inputs, and the lift line.
+
+#include <QString>
+
+#include "core/air_lift.h"
+#include "core/errors.h"
+#include "core/locale.h"
+#include "core/pattern/shape.h"
+#include "core/pattern/shape_settings.h"
+
+namespace texts {
+
+// "Form: Kugel, Radius 1500 mm, Öffnungsradius 0 mm, Topradius 0 mm, 12 Bahnen"; for the
+// design itself the title block keeps its design line.
+QString ShapeLine(const core::pattern::ShapeSettings& settings, const core::Locale& locale);
+
+// "Volumen 10,00 m³, Höhe 2568 mm, größter Durchmesser 2609 mm, Oberfläche 22,16 m²".
+QString ShapeSizesLine(const core::pattern::Shape& shape, const core::Locale& locale);
+
+// "Auftrieb nach Normatmosphäre bei 20 °C außen, 80 °C innen, 0 m Höhe, 0 % Luftfeuchte:
+// 2,05 kg".
+QString AirLiftLine(const core::LiftConditions& conditions, const core::AirLift& lift,
+                    const core::Locale& locale);
+
+// What is wrong with a profile (InputField::Profile), naming its line where there is one:
+// "Zeile 3: „1,5;x“ ist kein Paar aus Radius und Höhe in mm."
+QString ProfileProblem(const core::CalcError& problem, const core::Locale& locale);
+
+}  // namespace texts
