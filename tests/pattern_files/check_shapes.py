@@ -1,14 +1,22 @@
-#SPDX - License - Identifier : GPL - 3.0 - or -later
-""
-    "The shapes beside the design through ballonschnitt-muster, read back by readers that are
-    not ours
-    : each shape's PDF (pdfinfo), SVG (svgelements) and DXF (ezdxf); a profile sampled from a sphere
-          gives the sphere 's gore; the natural shape' s widths in the SVG are 2π·ρ /
-      N of the core's meridian. One check per call."""
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The shapes beside the design through ballonschnitt-muster, read back by readers that are
+not ours: each shape's PDF (pdfinfo), SVG (svgelements) and DXF (ezdxf); a profile sampled
+from a sphere gives the sphere's gore; the natural shape's widths in the SVG are 2π·ρ/N of
+the core's meridian. One check per call."""
 
-      import argparse import json import math import os import shutil import subprocess import sys
+import argparse
+import json
+import math
+import os
+import shutil
+import subprocess
+import sys
 
-          SKIPPED = 77 try : import ezdxf import svgelements except ImportError as missing:
+SKIPPED = 77
+try:
+    import ezdxf
+    import svgelements
+except ImportError as missing:
     print(f"Übersprungen: {missing.name} fehlt (python3-ezdxf, python3-svgelements).")
     sys.exit(SKIPPED)
 
@@ -47,7 +55,7 @@ class Check:
         self.failures = 0
         shutil.rmtree(args.work, ignore_errors=True)
         os.makedirs(args.work)
-# 200 points on a meridian of a 1500 mm sphere, pole to pole.
+        # 200 points on a meridian of a 1500 mm sphere, pole to pole.
         with open(self.path("kugel.csv"), "w") as f:
             for i in range(200):
                 a = math.pi * i / 199
