@@ -93,7 +93,7 @@ QString SettingCaption(InputField id) {
         case InputField::Humidity:
             return Tr("Luftfeuchte [%]");
         case InputField::LayoutGap:
-            return Tr("Abstand der Stücke [mm]");
+            return Tr("Abstand zwischen Stücken [mm]");
         case InputField::Selvedge:
             return Tr("Webkante [mm]");
         case InputField::LayoutTurn:

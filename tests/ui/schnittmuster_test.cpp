@@ -32,6 +32,7 @@
 #include <memory>
 
 #include "core/pattern/layout.h"
+#include "core/pattern/shape_settings.h"
 #include "tests/core/test_locales.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
@@ -639,6 +640,34 @@ class SchnittMusterTest : public QObject {
                                      .replace(QChar(0xFB02), "fl");
         QVERIFY2(overview.split('\n').contains(inFile), qPrintable(overview));
         QVERIFY(!overview.contains("8 Bahnen"));
+    }
+
+    // Another shape than the design: the window, the "Ballon" tab and the exported title
+    // block all describe that shape, never the geometry window's design.
+    void anotherShapeIsDescribedEverywhere() {
+        SKIP_WITHOUT_PDF_READERS();
+        open();
+        auto* shape = control<QComboBox>("CBO_Form");
+        shape->setCurrentIndex(shape->findData(static_cast<int>(core::pattern::ShapeKind::Sphere)));
+        type("TXT_Oeffnungsradius", "0");
+        QVERIFY(window_->settingsUsable());
+        const QString line = control<QLabel>("LBL_Entwurf")->text();
+        QVERIFY2(line.startsWith("Form: Kugel") && !line.contains("Winkel Alpha"),
+                 qPrintable(line));
+        QVERIFY2(control<QLabel>("LBL_Formgroessen")->text().contains("Volumen"),
+                 qPrintable(control<QLabel>("LBL_Formgroessen")->text()));
+        // The side view stands as high as the sphere: twice its default radius of 1500 mm.
+        const auto& view = control<ui::SideViewPreview>("PIC_Ballon")->view();
+        QVERIFY(view.has_value());
+        QVERIFY2(std::abs(view->top - 3000) < 1, qPrintable(QString::number(view->top)));
+        QVERIFY(view->ropes.empty());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("kugel.pdf");
+        QCOMPARE(window_->exportTo(pdf), QString());
+        const QString overview = gore_window::PdfPageLines(pdf, 1).join('\n');
+        QVERIFY2(overview.contains("Form: Kugel") && !overview.contains("Winkel Alpha"),
+                 qPrintable(overview));
     }
 
     // The summary counts the pages of the 1:1 print on the window's paper; an export on that

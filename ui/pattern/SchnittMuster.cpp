@@ -31,6 +31,7 @@
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern_summary.h"
 #include "core/pattern/shape_settings.h"
+#include "core/pattern/shape_side_view.h"
 #include "core/pattern/shapes.h"
 #include "texts/error_texts.h"
 #include "texts/pattern_texts.h"
@@ -205,7 +206,10 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
 
     // The envelope depends on the design only.
     const auto side = core::BuildEnvelopeSideView(state_, locale_);
-    if (side.ok()) PIC_Ballon->setView(side.value());
+    if (side.ok()) {
+        designSideView_ = side.value();
+        PIC_Ballon->setView(side.value());
+    }
 
     opened_.pattern.steps = steps;
     fillForm(core::PatternFormTextsOf(opened_, locale_));
@@ -684,6 +688,14 @@ QString SchnittMuster::showState(const core::PatternFormValues& values) {
 
     good_ = values;
     shape_ = shape.value();
+    // The "Ballon" tab shows the shape the pattern is cut for.
+    if (!design) {
+        PIC_Ballon->setView(core::pattern::BuildShapeSideView(*shape_, locale_));
+        sideViewOfDesign_ = false;
+    } else if (!sideViewOfDesign_ && designSideView_) {
+        PIC_Ballon->setView(*designSideView_);
+        sideViewOfDesign_ = true;
+    }
     pattern_ = std::move(built.value());
     PIC_Muster->setPattern(*pattern_);
     showSummaryOf(*pattern_);
@@ -697,8 +709,8 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
     if (!summary.ok()) return;  // the same values passed in showState
     QStringList lines = texts::SummaryLines(summary.value(), locale_);
     lines << ui::PageCountLine(
-        ui::PatternPageCount({pattern, good_.pattern, design_, locale_}, good_.paper), good_.paper,
-        locale_);
+        ui::PatternPageCount({pattern, good_.pattern, design_, locale_, &good_.shape}, good_.paper),
+        good_.paper, locale_);
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
     payloadNegative_ = summary.value().payloadNegative;
@@ -711,6 +723,10 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
     LBL_Auftrieb->setText(airLift.ok() ? texts::AirLiftLine(conditions, airLift.value(), locale_)
                                        : texts::CalcErrorMessage(airLift.error()));
     LBL_Formgroessen->setText(texts::ShapeSizesLine(*shape_, locale_));
+    LBL_Entwurf->setText(good_.shape.kind == core::pattern::ShapeKind::Design
+                             ? QStringLiteral("Entwurf: ") +
+                                   texts::DesignLine(design_, locale_, locale_)
+                             : texts::ShapeLine(good_.shape, locale_));
 }
 
 // Laying out every piece of every gore takes longer than a frame: it runs on a thread of
@@ -788,14 +804,14 @@ void SchnittMuster::markStale(const QString& reason) {
 QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress& progress) const {
     if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Exportieren.");
     if (!usable_) return CMD_Exportieren->toolTip();
-    return ui::WritePatternFile(path, {*pattern_, good_.pattern, design_, locale_}, good_.paper,
-                                progress);
+    return ui::WritePatternFile(path, {*pattern_, good_.pattern, design_, locale_, &good_.shape},
+                                good_.paper, progress);
 }
 
 int SchnittMuster::pageCountOn(const QPrinter& printer) const {
     core::pattern::PaperSettings paper;
     if (!pattern_ || !ui::PaperOfPrinter(printer, good_.paper, paper)) return 0;
-    return ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_}, paper);
+    return ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_, &good_.shape}, paper);
 }
 
 QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& progress) const {
@@ -808,7 +824,8 @@ QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& p
                    "A2, A1, A0 oder Letter wählen.")
             .arg(printer.pageLayout().pageSize().name());
     }
-    return ui::PrintPattern(printer, {*pattern_, good_.pattern, design_, locale_}, paper, progress);
+    return ui::PrintPattern(printer, {*pattern_, good_.pattern, design_, locale_, &good_.shape},
+                            paper, progress);
 }
 
 void SchnittMuster::printClicked() {
@@ -859,7 +876,8 @@ void SchnittMuster::exportClicked() {
     // Only the PDF has pages; SVG and DXF hold one drawing and are written in moments.
     int pages = 0;
     if (pattern_ && writers::FormatOfPath(path) == writers::PatternFormat::Pdf) {
-        pages = ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_}, good_.paper);
+        pages = ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_, &good_.shape},
+                                     good_.paper);
         if (writers::IsLargeOutput(pages) &&
             !Confirm(this, QStringLiteral("Exportieren"),
                      QStringLiteral("Das PDF wird sehr groß: %1. Trotzdem exportieren?")

@@ -15,6 +15,7 @@
 #include "core/design_state.h"
 #include "core/envelope.h"
 #include "core/locale.h"
+#include "core/pattern/envelope_side_view.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/pattern_form.h"
 #include "core/pattern/setting_table.h"
@@ -118,6 +119,8 @@ class SchnittMuster : public QDialog {
     std::optional<core::pattern::Pattern> pattern_;
     std::vector<core::pattern::MeridianPoint> profile_;
     core::pattern::ShapePtr shape_;  // the shape of pattern_
+    std::optional<core::EnvelopeSideView> designSideView_;
+    bool sideViewOfDesign_ = true;
     bool usable_ = false;
     bool filling_ = false;
     bool payloadNegative_ = false;

@@ -8,6 +8,7 @@
 
 #include "core/number_format.h"
 #include "texts/setting_texts.h"
+#include "texts/shape_texts.h"
 #include "texts/title_block_texts.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
@@ -21,8 +22,12 @@ namespace {
 
 QStringList TitleLines(const PatternOutput& o) {
     const texts::TitleInputs inputs{o.design, o.designLocale, o.settings};
-    return texts::TitleBlockLines(inputs, o.pattern, writers::SystemLabelLocale(),
-                                  writers::PatternDate());
+    QStringList lines = texts::TitleBlockLines(inputs, o.pattern, writers::SystemLabelLocale(),
+                                               writers::PatternDate());
+    if (o.shape && o.shape->kind != core::pattern::ShapeKind::Design) {
+        lines[1] = texts::ShapeLine(*o.shape, writers::SystemLabelLocale());
+    }
+    return lines;
 }
 
 // Page numbers in a message, through the core's formatter like every shown number.

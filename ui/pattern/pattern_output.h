@@ -11,6 +11,7 @@
 #include "core/locale.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
+#include "core/pattern/shape_settings.h"
 #include "writers/pattern_page_painter.h"
 
 class QPrinter;
@@ -22,6 +23,8 @@ struct PatternOutput {
     const core::pattern::PatternSettings& settings;
     const core::EnvelopeInputs& design;  // the five input texts
     const core::Locale& designLocale;    // the locale they are written in
+    // Another shape than the design: its line stands in the title block for the design's.
+    const core::pattern::ShapeSettings* shape = nullptr;
 };
 
 // By the path's extension: .pdf tiled on `paper`, .svg, .dxf. Empty on success, the German

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/pattern/shape_side_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/number_format.h"
+
+namespace core::pattern {
+namespace {
+
+// Points along the meridian; enough for a smooth curve on any screen or page.
+constexpr int kMeridianSamples = 360;
+
+}  // namespace
+
+EnvelopeSideView BuildShapeSideView(const Shape& shape, const Locale& locale) {
+    // From the mouth up to the top ring; a shape without one runs to the crown on the axis.
+    const double last = shape.TopEdge() > 0 ? shape.TopEdge() : shape.Length();
+    SidePolyline right;
+    for (int i = 0; i <= kMeridianSamples; ++i) {
+        const MeridianPoint point = shape.At(last * i / kMeridianSamples);
+        right.push_back({point.radius, point.height});
+    }
+
+    EnvelopeSideView view;
+    const SidePoint mouthEdge = right.front();
+    const SidePoint topEdge = right.back();
+    view.outline = right;
+    for (auto it = right.rbegin(); it != right.rend(); ++it)
+        view.outline.push_back({-it->x, it->y});
+    view.mouth = {{-mouthEdge.x, mouthEdge.y}, mouthEdge};
+    view.topRing = {{-topEdge.x, topEdge.y}, topEdge};
+    view.top = shape.Height();
+    view.axis = {{0, 0}, {0, view.top}};
+    SidePoint widest = mouthEdge;
+    for (const SidePoint& point : right) {
+        if (point.x > widest.x) widest = point;
+    }
+    view.widest = widest.x;
+
+    // Seams at the azimuths k·360°/N facing the viewer; the outline is azimuth 0° and 180°.
+    const int seamCount = std::min(shape.GoreCount(), 360);
+    for (int k = 1; k < seamCount; ++k) {
+        const double azimuth = 2 * std::numbers::pi * k / seamCount;
+        if (std::sin(azimuth) <= 1e-9) continue;
+        const double c = std::cos(azimuth);
+        SidePolyline seam;
+        for (const SidePoint& point : right) seam.push_back({point.x * c, point.y});
+        view.seams.push_back(std::move(seam));
+    }
+
+    const double gap = 0.12 * view.widest;
+    view.height.anchorFrom = {-mouthEdge.x, 0};
+    view.height.anchorTo = {-topEdge.x, view.top};
+    view.height.from = {-view.widest - gap, 0};
+    view.height.to = {-view.widest - gap, view.top};
+    view.height.measure = SideMeasure::Height;
+    view.height.valueText = DisplayText(std::round(view.top), locale);
+
+    view.greatestRadius.anchorFrom = view.greatestRadius.from = {0, widest.y};
+    view.greatestRadius.anchorTo = view.greatestRadius.to = widest;
+    view.greatestRadius.measure = SideMeasure::GreatestRadius;
+    view.greatestRadius.valueText = DisplayText(std::round(shape.MaxRadius()), locale);
+
+    view.mouthRadius.anchorFrom = view.mouthRadius.from = {0, mouthEdge.y};
+    view.mouthRadius.anchorTo = view.mouthRadius.to = mouthEdge;
+    view.mouthRadius.measure = SideMeasure::MouthRadius;
+    view.mouthRadius.valueText = DisplayText(std::round(shape.OpeningRadius()), locale);
+    return view;
+}
+
+}  // namespace core::pattern
