@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/pattern_texts.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 
 #include "core/number_format.h"
@@ -67,7 +69,7 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc)
                  .arg(Fixed(m.massInAll, 3, loc), Shown(s.chosen.massPerSquareMetre, loc));
     lines << Tr("Auftrieb bei %1 °C außen und %2 °C innen: %3 kg (%4 m³)")
                  .arg(Shown(s.temperatures.outside, loc), Shown(s.temperatures.inside, loc),
-                      Fixed(s.lift, 3, loc), Shown(s.volume, loc));
+                      Fixed(s.lift, 3, loc), Shown(std::round(s.volume * 100) / 100, loc));
     return lines;
 }
 

@@ -112,6 +112,15 @@ TEST(PatternSummary, PayloadIsLiftMinusEnvelopeMass) {
               "Auftrieb bei 15 °C außen und 95 °C innen: 0,261 kg (1 m³)");
 }
 
+// A shape's volume comes unrounded from its meridian; the line shows it to 1/100 m³, in
+// the user's separator.
+TEST(PatternSummary, AShapesVolumeIsShownToTheHundredth) {
+    const auto summary = BuildPatternSummary(SheetPattern(), Sheets(), 14.1328679351086, {20, 80});
+    ASSERT_TRUE(summary.ok());
+    EXPECT_TRUE(Lines(summary.value(), GermanComma())[4].ends_with("kg (14,13 m³)"));
+    EXPECT_TRUE(Lines(summary.value(), GermanPoint())[4].ends_with("kg (14.13 m³)"));
+}
+
 TEST(PatternSummary, RollAndNoMaterial) {
     pattern::Pattern roll = SheetPattern();
     roll.summary.rollLengthPerGore = 8356.0;

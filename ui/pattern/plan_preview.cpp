@@ -54,9 +54,24 @@ void PlanPreview::paintContent(QPainter& painter) {
         const double length = layout_.rollLength, width = material_.rollWidth;
         painter.drawLine(toPixels.map(QPointF(0, 0)), toPixels.map(QPointF(length, 0)));
         painter.drawLine(toPixels.map(QPointF(0, width)), toPixels.map(QPointF(length, width)));
+        // A tick every metre, a label every 1, 2, 5, 10, 20 … metres where the labels have
+        // room side by side at this zoom.
+        const double perMetre =
+            toPixels.map(QPointF(1000, 0)).x() - toPixels.map(QPointF(0, 0)).x();
+        const double widest =
+            metrics.horizontalAdvance(QStringLiteral("%1 m").arg(int(length / 1000))) + 8;
+        int step = 1;
+        for (int decade = 1; step * perMetre < widest && decade < 1000000; decade *= 10) {
+            for (int factor : {1, 2, 5}) {
+                step = factor * decade;
+                if (step * perMetre >= widest) break;
+            }
+        }
         for (int metre = 1; metre * 1000.0 <= length; ++metre) {
             const QPointF at = toPixels.map(QPointF(metre * 1000.0, 0));
-            painter.drawLine(at, at + QPointF(0, 6));
+            const bool labelled = metre % step == 0;
+            painter.drawLine(at, at + QPointF(0, labelled ? 6 : 3));
+            if (!labelled) continue;
             const QString text = QStringLiteral("%1 m").arg(metre);
             painter.drawText(
                 at + QPointF(-metrics.horizontalAdvance(text) / 2, 8 + metrics.ascent()), text);
