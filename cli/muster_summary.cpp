@@ -49,6 +49,10 @@ QByteArray SummaryJson(const core::pattern::Pattern& pattern,
         perGore.insert(QStringLiteral("roll_length_mm"), Rounded(s.rollLengthPerGore, 1));
     }
     if (layout.kind != MaterialKind::None) {
+        root.insert(QStringLiteral("gap_mm"), settings.layout.gap);
+        if (layout.kind == MaterialKind::Roll) {
+            root.insert(QStringLiteral("selvedge_mm"), settings.layout.selvedge);
+        }
         root.insert(QStringLiteral("utilisation"), Rounded(layout.utilisation, 4));
         QJsonArray placements;
         for (const auto& p : layout.placements) {

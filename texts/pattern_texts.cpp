@@ -63,6 +63,13 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc)
     if (m.laidOut && s.chosen.kind != MaterialKind::None) {
         lines.back() += Tr(", Ausnutzung %1 %").arg(Fixed(m.utilisation * 100, 0, loc));
     }
+    // The rules the material figures were laid out by.
+    if (s.chosen.kind == MaterialKind::Roll) {
+        lines << Tr("Abstand zwischen Stücken %1 mm, Webkante %2 mm")
+                     .arg(Shown(s.layout.gap, loc), Shown(s.layout.selvedge, loc));
+    } else if (s.chosen.kind == MaterialKind::Sheet) {
+        lines << Tr("Abstand zwischen Stücken %1 mm").arg(Shown(s.layout.gap, loc));
+    }
     lines << Tr("Materialfläche mit Zugaben: %1 m² je Bahn, %2 m² in allen")
                  .arg(Fixed(m.areaPerGore, 2, loc), Fixed(m.areaInAll, 2, loc));
     lines << Tr("Hüllengewicht: %1 kg bei %2 g/m²")

@@ -15,6 +15,7 @@ PatternSummary Build(const pattern::Pattern& pat, const pattern::PatternSettings
     out.goreCount = pat.goreCount;
     out.material = pat.summary;
     out.chosen = settings.material;
+    out.layout = settings.layout;
     out.volume = volume;
     out.temperatures = t;
     out.lift = Finite(perCubicMetre * volume);

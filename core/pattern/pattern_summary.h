@@ -19,6 +19,7 @@ struct PatternSummary {
     int goreCount = 0;
     pattern::MaterialSummary material;  // as the pattern counted it
     pattern::Material chosen;           // the material's kind, size and mass per area
+    pattern::LayoutSettings layout;     // the gap between pieces, the roll's selvedges
     double volume = 0.0;                // m³
     LiftTemperatures temperatures;
     double lift = 0.0;             // kg

@@ -77,6 +77,7 @@ TEST(PatternSummary, SheetLinesInBothSeparators) {
     const std::vector<std::string> expected = {
         "Stücke: 11 je Bahn, 132 in allen 12 Bahnen",
         "Bögen 500 × 750 mm: 11 je Bahn, 132 in allen, Ausnutzung 68 %",
+        "Abstand zwischen Stücken 10 mm",
         "Materialfläche mit Zugaben: 4,12 m² je Bahn, 49,48 m² in allen",
         "Hüllengewicht: 0,990 kg bei 20 g/m²",
         "Auftrieb bei 20 °C außen und 80 °C innen: 15,152 kg (76,2 m³)",
@@ -108,7 +109,7 @@ TEST(PatternSummary, PayloadIsLiftMinusEnvelopeMass) {
     EXPECT_TRUE(summary.value().payloadNegative);
     EXPECT_EQ(texts::PayloadLine(summary.value(), GermanComma()).toStdString(),
               "Nutzlast: -0,009 kg");
-    EXPECT_EQ(Lines(summary.value(), GermanComma())[4],
+    EXPECT_EQ(Lines(summary.value(), GermanComma())[5],
               "Auftrieb bei 15 °C außen und 95 °C innen: 0,261 kg (1 m³)");
 }
 
@@ -117,8 +118,8 @@ TEST(PatternSummary, PayloadIsLiftMinusEnvelopeMass) {
 TEST(PatternSummary, AShapesVolumeIsShownToTheHundredth) {
     const auto summary = BuildPatternSummary(SheetPattern(), Sheets(), 14.1328679351086, {20, 80});
     ASSERT_TRUE(summary.ok());
-    EXPECT_TRUE(Lines(summary.value(), GermanComma())[4].ends_with("kg (14,13 m³)"));
-    EXPECT_TRUE(Lines(summary.value(), GermanPoint())[4].ends_with("kg (14.13 m³)"));
+    EXPECT_TRUE(Lines(summary.value(), GermanComma())[5].ends_with("kg (14,13 m³)"));
+    EXPECT_TRUE(Lines(summary.value(), GermanPoint())[5].ends_with("kg (14.13 m³)"));
 }
 
 TEST(PatternSummary, RollAndNoMaterial) {
@@ -128,10 +129,16 @@ TEST(PatternSummary, RollAndNoMaterial) {
     pattern::PatternSettings settings;
     settings.material.kind = pattern::MaterialKind::Roll;
     settings.material.rollWidth = 1500;
+    settings.layout.gap = 12.5;
     const auto onRoll = BuildPatternSummary(roll, settings, 76.2, {20, 80});
     ASSERT_TRUE(onRoll.ok());
     EXPECT_EQ(Lines(onRoll.value(), GermanComma())[1],
               "Rolle 1500 mm breit: 8,36 m je Bahn, 100,26 m in allen, Ausnutzung 68 %");
+    // The rules the roll was laid out by stand beside its length.
+    EXPECT_EQ(Lines(onRoll.value(), GermanComma())[2],
+              "Abstand zwischen Stücken 12,5 mm, Webkante 10 mm");
+    EXPECT_EQ(Lines(onRoll.value(), GermanPoint())[2],
+              "Abstand zwischen Stücken 12.5 mm, Webkante 10 mm");
 
     settings.material.kind = pattern::MaterialKind::None;
     settings.material.massPerSquareMetre = 40.5;
