@@ -18,6 +18,7 @@
 #include "writers/label_locale.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
+#include "writers/plan_dxf.h"
 #include "writers/plan_svg.h"
 #include "writers/save_file.h"
 #include "writers/title_block.h"
@@ -108,10 +109,22 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
             return Fail(err, QStringLiteral("--plan: Ohne Material gibt es nichts zuzuschneiden: "
                                             "--material sheet oder roll angeben."));
         }
-        const QString problem = writers::SaveBytes(
-            request.plan,
-            writers::PlanSvgDocument(pattern.pieces, layout.value(), request.settings.material,
-                                     writers::SystemLabelLocale()));
+        const QString problem =
+            writers::FormatOfPath(request.plan) == writers::PatternFormat::Dxf
+                ? writers::SaveFile(
+                      request.plan,
+                      [&](QIODevice& device) {
+                          return writers::FillPlanDxf(
+                              device,
+                              writers::BuildPlanDrawing(pattern.pieces, layout.value(),
+                                                        request.settings.material,
+                                                        writers::SystemLabelLocale()),
+                              request.paper.dxfUnit);
+                      })
+                : writers::SaveBytes(request.plan,
+                                     writers::PlanSvgDocument(pattern.pieces, layout.value(),
+                                                              request.settings.material,
+                                                              writers::SystemLabelLocale()));
         if (!problem.isEmpty()) return Fail(err, QStringLiteral("--plan: ") + problem);
     }
 

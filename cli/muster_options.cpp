@@ -67,7 +67,8 @@ constexpr OptionEntry kOutputOptions[] = {
     {"format", "FORMAT", "Dateiformat pdf, svg oder dxf; sonst nach der Endung der Datei."},
     {"summary", nullptr, "Stück- und Materialliste als JSON auf die Standardausgabe."},
     {"plan", "DATEI",
-     "Zuschnittplan 1:1 in mm als SVG: jedes Stück jeder Bahn auf Bogen oder Rolle gelegt; "
+     "Zuschnittplan 1:1 als SVG oder DXF (nach der Endung): jedes Stück jeder Bahn auf Bogen "
+     "oder Rolle gelegt; "
      "braucht --material sheet oder roll."},
     {"quiet", nullptr, "Keine Warnung vor einem PDF mit mehr als 1000 Seiten oder 100 MB."},
 };
@@ -414,10 +415,10 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
     request.plan = r.value("plan");
     if (r.set("plan")) {
         const auto plan = writers::FormatOfPath(request.plan);
-        if (plan != FileFormat::Svg) {
+        if (plan != FileFormat::Svg && plan != FileFormat::Dxf) {
             error = QStringLiteral(
                         "Das Dateiformat von --plan „%1“ ist unbekannt: die Endung .svg "
-                        "verwenden.")
+                        "oder .dxf verwenden.")
                         .arg(files::VisibleText(request.plan, 200));
             return false;
         }

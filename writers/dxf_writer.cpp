@@ -6,8 +6,12 @@
 
 #include <QFile>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "texts/pattern_file_texts.h"
 #include "writers/layer_style.h"
@@ -61,7 +65,7 @@ const char* LinetypeOf(Stroke stroke) {
     return "CONTINUOUS";
 }
 
-void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale) {
+void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale, const LayerStyles& styles) {
     dw.sectionTables();
     dxf.writeVPort(dw);
 
@@ -79,9 +83,12 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale) {
                                           dash + dot + 2.0 * gap, dashDot));
     dw.tableEnd();
 
-    dw.tableLayers(kLayerCount + 1);
+    const auto used = std::count_if(styles.begin(), styles.end(),
+                                    [](const LayerStyle& style) { return style.dxfName; });
+    dw.tableLayers(static_cast<int>(used) + 1);
     dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, 100, "CONTINUOUS", 1.0));
-    for (const LayerStyle& style : kLayerStyles) {
+    for (const LayerStyle& style : styles) {
+        if (!style.dxfName) continue;
         dxf.writeLayer(dw, DL_LayerData(style.dxfName, 0),
                        DL_Attributes("", style.dxfColor, static_cast<int>(style.lineWidth * 100),
                                      LinetypeOf(style.stroke), 1.0));
@@ -111,8 +118,9 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale) {
     dw.sectionEnd();
 }
 
-void WriteLine(DL_Dxf& dxf, DL_WriterA& dw, const Polyline& line, double scale) {
-    const LayerStyle& style = StyleOf(line.layer);
+void WriteLine(DL_Dxf& dxf, DL_WriterA& dw, const Polyline& line, double scale,
+               const LayerStyles& styles) {
+    const LayerStyle& style = styles[static_cast<std::size_t>(line.layer)];
     const DL_Attributes attributes(style.dxfName, 256, -1, "BYLAYER", 1.0);  // colour by layer
     dxf.writePolyline(
         dw, DL_PolylineData(static_cast<int>(line.points.size()), 0, 0, line.closed ? 1 : 0),
@@ -123,8 +131,9 @@ void WriteLine(DL_Dxf& dxf, DL_WriterA& dw, const Polyline& line, double scale) 
     dxf.writePolylineEnd(dw);
 }
 
-void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const Label& label, Layer layer, double scale) {
-    const LayerStyle& style = StyleOf(layer);
+void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const Label& label, Layer layer, double scale,
+                const LayerStyles& styles) {
+    const LayerStyle& style = styles[static_cast<std::size_t>(layer)];
     const int justification = static_cast<int>(label.anchor);  // 0 left, 1 centre, 2 right
     // DXF's text height is the cap height; our sizes are the font's em.
     const double height = label.height * 0.72 * scale;
@@ -203,15 +212,36 @@ constexpr Group kObjects[] = {
 };
 // clang-format on
 
+// The variable dictionary's handles lie where the entities' run once a drawing has some
+// hundred lines and labels: they move past the last entity's handle, so that no handle is
+// given twice.
 void WriteObjects(DL_WriterA& dw) {
+    const unsigned long next = dw.getNextHandle();
+    const auto moved = [next](std::string_view value) -> std::string {
+        for (unsigned long i = 0; const char* fixed : {"129", "12A", "12B"}) {
+            if (value == fixed) {
+                char text[20];
+                const auto end = std::to_chars(text, text + sizeof text, next + i, 16).ptr;
+                std::string hex(text, end);
+                for (char& c : hex) c = static_cast<char>(std::toupper(c));
+                return hex;
+            }
+            ++i;
+        }
+        return std::string(value);
+    };
     dw.dxfString(0, "SECTION");
     dw.dxfString(2, "OBJECTS");
-    for (const Group& group : kObjects) dw.dxfString(group.code, group.value);
+    for (const Group& group : kObjects) {
+        // Handles (5), owners (330) and the dictionary's entries (350) may name them.
+        const bool handle = group.code == 5 || group.code == 330 || group.code == 350;
+        dw.dxfString(group.code, handle ? moved(group.value) : std::string(group.value));
+    }
     dw.dxfString(0, "ENDSEC");
 }
 
 bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
-              const std::vector<Label>& titleBlock, DxfUnit unit) {
+              const std::vector<Label>& titleBlock, DxfUnit unit, const LayerStyles& styles) {
     const UnitOfFile fileUnit = UnitOf(unit);
     const double scale = 1.0 / fileUnit.millimetres;
     DL_Dxf dxf;
@@ -235,12 +265,14 @@ bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
     dw->dxfReal(30, 0.0);
     dw->sectionEnd();
 
-    WriteTables(dxf, *dw, scale);
+    WriteTables(dxf, *dw, scale, styles);
 
     dw->sectionEntities();
-    for (const auto& line : drawing.lines) WriteLine(dxf, *dw, line, scale);
-    for (const auto& label : drawing.labels) WriteLabel(dxf, *dw, label, label.layer, scale);
-    for (const auto& label : titleBlock) WriteLabel(dxf, *dw, label, Layer::Labels, scale);
+    for (const auto& line : drawing.lines) WriteLine(dxf, *dw, line, scale, styles);
+    for (const auto& label : drawing.labels) {
+        WriteLabel(dxf, *dw, label, label.layer, scale, styles);
+    }
+    for (const auto& label : titleBlock) WriteLabel(dxf, *dw, label, Layer::Labels, scale, styles);
     dw->sectionEnd();
     WriteObjects(*dw);
     dw->dxfEOF();
@@ -255,7 +287,7 @@ bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
 }  // namespace
 
 QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
-                const std::vector<Label>& titleBlock, DxfUnit unit) {
+                const std::vector<Label>& titleBlock, DxfUnit unit, const LayerStyles& styles) {
     // dxflib writes only to a named file: it writes a scratch file in the temporary folder,
     // whose bytes then go to the target like every other format's.
     QTemporaryFile scratch;
@@ -265,7 +297,7 @@ QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
     scratch.close();
     const QByteArray name = QFile::encodeName(scratch.fileName());
     if (!WriteDxf(std::string(name.constData(), static_cast<std::size_t>(name.size())), drawing,
-                  titleBlock, unit) ||
+                  titleBlock, unit, styles) ||
         !scratch.open()) {
         return texts::ScratchFileNotWritten();
     }

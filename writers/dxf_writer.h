@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/pattern/paper_settings.h"
+#include "writers/layer_style.h"
 #include "writers/pattern_drawing.h"
 
 namespace writers {
@@ -18,9 +19,11 @@ namespace writers {
 // an existing file at `path` is left as it was.
 // Writes the DXF into an open device; an empty text, or the German cause where it could not
 // be made.
+// `styles` names and draws the drawing's layers; a layer without a DXF name is left out.
 QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
                 const std::vector<Label>& titleBlock,
-                core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre);
+                core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre,
+                const LayerStyles& styles = kLayerStyles);
 
 QString WriteDxfFile(const QString& path, const PatternDrawing& drawing,
                      const std::vector<Label>& titleBlock,

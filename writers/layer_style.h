@@ -20,12 +20,26 @@ struct LayerStyle {
     Stroke stroke;
 };
 
-inline constexpr std::array<LayerStyle, kLayerCount> kLayerStyles{{
+using LayerStyles = std::array<LayerStyle, kLayerCount>;
+
+inline constexpr LayerStyles kLayerStyles{{
     {"schnittlinie", "Schnittlinie", "SCHNITT", 7, 0x000000, 0.35, Stroke::Solid},
     {"nahtlinie", "Nahtlinie", "NAHT", 5, 0x0000c8, 0.3, Stroke::Dashed},
     {"mittellinie", "Mittellinie", "MITTE", 8, 0x808080, 0.25, Stroke::DashDot},
     {"stationen", "Stationen", "STATIONEN", 1, 0xc80000, 0.3, Stroke::Solid},
     {"stuecke", "Stücke", "STUECKE", 3, 0x008c00, 0.3, Stroke::Solid},
+    {"beschriftung", "Beschriftung", "TEXT", 7, 0x000000, 0.25, Stroke::Solid},
+}};
+
+// The cutting plan's layers: the material on the pieces' layer, the placed cutting lines on
+// the cutting line's, words and metre marks on the labels'; the pattern's other layers stay
+// out of the plan's files.
+inline constexpr LayerStyles kPlanLayerStyles{{
+    {"zuschnitt", "Zuschnitt", "ZUSCHNITT", 7, 0x000000, 0.35, Stroke::Solid},
+    {nullptr, nullptr, nullptr, 0, 0, 0.0, Stroke::Solid},
+    {nullptr, nullptr, nullptr, 0, 0, 0.0, Stroke::Solid},
+    {nullptr, nullptr, nullptr, 0, 0, 0.0, Stroke::Solid},
+    {"material", "Material", "MATERIAL", 8, 0x808080, 0.5, Stroke::Solid},
     {"beschriftung", "Beschriftung", "TEXT", 7, 0x000000, 0.25, Stroke::Solid},
 }};
 

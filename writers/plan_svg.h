@@ -12,22 +12,9 @@
 #include "core/locale.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
+#include "writers/plan_drawing.h"
 
 namespace writers {
-
-// Sheets lie side by side this far apart, in rows no wider than kPlanRowWidth.
-inline constexpr double kPlanSheetGap = 50.0;
-inline constexpr double kPlanRowWidth = 5000.0;
-
-// Where a sheet's lower left corner lies in the plan (y upwards, the first row on top).
-struct PlanOrigin {
-    double x = 0.0;
-    double y = 0.0;
-};
-PlanOrigin SheetOrigin(int sheet, const core::pattern::Material& material);
-
-// The svg id of a placed piece: "g" gore "-" piece id.
-QString PlanPieceId(const core::pattern::Placement& placement);
 
 // `labels` gives the decimal separator of the numbers in the labels.
 QByteArray PlanSvgDocument(const std::vector<core::pattern::Piece>& pieces,

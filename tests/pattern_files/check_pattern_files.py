@@ -876,8 +876,35 @@ def plan_cli(c):
                 for b in group[i + 1:]:
                     if a.distance(b) < gap - 0.01:
                         c.expect(False, f"{options}: zwei Stücke {a.distance(b):.3f} mm nah")
+        # The same plan as DXF: its own three layers, one closed cutting line per placement,
+        # each the size of its SVG twin (y runs up in the DXF, down in the SVG).
+        c.run(options + ["--plan", "plan.dxf"])
+        doc = ezdxf.readfile(c.path("plan.dxf"))
+        auditor = doc.audit()
+        c.expect(not auditor.fixes and not auditor.errors,
+                 f"Plan-DXF: Prüfung repariert {[f.message for f in auditor.fixes][:5]}")
+        names = {layer.dxf.name for layer in doc.layers}
+        c.expect({"MATERIAL", "ZUSCHNITT", "TEXT"} <= names and not names & {"SCHNITT", "NAHT"},
+                 f"Plan-DXF: Ebenen {sorted(names)}")
+        msp = doc.modelspace()
+        cuts = []
+        for entity in msp.query("LWPOLYLINE POLYLINE"):
+            if entity.dxf.layer == "ZUSCHNITT":
+                points, closed = dxf_outline_points(entity)
+                c.expect(closed, "Plan-DXF: Schnittlinie nicht geschlossen")
+                cuts.append(Polygon(points))
+        c.expect(len(cuts) == len(placements), f"Plan-DXF: {len(cuts)} Schnittlinien")
+        def sizes(shapes):
+            boxes = [(b[2] - b[0], b[3] - b[1]) for b in (s.bounds for s in shapes)]
+            return sorted(boxes, key=lambda size: (round(size[0], 1), round(size[1], 1)))
+        for (w1, h1), (w2, h2) in zip(sizes(cuts), sizes(shapes.values())):
+            if abs(w1 - w2) > 0.01 or abs(h1 - h2) > 0.01:
+                c.expect(False, f"Plan-DXF: Stück {w1:.3f} x {h1:.3f}, SVG {w2:.3f} x {h2:.3f}")
+                break
+        texts = [e.dxf.text for e in msp.query("TEXT") if e.dxf.layer == "TEXT"]
+        c.expect(any("Bahn" in t for t in texts), "Plan-DXF: keine Beschriftung")
         print(f"{options}: {len(placements)} Stücke, {data[key]} {key}, "
-              f"Ausnutzung {data['utilisation']}")
+              f"Ausnutzung {data['utilisation']}, Plan-DXF {len(cuts)} Schnittlinien")
     expect_refusal(c, ["--roll", "300", "--selvedge", "100", "--seam", "40", "--summary"],
                    "--selvedge", None)
     expect_refusal(c, ["--sheet", "500x750", "--plan", "plan.pdf"], "--plan", None)

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The cutting plan as DXF at 1:1 for a cutting plotter, laser cutter or cutting table: the
+// same content as the plan's SVG on the layers MATERIAL, ZUSCHNITT and TEXT.
+
+#include <QIODevice>
+#include <QString>
+
+#include "core/pattern/paper_settings.h"
+#include "writers/plan_drawing.h"
+
+namespace writers {
+
+// Writes the plan into an open device; an empty text, or the German cause where it could not
+// be made.
+QString FillPlanDxf(QIODevice& device, const PlanDrawing& plan,
+                    core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre);
+
+}  // namespace writers
