@@ -71,6 +71,12 @@ QString ProfileProblem(const core::CalcError& problem, const core::Locale& local
             return line + Tr("Das Profil hat nur %1 Punkte, es braucht mindestens %2.")
                               .arg(Shown(problem.value, locale), Shown(problem.limit, locale));
         }
+        // A radius of 0 is the meridian touching the axis between its ends.
+        if (problem.bound == core::RangeBound::Minimum && problem.value == 0) {
+            return line + Tr("Bei „%1“ berührt das Profil die Achse; zwischen Öffnung und "
+                             "Krone muss der Radius größer als 0 sein.")
+                              .arg(text);
+        }
         if (problem.bound == core::RangeBound::Minimum) {
             return line + Tr("Der Radius in „%1“ ist negativ.").arg(text);
         }

@@ -265,8 +265,13 @@ TEST(Shapes, RefuseWhatCannotBeCut) {
          RangeBound::Minimum, 10 / kPi},
         {MakeNaturalShape(NaturalSize::Height, 1, {0, 0, 12}, GermanComma()), ErrorKind::OutOfRange,
          InputField::ShapeHeight, RangeBound::Minimum, 10 * n.height / n.length},
+        // Up the axis: the meridian touches it at its second point.
         {MakeProfileShape({{0, 0}, {0, 100}, {0, 200}}, {0, 0, 12}, GermanComma()),
-         ErrorKind::OutOfRange, InputField::Profile, RangeBound::None, 0},
+         ErrorKind::OutOfRange, InputField::Profile, RangeBound::Minimum, 0},
+        // Back to the axis between mouth and crown: the envelope would be pinched shut.
+        {MakeProfileShape({{300, 0}, {1200, 800}, {0, 1600}, {910, 2600}, {0, 2900}}, {300, 0, 12},
+                          GermanComma()),
+         ErrorKind::OutOfRange, InputField::Profile, RangeBound::Minimum, 0},
         {MakeProfileShape({{0, 0}, {100, 0}, {200, 0}}, {0, 0, 12}, GermanComma()),
          ErrorKind::OutOfRange, InputField::Profile, RangeBound::None, 0},
     };
@@ -279,6 +284,11 @@ TEST(Shapes, RefuseWhatCannotBeCut) {
         EXPECT_NEAR(c.result.error().limit, c.limit, 1e-6 * (1 + c.limit)) << i;
     }
     EXPECT_NEAR(largestVolume, 4129, 5);  // about 4,000 m³ at a meridian of 32 m
+
+    const auto pinched = MakeProfileShape(
+        {{300, 0}, {1200, 800}, {0, 1600}, {910, 2600}, {0, 2900}}, {300, 0, 12}, GermanComma());
+    EXPECT_EQ(pinched.error().line, 3);
+    EXPECT_EQ(pinched.error().text, "0; 1600");
 
     // The refused value in the user's notation.
     EXPECT_EQ(MakeSphere(1500, {0, 1500.5, 12}, GermanComma()).error().text, "1500,5");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/pattern_texts.h"
 #include "texts/shape_table_texts.h"
+#include "texts/shape_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,22 @@ TEST(PatternSummary, AShapesVolumeIsShownToTheHundredth) {
     ASSERT_TRUE(summary.ok());
     EXPECT_TRUE(Lines(summary.value(), GermanComma())[5].ends_with("kg (14,13 m³)"));
     EXPECT_TRUE(Lines(summary.value(), GermanPoint())[5].ends_with("kg (14.13 m³)"));
+}
+
+// A profile's problems name their line; a radius of 0 between mouth and crown is the
+// meridian touching the axis, not a negative radius.
+TEST(ProfileProblems, NameTheLineAndWhatIsWrong) {
+    CalcError axis{ErrorKind::OutOfRange, "0; 1600", InputField::Profile};
+    axis.bound = RangeBound::Minimum;
+    axis.line = 3;
+    EXPECT_EQ(texts::ProfileProblem(axis, GermanComma()).toStdString(),
+              "Zeile 3: Bei „0; 1600“ berührt das Profil die Achse; zwischen Öffnung und Krone "
+              "muss der Radius größer als 0 sein.");
+    CalcError negative = axis;
+    negative.text = "-5; 1600";
+    negative.value = -5;
+    EXPECT_EQ(texts::ProfileProblem(negative, GermanComma()).toStdString(),
+              "Zeile 3: Der Radius in „-5; 1600“ ist negativ.");
 }
 
 TEST(PatternSummary, RollAndNoMaterial) {

@@ -193,15 +193,30 @@ ShapePtr Make(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
         radius.v.push_back(points[i].radius);
         height.v.push_back(points[i].height);
     }
+    // The meridian is no shorter than the chords through its points.
+    if (chord > kLongestMeridian) {
+        FailOnLine(ErrorKind::OutOfRange, DisplayText(chord, locale), 0, chord,
+                   RangeBound::Maximum, kLongestMeridian);
+    }
     radius.m = SecondDerivatives(radius.t, radius.v);
     height.m = SecondDerivatives(height.t, height.v);
 
     SampledMeridian meridian;
     double s = 0.0;
+    const std::size_t lastPiece = points.size() - 2;
     auto sample = [&](std::size_t piece, double u) {
         double r = 0, dr = 0, z = 0, dz = 0;
         radius.At(piece, u, r, dr);
         height.At(piece, u, z, dz);
+        // Between its ends the meridian stays off the axis: touching it there pinches the
+        // envelope shut, and a spline that swings across it has no radius at all.
+        const bool start = piece == 0 && u == radius.t[0];
+        const bool crown = piece == lastPiece && u == radius.t.back();
+        if (r <= 0 && !start && !crown) {
+            const std::size_t point = u == radius.t[piece + 1] ? piece + 1 : piece;
+            FailOnLine(ErrorKind::OutOfRange, texts[point], numbers[point], 0.0,
+                       RangeBound::Minimum, 0.0);
+        }
         const double speed = std::hypot(dr, dz);
         const double sr = speed > 0 ? dr / speed : 0.0;
         const double sz = speed > 0 ? dz / speed : 0.0;
@@ -211,8 +226,9 @@ ShapePtr Make(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
     for (std::size_t piece = 0; piece + 1 < points.size(); ++piece) {
         const double t0 = radius.t[piece];
         const double t1 = radius.t[piece + 1];
-        const int parts = std::clamp(static_cast<int>(std::ceil((t1 - t0) / kSampleGap)), 8,
-                                     kMostSamplesPerPiece);
+        // Clamped as a double: the points of a hostile file lie light-years apart.
+        const int parts = static_cast<int>(std::clamp(std::ceil((t1 - t0) / kSampleGap), 8.0,
+                                                      static_cast<double>(kMostSamplesPerPiece)));
         for (int part = 1; part <= parts; ++part) {
             const double a = t0 + (t1 - t0) * (part - 1) / parts;
             const double b = part == parts ? t1 : t0 + (t1 - t0) * part / parts;
@@ -245,7 +261,7 @@ ShapePtr Make(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
     }
     ShapePtr shape = SampledShape::Cut(std::move(meridian), cut, locale);
     // A meridian that never leaves the axis or never rises encloses nothing to sew.
-    if (!(shape->MaxRadius() > 0) || !(shape->Height() > 0))
+    if (!(shape->MaxRadius() > 0) || !(shape->Height() > 0) || !(shape->Volume() > 0))
         FailOnLine(ErrorKind::OutOfRange, {}, 0);
     return shape;
 }

@@ -109,6 +109,8 @@ MeridianSample SampledMeridian::OnInterval(std::size_t i, double at) const {
     out.s = at;
     Hermite(a.radius, a.radiusSlope, b.radius, b.radiusSlope, h, t, out.radius, out.radiusSlope);
     Hermite(a.height, a.heightSlope, b.height, b.heightSlope, h, t, out.height, out.heightSlope);
+    // Next to the axis the cubic may swing a hair across it; a radius is never below 0.
+    out.radius = std::max(out.radius, 0.0);
     return out;
 }
 

@@ -40,7 +40,9 @@ class Sphere final : public Shape {
 
     MeridianPoint At(double s) const override {
         const double angle = mouthAngle_ + std::clamp(s, 0.0, length_) / radius_;
-        return {radius_ * std::sin(angle), radius_ * (std::cos(mouthAngle_) - std::cos(angle))};
+        // At the crown the angle is π give or take a rounding, whose sine may fall below 0.
+        return {std::max(0.0, radius_ * std::sin(angle)),
+                radius_ * (std::cos(mouthAngle_) - std::cos(angle))};
     }
 
   private:

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A profile file as a builder might write it, and the shapes' own numbers: arbitrary bytes
+// through the profile reader, the spline and the sphere and natural shape at the sizes read
+// from the bytes. Nothing may crash or hang; a profile that reads has finite points, a shape
+// that is made has a finite, positive length within the labels' range and a finite volume,
+// and an error names its line within the file.
+// fuzz-max-len: 1024
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "core/pattern/shapes.h"
+#include "fuzz/fuzz_input.h"
+
+namespace {
+
+void CheckShape(const core::Result<core::pattern::ShapePtr>& made) {
+    if (!made.ok()) return;
+    const core::pattern::Shape& shape = *made.value();
+    fuzz::Require(std::isfinite(shape.Length()) && shape.Length() > 0 &&
+                  shape.Length() <= core::pattern::kLongestMeridian);
+    fuzz::Require(std::isfinite(shape.Volume()) && std::isfinite(shape.Height()));
+    for (double s : {0.0, shape.TopEdge(), shape.Length() / 2, shape.Length()}) {
+        const core::pattern::MeridianPoint p = shape.At(s);
+        fuzz::Require(std::isfinite(p.radius) && std::isfinite(p.height) && p.radius >= 0);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) return 0;
+    const core::Locale locale = fuzz::LocaleFor(data[0] & 1);
+    // The first bytes choose the cut: mouth and top radius and the gore count.
+    const core::pattern::EnvelopeCut cut{static_cast<double>(data[1]) * 10,
+                                         static_cast<double>(data[2] & 0x3f) * 5,
+                                         static_cast<double>(1 + (data[0] >> 1))};
+    const std::string_view text(reinterpret_cast<const char*>(data + 3), size - 3);
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const auto profile = core::pattern::ReadProfile(text);
+    if (profile.ok()) {
+        for (const auto& p : profile.value()) {
+            fuzz::Require(std::isfinite(p.radius) && std::isfinite(p.height));
+        }
+        CheckShape(core::pattern::MakeProfileShape(profile.value(), cut, locale));
+        // The points' first radius as the sphere's and the natural shape's size.
+        if (!profile.value().empty()) {
+            const double size = std::abs(profile.value().front().radius);
+            CheckShape(core::pattern::MakeSphere(size, cut, locale));
+            for (auto kind :
+                 {core::pattern::NaturalSize::Volume, core::pattern::NaturalSize::Height,
+                  core::pattern::NaturalSize::Diameter}) {
+                CheckShape(core::pattern::MakeNaturalShape(kind, size, cut, locale));
+            }
+        }
+    } else if (profile.error().line > 0) {
+        fuzz::Require(static_cast<std::size_t>(profile.error().line) <= lines + 1);
+    }
+    return 0;
+}
