@@ -204,6 +204,9 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
     // with a value out of them still opens and each surface can say what it refuses.
     core::pattern::SettingValues values = SettingsOf(defaults);
     for (const SettingRow& row : core::pattern::SettingRows()) {
+        // A shape's keys count for the kind that uses them; its kind is read first, and the
+        // natural shape's size kind before the one "size" it names.
+        if (InShapeGroup(row) && !core::pattern::Applies(values, row.id)) continue;
         const QStringList path = KeyPath(row);
         ObjectReader object = top;
         for (qsizetype i = 0; i + 1 < path.size(); ++i) {
@@ -342,7 +345,10 @@ QByteArray DesignJson(const Design& d) {
     };
     const core::pattern::SettingValues values = SettingsOf(d);
     for (const SettingRow& row : core::pattern::SettingRows()) {
-        if (InShapeGroup(row) && !otherShape) continue;
+        // Only the keys the chosen kind uses.
+        if (InShapeGroup(row) && (!otherShape || !core::pattern::Applies(values, row.id))) {
+            continue;
+        }
         const double value = core::pattern::ValueOf(values, row.id);
         QJsonValue json;
         switch (row.kind) {

@@ -84,6 +84,46 @@ TEST(DesignFile, KeysAndNumbersWithDecimalPoint) {
     EXPECT_TRUE(json.contains("\"sheet_height\": 760.5"));
 }
 
+// Another shape than the design: version 2, a "shape" object with only the keys its kind
+// uses (the natural shape's one "size" named by its size kind), and back unchanged.
+TEST(DesignFile, ShapesWriteTheirOwnKeysOnly) {
+    using core::pattern::ShapeKind;
+    files::Design natural;
+    natural.shape.kind = ShapeKind::Natural;
+    natural.shape.sizeKind = core::pattern::NaturalSize::Height;
+    natural.shape.height = 3150;
+    natural.shape.openingRadius = 250;
+    files::Design sphere;
+    sphere.shape.kind = ShapeKind::Sphere;
+    sphere.shape.sphereRadius = 1750.5;
+    files::Design profile;
+    profile.shape.kind = ShapeKind::Profile;
+    profile.profile = {{300, 0}, {1200, 900}, {0, 2000}};
+    const std::pair<files::Design, QStringList> cases[] = {
+        {natural, {"gores", "kind", "opening_radius", "size", "size_kind", "top_radius"}},
+        {sphere, {"gores", "kind", "opening_radius", "sphere_radius", "top_radius"}},
+        {profile, {"gores", "kind", "opening_radius", "profile", "top_radius"}},
+    };
+    QTemporaryDir dir;
+    for (const auto& [design, keys] : cases) {
+        const QJsonObject root = QJsonDocument::fromJson(files::DesignJson(design)).object();
+        EXPECT_EQ(root["version"].toInt(), 2);
+        QStringList written = root["shape"].toObject().keys();
+        written.sort();
+        EXPECT_EQ(written, keys);
+        const QString path = dir.filePath("Form.ballon");
+        ASSERT_EQ(files::WriteDesignFile(path, design), QString());
+        const files::DesignRead read = files::ReadDesignFile(path);
+        ASSERT_TRUE(read.design.has_value()) << read.message.toStdString();
+        EXPECT_TRUE(*read.design == design) << written.join(' ').toStdString();
+    }
+    EXPECT_EQ(QJsonDocument::fromJson(files::DesignJson(natural))
+                  .object()["shape"]
+                  .toObject()["size"]
+                  .toDouble(),
+              3150);
+}
+
 // A hand-written file with the design numbers alone takes the defaults for the rest.
 TEST(DesignFile, SettingsLeftOutTakeTheirDefaults) {
     const files::DesignRead read = files::ReadDesign(

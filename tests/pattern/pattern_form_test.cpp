@@ -18,7 +18,10 @@ TEST(SettingTable, DefaultsAreTheStructsAndWithinBounds) {
     for (const pattern::SettingRow& row : pattern::SettingRows()) {
         EXPECT_EQ(pattern::ValueOf(defaults, row.id), row.fallback) << row.key;
         EXPECT_FALSE(pattern::CheckSetting(row.id, row.fallback)) << row.key;
-        EXPECT_EQ(pattern::RowOfKey(row.key), &row);
+        // The natural shape's three sizes share one key, read by its size kind.
+        if (row.key != "shape.size") {
+            EXPECT_EQ(pattern::RowOfKey(row.key), &row);
+        }
         if (!row.option.empty()) {
             EXPECT_EQ(pattern::RowOfOption(row.option), &row);
         }
