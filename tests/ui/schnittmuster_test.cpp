@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -662,12 +663,25 @@ class SchnittMusterTest : public QObject {
         QVERIFY2(std::abs(view->top - 3000) < 1, qPrintable(QString::number(view->top)));
         QVERIFY(view->ropes.empty());
 
+        // Its own table of widths: the sphere of 1500 mm in 12 gores is 785 mm wide at its
+        // equator; the design's table stays in the gore window.
+        auto* table = control<QListWidget>("LST_Tabelle");
+        auto* tabs = control<QTabWidget>("TAB_Vorschau");
+        QVERIFY(tabs->isTabEnabled(tabs->indexOf(table)));
+        QCOMPARE(table->item(0)->text(), QString(" Bahnen                Länge         Breite"));
+        QVERIFY(!table->findItems("Breite am TopRand", Qt::MatchStartsWith).isEmpty());
+        QVERIFY(!table->findItems(" 785 mm", Qt::MatchEndsWith).isEmpty());
+
         QTemporaryDir dir;
         const QString pdf = dir.filePath("kugel.pdf");
         QCOMPARE(window_->exportTo(pdf), QString());
         const QString overview = gore_window::PdfPageLines(pdf, 1).join('\n');
         QVERIFY2(overview.contains("Form: Kugel") && !overview.contains("Winkel Alpha"),
                  qPrintable(overview));
+
+        shape->setCurrentIndex(shape->findData(static_cast<int>(core::pattern::ShapeKind::Design)));
+        QVERIFY(!tabs->isTabEnabled(tabs->indexOf(table)));
+        QCOMPARE(table->count(), 0);
     }
 
     // The summary counts the pages of the 1:1 print on the window's paper; an export on that

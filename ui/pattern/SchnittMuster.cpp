@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,10 +34,12 @@
 #include "core/pattern/pattern_summary.h"
 #include "core/pattern/shape_settings.h"
 #include "core/pattern/shape_side_view.h"
+#include "core/pattern/shape_table.h"
 #include "core/pattern/shapes.h"
 #include "texts/error_texts.h"
 #include "texts/pattern_texts.h"
 #include "texts/setting_texts.h"
+#include "texts/shape_table_texts.h"
 #include "texts/shape_texts.h"
 #include "texts/title_block_texts.h"
 #include "ui/pattern/pattern_output.h"
@@ -333,6 +337,13 @@ QLayout* SchnittMuster::buildPreview() {
     PIC_Zuschnitt = new ui::PlanPreview;
     PIC_Zuschnitt->setObjectName("PIC_Zuschnitt");
     TAB_Vorschau->addTab(PIC_Zuschnitt, QStringLiteral("Zuschnitt"));
+    // Another shape's table of widths, in the fixed columns of the gore window's table; the
+    // design has that table in the gore window.
+    LST_Tabelle = new QListWidget;
+    LST_Tabelle->setObjectName("LST_Tabelle");
+    LST_Tabelle->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    TAB_Vorschau->addTab(LST_Tabelle, QStringLiteral("Tabelle"));
+    TAB_Vorschau->setTabEnabled(TAB_Vorschau->indexOf(LST_Tabelle), false);
 
     LBL_Zeiger = new QLabel(QStringLiteral(" "));
     LBL_Zeiger->setObjectName("LBL_Zeiger");
@@ -688,6 +699,7 @@ QString SchnittMuster::showState(const core::PatternFormValues& values) {
 
     good_ = values;
     shape_ = shape.value();
+    showTable(design);
     // The "Ballon" tab shows the shape the pattern is cut for.
     if (!design) {
         PIC_Ballon->setView(core::pattern::BuildShapeSideView(*shape_, locale_));
@@ -701,6 +713,21 @@ QString SchnittMuster::showState(const core::PatternFormValues& values) {
     showSummaryOf(*pattern_);
     startLayout();
     return {};
+}
+
+void SchnittMuster::showTable(bool design) {
+    LST_Tabelle->clear();
+    const int tab = TAB_Vorschau->indexOf(LST_Tabelle);
+    if (design) {
+        TAB_Vorschau->setTabEnabled(tab, false);
+        TAB_Vorschau->setTabToolTip(tab, QStringLiteral("Die Tabelle des Entwurfs steht im "
+                                                        "Fenster der Bahn."));
+        return;
+    }
+    const auto table = core::pattern::BuildShapeTable(*shape_, good_.pattern.steps, locale_);
+    TAB_Vorschau->setTabEnabled(tab, table.ok());
+    TAB_Vorschau->setTabToolTip(tab, {});
+    if (table.ok()) LST_Tabelle->addItems(texts::ShapeTableLines(table.value(), locale_));
 }
 
 void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {

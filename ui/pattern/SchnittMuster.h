@@ -26,6 +26,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
@@ -107,6 +108,7 @@ class SchnittMuster : public QDialog {
     void markStale(const QString& reason);
     void updateEnabledFields();
     void showSummaryOf(const core::pattern::Pattern& pattern);
+    void showTable(bool design);
     void startLayout();
     void cancelLayout();
 
@@ -137,6 +139,7 @@ class SchnittMuster : public QDialog {
     QComboBox* CBO_Material = nullptr;
     QComboBox* CBO_Papier = nullptr;
     ui::PlanPreview* PIC_Zuschnitt = nullptr;
+    QListWidget* LST_Tabelle = nullptr;
     QWidget* BOX_ZuschnittLaeuft = nullptr;
     QProgressBar* BAR_Zuschnitt = nullptr;
     QPushButton* CMD_ZuschnittAbbrechen = nullptr;
