@@ -58,31 +58,12 @@ EnvelopeSideView Build(const OrvoPara& s, const Locale& loc) {
     SidePolyline right;
     for (double position : MeridianPositions(p)) right.push_back(MeridianPoint(p, s, position));
 
-    EnvelopeSideView view;
+    EnvelopeSideView view = SideViewOfMeridian(right, p.GoreCount);
     const SidePoint mouthEdge = right.front();
     const SidePoint topEdge = right.back();
-    view.outline = right;
-    for (auto it = right.rbegin(); it != right.rend(); ++it)
-        view.outline.push_back({-it->x, it->y});
-    view.mouth = {{-mouthEdge.x, mouthEdge.y}, mouthEdge};
-    view.topRing = {{-topEdge.x, topEdge.y}, topEdge};
     view.ropes = {{{0, 0}, mouthEdge}, {{0, 0}, {-mouthEdge.x, mouthEdge.y}}};
     view.top = Finite(s.CenterHeight + R);
     view.axis = {{0, 0}, {0, view.top}};
-    for (const SidePoint& point : right) view.widest = std::max(view.widest, point.x);
-
-    // Seams at the azimuths k·360°/N; those facing the viewer are drawn, the outline itself
-    // (azimuth 0° and 180°) is already there.
-    const int seamCount = static_cast<int>(std::lround(std::min(p.GoreCount, 360.0)));
-    for (int k = 1; k < seamCount; ++k) {
-        // A direction of view, not a dimension: the exact circle constant.
-        const double azimuth = 2 * std::numbers::pi * k / seamCount;
-        if (std::sin(azimuth) <= 1e-9) continue;
-        const double c = std::cos(azimuth);
-        SidePolyline seam;
-        for (const SidePoint& point : right) seam.push_back({point.x * c, point.y});
-        view.seams.push_back(std::move(seam));
-    }
 
     // Dimension lines: the height beside the left side, the greatest radius through the
     // widest section, the mouth radius along the mouth.
@@ -107,6 +88,32 @@ EnvelopeSideView Build(const OrvoPara& s, const Locale& loc) {
 }
 
 }  // namespace
+
+EnvelopeSideView SideViewOfMeridian(const SidePolyline& right, double goreCount) {
+    EnvelopeSideView view;
+    const SidePoint mouthEdge = right.front();
+    const SidePoint topEdge = right.back();
+    view.outline = right;
+    for (auto it = right.rbegin(); it != right.rend(); ++it)
+        view.outline.push_back({-it->x, it->y});
+    view.mouth = {{-mouthEdge.x, mouthEdge.y}, mouthEdge};
+    view.topRing = {{-topEdge.x, topEdge.y}, topEdge};
+    for (const SidePoint& point : right) view.widest = std::max(view.widest, point.x);
+
+    // Seams at the azimuths k·360°/N; those facing the viewer are drawn, the outline itself
+    // (azimuth 0° and 180°) is already there.
+    const int seamCount = static_cast<int>(std::lround(std::min(goreCount, 360.0)));
+    for (int k = 1; k < seamCount; ++k) {
+        // A direction of view, not a dimension: the exact circle constant.
+        const double azimuth = 2 * std::numbers::pi * k / seamCount;
+        if (std::sin(azimuth) <= 1e-9) continue;
+        const double c = std::cos(azimuth);
+        SidePolyline seam;
+        for (const SidePoint& point : right) seam.push_back({point.x * c, point.y});
+        view.seams.push_back(std::move(seam));
+    }
+    return view;
+}
 
 Result<EnvelopeSideView> BuildEnvelopeSideView(const OrvoPara& state, const Locale& locale) {
     return Capture([&] { return Build(state, locale); });

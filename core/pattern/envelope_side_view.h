@@ -49,6 +49,11 @@ struct EnvelopeSideView {
     double widest = 0.0;  // greatest |x| of the outline
 };
 
+// The outline of a meridian given from the mouth up on the right side, mirrored to the left,
+// with the mouth, the top ring, the widest point and the seams of `goreCount` gores facing
+// the viewer; the rest (ropes, axis, dimensions) is the caller's.
+EnvelopeSideView SideViewOfMeridian(const SidePolyline& right, double goreCount);
+
 // `state` must hold a completed envelope calculation. Reads R, E, r and N from their texts
 // (Conversion failure naming the box; a gore count of 0 is a DivisionByZero failure).
 Result<EnvelopeSideView> BuildEnvelopeSideView(const OrvoPara& state, const Locale& locale);

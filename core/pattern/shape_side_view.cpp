@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/number_format.h"
 
@@ -24,31 +23,14 @@ EnvelopeSideView BuildShapeSideView(const Shape& shape, const Locale& locale) {
         right.push_back({point.radius, point.height});
     }
 
-    EnvelopeSideView view;
+    EnvelopeSideView view = SideViewOfMeridian(right, shape.GoreCount());
     const SidePoint mouthEdge = right.front();
     const SidePoint topEdge = right.back();
-    view.outline = right;
-    for (auto it = right.rbegin(); it != right.rend(); ++it)
-        view.outline.push_back({-it->x, it->y});
-    view.mouth = {{-mouthEdge.x, mouthEdge.y}, mouthEdge};
-    view.topRing = {{-topEdge.x, topEdge.y}, topEdge};
     view.top = shape.Height();
     view.axis = {{0, 0}, {0, view.top}};
     SidePoint widest = mouthEdge;
     for (const SidePoint& point : right) {
         if (point.x > widest.x) widest = point;
-    }
-    view.widest = widest.x;
-
-    // Seams at the azimuths k·360°/N facing the viewer; the outline is azimuth 0° and 180°.
-    const int seamCount = std::min(shape.GoreCount(), 360);
-    for (int k = 1; k < seamCount; ++k) {
-        const double azimuth = 2 * std::numbers::pi * k / seamCount;
-        if (std::sin(azimuth) <= 1e-9) continue;
-        const double c = std::cos(azimuth);
-        SidePolyline seam;
-        for (const SidePoint& point : right) seam.push_back({point.x * c, point.y});
-        view.seams.push_back(std::move(seam));
     }
 
     const double gap = 0.12 * view.widest;
