@@ -676,6 +676,11 @@ class SchnittMusterTest : public QObject {
         SKIP_WITHOUT_PDF_READERS();
         open();
         control<QComboBox>("CBO_Material")->setCurrentIndex(1);  // tissue 500 × 750
+        // The layout's result arrives through the event loop, which has not turned yet.
+        QVERIFY(
+            control<QLabel>("LBL_Zusammenfassung")
+                ->text()
+                .contains("1:1-Druck auf A4: Seiten werden gezählt, sobald der Zuschnitt steht"));
         QTemporaryDir dir;
         for (const char* paper : {"A4", "A3"}) {
             control<QComboBox>("CBO_Papier")->setCurrentText(paper);
@@ -683,6 +688,8 @@ class SchnittMusterTest : public QObject {
             QCOMPARE(window_->exportTo(pdf), QString());
             const int pages = gore_window::PdfPageCount(pdf);
             QVERIFY(pages > 10);
+            // The plan pages are counted once the layout stands; until then the line says so.
+            QTRY_VERIFY(!window_->layoutRunning());
             const QString line = QString("1:1-Druck: %1 Seiten %2").arg(pages).arg(paper);
             QVERIFY2(
                 control<QLabel>("LBL_Zusammenfassung")->text().split('\n').contains(line),
