@@ -575,9 +575,14 @@ void PatternPagePainter::paintPlan(QPainter& painter, const PlanPage& page, int 
     c.pen(0x000000, 0.2);
     c.font(std::min(4.0, m * 0.45));
     c.text(size.width() - m, m - 2.0, PageText(number, pageCount()), Anchor::Right);
-    c.font(kHeadingSize, true);
+    // On narrow paper with wide margins the two lines grow smaller rather than leave it.
+    const double width = size.width() - 2.0 * m;
+    const auto fitting = [&](const QString& text, double textSize, bool bold) {
+        return textSize * std::min(1.0, width / TextWidth(text, textSize, bold));
+    };
+    c.font(fitting(page.heading, kHeadingSize, true), true);
     c.text(m, m + kHeadingSize, page.heading);
-    c.font(kPlanLegendSize);
+    c.font(fitting(texts::PlanLegend(), kPlanLegendSize, false));
     c.text(m, m + kHeadingSize * kLineHeight + kPlanLegendSize, texts::PlanLegend());
 
     for (const PlanPanel& panel : page.panels) {
