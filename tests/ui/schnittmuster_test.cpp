@@ -705,9 +705,14 @@ class SchnittMusterTest : public QObject {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("tileSize");  // pdfinfo's "Page size" of a tile page
-        QTest::newRow("A3, Seiten 1 bis 3") << "" << 1 << 3 << "842 x 1191 pts (A3)";
-        QTest::newRow("A3, Seiten 5 bis 6") << "" << 5 << 6 << "842 x 1191 pts (A3)";
-        QTest::newRow("im Dialog A4, Seite 2") << "A4" << 2 << 2 << "595 x 842 pts (A4)";
+        QTest::addColumn<QString>("shows");     // what the first printed page says
+        QTest::newRow("A3, Seiten 1 bis 3") << "" << 1 << 3 << "842 x 1191 pts (A3)"
+                                            << "Übersicht";
+        // Tissue sheets on A3: the plan pages follow the overview's one page.
+        QTest::newRow("A3, Seiten 5 bis 6") << "" << 5 << 6 << "842 x 1191 pts (A3)"
+                                            << "Zuschnittplan: Bogen";
+        QTest::newRow("im Dialog A4, Seite 2") << "A4" << 2 << 2 << "595 x 842 pts (A4)"
+                                               << "Kachelplan";
     }
 
     void printFollowsTheDialog() {
@@ -716,6 +721,7 @@ class SchnittMusterTest : public QObject {
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, tileSize);
+        QFETCH(QString, shows);
         open();
         control<QComboBox>("CBO_Material")->setCurrentIndex(1);
         control<QComboBox>("CBO_Papier")->setCurrentText("A3");
@@ -746,6 +752,13 @@ class SchnittMusterTest : public QObject {
         // Each page keeps its number in the whole print.
         const QString pageText = gore_window::PdfPageLines(pdf, 1).join(' ');
         QVERIFY2(pageText.contains(QString("Seite %1 von ").arg(from)), qPrintable(pageText));
+        QVERIFY2(pageText.contains(shows), qPrintable(pageText));
+        // The range counts the pages as the file on the same paper has them.
+        if (chosen.isEmpty()) {
+            const QString file = dir.filePath("datei.pdf");
+            QCOMPARE(window_->exportTo(file), QString());
+            QCOMPARE(gore_window::PdfPageLines(pdf, 1), gore_window::PdfPageLines(file, from));
+        }
     }
 
     void sizeIsRemembered() {
