@@ -134,9 +134,11 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
                                                    writers::PatternDate());
         // Another shape stands in the design's line.
         if (!design) title[1] = texts::ShapeLine(request.shape, writers::SystemLabelLocale());
+        // The PDF's plan pages show the layout already made for the summary.
+        const auto plan = writers::PlanOf(pattern, layout.value(), request.settings.material);
         // The paper settings were checked with the options.
         if (*request.format == writers::PatternFormat::Pdf && !request.quiet) {
-            const int pages = writers::PdfPageCount(pattern, title, request.paper);
+            const int pages = writers::PdfPageCount(pattern, title, request.paper, plan);
             if (writers::IsLargeOutput(pages)) {
                 Print(err, QStringLiteral("ballonschnitt-muster: Warnung: Das PDF wird sehr "
                                           "groß: %1.\n")
@@ -147,9 +149,10 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         const QString problem =
             request.output == QLatin1String("-")
                 ? writers::WritePatternToStream(out, QStringLiteral("Standardausgabe"),
-                                                *request.format, pattern, title, request.paper)
+                                                *request.format, pattern, title, request.paper,
+                                                plan)
                 : writers::WritePatternFile(request.output, *request.format, pattern, title,
-                                            request.paper);
+                                            request.paper, {}, plan);
         if (!problem.isEmpty()) return Fail(err, QStringLiteral("-o: ") + problem);
     }
     if (request.summary) {

@@ -30,4 +30,27 @@ QString PagesAndSize(const QString& pages, const QString& megabytes) {
     return Tr("%1 Seiten, etwa %2 MB").arg(pages, megabytes);
 }
 
+QString PlanSheetsHeading(const QString& first, const QString& last, const QString& sheets,
+                          const QString& scale) {
+    if (first == last) {
+        return Tr("Zuschnittplan: Bogen %1 von %2, Maßstab 1:%3").arg(first, sheets, scale);
+    }
+    return Tr("Zuschnittplan: Bogen %1 bis %2 von %3, Maßstab 1:%4")
+        .arg(first, last, sheets, scale);
+}
+
+QString PlanRollHeading(const QString& from, const QString& to, const QString& length,
+                        const QString& scale) {
+    return Tr("Zuschnittplan: Rolle von %1 m bis %2 m, Länge %3 m, Maßstab 1:%4")
+        .arg(from, to, length, scale);
+}
+
+QString PlanLegend() {
+    return Tr("Jedes Stück: Nummer · Bahn · Drehung gegen den Uhrzeigersinn (nur wo gedreht)");
+}
+
+QString PlanSheetName(const QString& sheet) { return Tr("Bogen %1").arg(sheet); }
+
+QString PlanMetreMark(const QString& metres) { return Tr("%1 m").arg(metres); }
+
 }  // namespace texts

@@ -23,4 +23,18 @@ QString ScratchFileNotWritten();
 // "19.051 Seiten, etwa 38 MB", from the numbers as already written.
 QString PagesAndSize(const QString& pages, const QString& megabytes);
 
+// The cutting plan's pages. "Zuschnittplan: Bogen 1 bis 4 von 246, Maßstab 1:6"; the
+// numbers already written with the user's separator.
+QString PlanSheetsHeading(const QString& first, const QString& last, const QString& sheets,
+                          const QString& scale);
+// "Zuschnittplan: Rolle von 0 m bis 10 m, Länge 58,92 m, Maßstab 1:19".
+QString PlanRollHeading(const QString& from, const QString& to, const QString& length,
+                        const QString& scale);
+// What a piece's label says, under every heading.
+QString PlanLegend();
+// "Bogen 3" under a sheet.
+QString PlanSheetName(const QString& sheet);
+// "12 m" beside a metre mark of the roll.
+QString PlanMetreMark(const QString& metres);
+
 }  // namespace texts

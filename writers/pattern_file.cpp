@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "writers/dxf_writer.h"
+#include "writers/label_locale.h"
 #include "writers/pattern_page_painter.h"
 #include "writers/pdf_writer.h"
 #include "writers/save_file.h"
@@ -23,12 +24,19 @@ PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern) {
     return LayOutPattern(pattern, PrintRowWidth(pattern));
 }
 
+std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
+                                  const core::pattern::Layout& layout,
+                                  const core::pattern::Material& material) {
+    if (layout.kind == core::pattern::MaterialKind::None) return std::nullopt;
+    return CuttingPlan{pattern.pieces, layout, material, SystemLabelLocale()};
+}
+
 namespace {
 
 FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pattern,
                          const QStringList& title, const core::pattern::PaperSettings& paper,
-                         const PageProgress& progress = {}) {
-    return [format, &pattern, &title, &paper, &progress](QIODevice& device) -> QString {
+                         const PageProgress& progress, const std::optional<CuttingPlan>& plan) {
+    return [format, &pattern, &title, &paper, &progress, &plan](QIODevice& device) -> QString {
         switch (format) {
             case PatternFormat::Svg: {
                 const PatternDrawing drawing = LayOutForPrint(pattern);
@@ -40,7 +48,8 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
                 return FillDxf(device, drawing, TitleBlockLabels(drawing, title), paper.dxfUnit);
             }
             case PatternFormat::Pdf:
-                return FillPdf(device, PatternPagePainter(LayOutForPrint(pattern), title, paper),
+                return FillPdf(device,
+                               PatternPagePainter(LayOutForPrint(pattern), title, paper, plan),
                                progress);
         }
         return {};
@@ -51,19 +60,22 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
 
 QString WritePatternFile(const QString& path, PatternFormat format,
                          const core::pattern::Pattern& pattern, const QStringList& title,
-                         const core::pattern::PaperSettings& paper, const PageProgress& progress) {
-    return SaveFile(path, PatternFiller(format, pattern, title, paper, progress));
+                         const core::pattern::PaperSettings& paper, const PageProgress& progress,
+                         const std::optional<CuttingPlan>& plan) {
+    return SaveFile(path, PatternFiller(format, pattern, title, paper, progress, plan));
 }
 
 QString WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
                              const core::pattern::Pattern& pattern, const QStringList& title,
-                             const core::pattern::PaperSettings& paper) {
-    return SaveToStream(stream, name, PatternFiller(format, pattern, title, paper));
+                             const core::pattern::PaperSettings& paper,
+                             const std::optional<CuttingPlan>& plan) {
+    return SaveToStream(stream, name, PatternFiller(format, pattern, title, paper, {}, plan));
 }
 
 int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,
-                 const core::pattern::PaperSettings& paper) {
-    return PatternPagePainter(LayOutForPrint(pattern), title, paper).pageCount();
+                 const core::pattern::PaperSettings& paper,
+                 const std::optional<CuttingPlan>& plan) {
+    return PatternPagePainter(LayOutForPrint(pattern), title, paper, plan).pageCount();
 }
 
 }  // namespace writers

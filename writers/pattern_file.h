@@ -24,22 +24,32 @@ std::optional<PatternFormat> FormatOfPath(const QString& path);
 // The drawing as every file and print lays it out: pieces in rows (see PrintRowWidth).
 PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern);
 
+// The plan pages' input for `pattern` laid out by `layout` on `material`, labels with the
+// user's separator; nothing where the layout has no material.
+std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
+                                  const core::pattern::Layout& layout,
+                                  const core::pattern::Material& material);
+
 // Writes `pattern` with the title block `title`; `paper` only for the PDF and already checked
-// (CheckPaper), `progress` after each of its pages. An empty text on success, otherwise the
-// German message; a file that was there stays as it was then, and after a cancel.
+// (CheckPaper), `progress` after each of its pages; `plan` adds the PDF's plan pages. An empty
+// text on success, otherwise the German message; a file that was there stays as it was then,
+// and after a cancel.
 QString WritePatternFile(const QString& path, PatternFormat format,
                          const core::pattern::Pattern& pattern, const QStringList& title,
                          const core::pattern::PaperSettings& paper,
-                         const PageProgress& progress = {});
+                         const PageProgress& progress = {},
+                         const std::optional<CuttingPlan>& plan = std::nullopt);
 
-// Pages of the PDF with `title` on `paper`, the overview included; 0 where the paper fails
-// CheckPaper.
+// Pages of the PDF with `title` on `paper`, the overview and the plan included; 0 where the
+// paper fails CheckPaper.
 int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,
-                 const core::pattern::PaperSettings& paper);
+                 const core::pattern::PaperSettings& paper,
+                 const std::optional<CuttingPlan>& plan = std::nullopt);
 
 // The same into an open stream such as standard output; `name` names it in a message.
 QString WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
                              const core::pattern::Pattern& pattern, const QStringList& title,
-                             const core::pattern::PaperSettings& paper);
+                             const core::pattern::PaperSettings& paper,
+                             const std::optional<CuttingPlan>& plan = std::nullopt);
 
 }  // namespace writers

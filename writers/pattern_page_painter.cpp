@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "texts/pattern_file_texts.h"
 #include "writers/label_locale.h"
 #include "writers/layer_style.h"
 
@@ -160,12 +161,108 @@ double FittingSize(const QString& text, double size, double width) {
     return std::max(kMinMapTextSize, size);
 }
 
+// The cutting plan's pages: what a piece or sheet needs around it on paper.
+constexpr double kPlanGap = 6.0;           // between two sheets or stretches on a page
+constexpr double kPlanSheetLabel = 3.2;    // "Bogen 3" below each sheet
+constexpr double kPlanPieceText = 3.5;     // a piece's label …
+constexpr double kPlanMinPieceText = 1.6;  // … no smaller than this (4.5 pt)
+constexpr double kPlanMetreRoom = 12.0;    // metre marks left of a stretch of roll …
+constexpr double kPlanMetreText = 2.5;     // … in this size
+constexpr double kPlanLegendSize = 3.0;
+// A sheet or the roll's width is drawn at least this large where the page allows it: then a
+// piece a tenth as wide as the material is still 8 mm wide on paper, room for its label in
+// 2.5 mm letters. Beyond that, as many sheets or stretches share a page as fit at that size,
+// so that hundreds of tissue sheets take tens of pages, not hundreds.
+constexpr double kPlanReadableSide = 80.0;
+
+QString Whole(double value) { return QString::number(static_cast<qint64>(std::lround(value))); }
+
+// The runs inside `polygon` along the line at `at` (y = at, or x = at where `upright`), as
+// pairs of the other coordinate.
+std::vector<std::pair<double, double>> RunsAt(const QPolygonF& polygon, double at, bool upright) {
+    std::vector<double> crossings;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        const double a1 = upright ? a.x() : a.y(), b1 = upright ? b.x() : b.y();
+        if ((a1 <= at) == (b1 <= at)) continue;
+        const double a2 = upright ? a.y() : a.x(), b2 = upright ? b.y() : b.x();
+        crossings.push_back(a2 + (b2 - a2) * (at - a1) / (b1 - a1));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    std::vector<std::pair<double, double>> runs;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        runs.emplace_back(crossings[i], crossings[i + 1]);
+    }
+    return runs;
+}
+
+// Where a line of text `height` high has the most room inside the piece and `box`: the
+// middle of the longest run that stays inside over the text's whole height, where no run is
+// counted longer than `enough`. Slanted strips
+// and tips have their middle near an edge or outside, so the box's centre will not do.
+struct Chord {
+    QPointF centre;
+    double length = 0.0;
+};
+Chord WidestChord(const QPolygonF& polygon, const QRectF& box, bool upright, double height,
+                  double enough) {
+    Chord best;
+    double bestOff = 0.0;
+    const double from = upright ? box.left() : box.top();
+    const double span = upright ? box.width() : box.height();
+    const double low = upright ? box.top() : box.left();
+    const double high = upright ? box.bottom() : box.right();
+    constexpr int kLines = 40;
+    for (int k = 1; k < kLines; ++k) {
+        const double at = from + span * k / kLines;
+        for (auto [a, b] : RunsAt(polygon, at, upright)) {
+            a = std::max(a, low);
+            b = std::min(b, high);
+            for (const double edge : {at - height / 2.0, at + height / 2.0}) {
+                const double middle = (a + b) / 2.0;
+                double narrowed = 0.0;
+                for (const auto& [c, d] : RunsAt(polygon, edge, upright)) {
+                    if (c <= middle && middle <= d) {
+                        a = std::max(a, c);
+                        b = std::min(b, d);
+                        narrowed = 1.0;
+                    }
+                }
+                if (narrowed == 0.0) b = a;  // the text's edge would leave the piece
+            }
+            // Any run that holds the whole label is as good as the longest: of those, the
+            // one nearest the middle, so that labels sit calmly.
+            const double length = std::min(b - a, enough);
+            const double off = std::abs(k - kLines / 2.0);
+            if (length > best.length + 1e-9 || (length > best.length - 1e-9 && off < bestOff)) {
+                best.length = length;
+                bestOff = off;
+                const double middle = (a + b) / 2.0;
+                best.centre = upright ? QPointF(at, middle) : QPointF(middle, at);
+            }
+        }
+    }
+    return best;
+}
+
+// The next smaller scale 1:n with a whole n, so that the heading's scale is exact and a
+// builder can measure on the plan; never larger than 1:1.
+double WholeScale(double scale) {
+    if (!(scale > 0.0)) return 0.0;
+    return 1.0 / std::max(1.0, std::ceil(1.0 / scale - 1e-9));
+}
+
 }  // namespace
 
 PatternPagePainter::PatternPagePainter(PatternDrawing drawing, QStringList titleBlock,
-                                       const PaperSettings& paper)
-    : drawing_(std::move(drawing)), title_(std::move(titleBlock)), paper_(paper) {
+                                       const PaperSettings& paper, std::optional<CuttingPlan> plan)
+    : drawing_(std::move(drawing)),
+      title_(std::move(titleBlock)),
+      paper_(paper),
+      cutting_(std::move(plan)) {
     tiles_ = LayOutTiles(drawing_.cutBox, Outlines(drawing_), paper_);
+    planPlan();
     planOverview();
 }
 
@@ -187,7 +284,9 @@ QPageLayout PatternPagePainter::tileLayout() const {
 
 QPageLayout PatternPagePainter::layoutOfPage(int page) const {
     if (page <= overviewPageCount()) return overviewLayout(static_cast<std::size_t>(page - 1));
-    const Tile& tile = tiles_.printed[static_cast<std::size_t>(page - overviewPageCount() - 1)];
+    if (page <= overviewPageCount() + planPageCount()) return overviewLayout();
+    const Tile& tile =
+        tiles_.printed[static_cast<std::size_t>(page - overviewPageCount() - planPageCount() - 1)];
     return Unmargined(PageSizeOf(paper_.kind, tiles_.pageOf(tile)));
 }
 
@@ -222,8 +321,11 @@ void PatternPagePainter::paintPage(QPainter& painter, int page) const {
     painter.setRenderHint(QPainter::Antialiasing);
     if (page <= overviewPageCount()) {
         paintOverview(painter, overview_[static_cast<std::size_t>(page - 1)], page);
+    } else if (page <= overviewPageCount() + planPageCount()) {
+        paintPlan(painter, plan_[static_cast<std::size_t>(page - overviewPageCount() - 1)], page);
     } else {
-        paintTile(painter, static_cast<std::size_t>(page - overviewPageCount() - 1));
+        paintTile(painter,
+                  static_cast<std::size_t>(page - overviewPageCount() - planPageCount() - 1));
     }
     painter.restore();
 }
@@ -356,6 +458,224 @@ void PatternPagePainter::planOverview() {
                 const double used =
                     top + headH + labelTop + ((endRow - row) * stepY + tiles_.overlap) * scale + m;
                 page.height = std::clamp(std::ceil(used + 1.0), size.height(), kRollPageLimit);
+            }
+        }
+    }
+}
+
+// Sheets in a grid, or the roll in stretches that run down the page side by side, all at one
+// scale: the largest at which as many as possible share a page while each stays readable.
+void PatternPagePainter::planPlan() {
+    plan_.clear();
+    placed_.clear();
+    if (!cutting_ || CheckPaper(paper_) || tiles_.columns < 1) return;
+    const core::pattern::Layout& layout = cutting_->layout;
+    const core::pattern::Material& material = cutting_->material;
+    const bool roll = layout.kind == core::pattern::MaterialKind::Roll;
+    if (layout.kind == core::pattern::MaterialKind::None || layout.placements.empty()) return;
+    for (const auto& placement : layout.placements) {
+        placed_.push_back(core::pattern::PlacedOutline(cutting_->pieces[placement.piece], placement,
+                                                       layout.kind));
+    }
+
+    const QSizeF size = overviewLayout().pageSize().size(QPageSize::Millimeter);
+    const double m = paper_.margin;
+    const double headH = kHeadingSize * kLineHeight + kPlanLegendSize * kLineHeight + 3.0;
+    const double areaLeft = m;
+    const double areaTop = m + headH;
+    const double areaW = size.width() - 2.0 * m;
+    const double areaH = size.height() - 2.0 * m - headH;
+    if (areaW <= 0.0 || areaH <= 0.0) return;
+    const core::Locale& labels = cutting_->labels;
+    auto metres = [&](double mm) {
+        return QString::fromStdString(core::DisplayText(std::round(mm / 10.0) / 100.0, labels));
+    };
+
+    if (!roll) {
+        const double w = material.sheetWidth;
+        const double h = material.sheetHeight;
+        const double labelH = kPlanSheetLabel * kLineHeight + 1.0;
+        auto fit = [&](int columns, int rows) {
+            return std::min((areaW - (columns - 1) * kPlanGap) / (columns * w),
+                            (areaH - rows * labelH - (rows - 1) * kPlanGap) / (rows * h));
+        };
+        const double readable = std::min({kPlanReadableSide / std::min(w, h), fit(1, 1), 1.0});
+        int columns = 1;
+        int rows = 1;
+        for (int c = 1; c <= 20; ++c) {
+            for (int r = 1; r <= 20; ++r) {
+                if (fit(c, r) >= readable && c * r > columns * rows) {
+                    columns = c;
+                    rows = r;
+                }
+            }
+        }
+        const double scale = WholeScale(fit(columns, rows));
+        if (!(scale > 0.0)) return;
+        const int perPage = columns * rows;
+        // The grid in the middle of the page's width.
+        const double gridLeft =
+            areaLeft + (areaW - columns * w * scale - (columns - 1) * kPlanGap) / 2.0;
+        for (int first = 1; first <= layout.sheets; first += perPage) {
+            PlanPage page;
+            const int last = std::min(layout.sheets, first + perPage - 1);
+            page.heading =
+                texts::PlanSheetsHeading(QString::number(first), QString::number(last),
+                                         QString::number(layout.sheets), Whole(1.0 / scale));
+            for (int sheet = first; sheet <= last; ++sheet) {
+                const int index = sheet - first;
+                page.panels.push_back(
+                    {sheet, 0.0, 0.0, gridLeft + (index % columns) * (w * scale + kPlanGap),
+                     areaTop + (index / columns) * (h * scale + labelH + kPlanGap), scale});
+            }
+            plan_.push_back(std::move(page));
+        }
+        return;
+    }
+
+    const double width = material.rollWidth;
+    const double readable =
+        std::min({kPlanReadableSide / width, (areaW - kPlanMetreRoom) / width, 1.0});
+    if (!(readable > 0.0)) return;
+    const int strips =
+        std::max(1, static_cast<int>(std::floor((areaW + kPlanGap) /
+                                                (kPlanMetreRoom + width * readable + kPlanGap))));
+    const double scale =
+        WholeScale(((areaW + kPlanGap) / strips - kPlanGap - kPlanMetreRoom) / width);
+    // Stretches of whole half metres where they are longer than a metre, so that the metre
+    // marks fall alike on every stretch.
+    double stretch = areaH / scale;
+    if (stretch > 1000.0) stretch = std::floor(stretch / 500.0) * 500.0;
+    const double length = layout.rollLength;
+    for (double from = 0.0; from < length - 1e-6;) {
+        PlanPage page;
+        const double start = from;
+        for (int strip = 0; strip < strips && from < length - 1e-6; ++strip) {
+            const double to = std::min(length, from + stretch);
+            page.panels.push_back(
+                {0, from, to,
+                 areaLeft + kPlanMetreRoom + strip * (kPlanMetreRoom + width * scale + kPlanGap),
+                 areaTop, scale});
+            from = to;
+        }
+        page.heading =
+            texts::PlanRollHeading(metres(start), metres(from), metres(length), Whole(1.0 / scale));
+        plan_.push_back(std::move(page));
+    }
+}
+
+void PatternPagePainter::paintPlan(QPainter& painter, const PlanPage& page, int number) const {
+    Canvas c(painter);
+    const double m = paper_.margin;
+    const QSizeF size = overviewLayout().pageSize().size(QPageSize::Millimeter);
+    const core::pattern::Layout& layout = cutting_->layout;
+    const core::pattern::Material& material = cutting_->material;
+    const bool roll = layout.kind == core::pattern::MaterialKind::Roll;
+
+    c.pen(0x000000, 0.2);
+    c.font(std::min(4.0, m * 0.45));
+    c.text(size.width() - m, m - 2.0, PageText(number, pageCount()), Anchor::Right);
+    // On narrow paper with wide margins the two lines grow smaller rather than leave it.
+    const double width = size.width() - 2.0 * m;
+    const auto fitting = [&](const QString& text, double textSize, bool bold) {
+        return textSize * std::min(1.0, width / TextWidth(text, textSize, bold));
+    };
+    c.font(fitting(page.heading, kHeadingSize, true), true);
+    c.text(m, m + kHeadingSize, page.heading);
+    c.font(fitting(texts::PlanLegend(), kPlanLegendSize, false));
+    c.text(m, m + kHeadingSize * kLineHeight + kPlanLegendSize, texts::PlanLegend());
+
+    for (const PlanPanel& panel : page.panels) {
+        const double s = panel.scale;
+        // Material millimetres to page millimetres: a sheet as it lies, y upwards; the roll
+        // turned a quarter clockwise, its start at the top and its edge y = 0 on the left
+        // (a turn, not a mirror, so that every piece keeps its side).
+        auto toPage = [&](const core::pattern::Point& p) {
+            if (roll) return QPointF(panel.left + p.y * s, panel.top + (p.x - panel.from) * s);
+            return QPointF(panel.left + p.x * s, panel.top + (material.sheetHeight - p.y) * s);
+        };
+        const double panelW = (roll ? material.rollWidth : material.sheetWidth) * s;
+        const double panelH = (roll ? panel.to - panel.from : material.sheetHeight) * s;
+
+        c.pen(kGuideColour, 0.3);
+        if (roll) {
+            c.line(panel.left, panel.top, panel.left, panel.top + panelH);
+            c.line(panel.left + panelW, panel.top, panel.left + panelW, panel.top + panelH);
+            for (const double end : {0.0, layout.rollLength}) {
+                if (end >= panel.from - 1e-6 && end <= panel.to + 1e-6) {
+                    const double y = panel.top + (end - panel.from) * s;
+                    c.line(panel.left, y, panel.left + panelW, y);
+                }
+            }
+            // A mark at every whole metre, labelled left of the roll's edge.
+            c.pen(0x000000, 0.2);
+            c.font(kPlanMetreText);
+            for (int metre = static_cast<int>(std::ceil(panel.from / 1000.0 - 1e-9));
+                 metre * 1000.0 <= panel.to + 1e-6; ++metre) {
+                const double y = panel.top + (metre * 1000.0 - panel.from) * s;
+                c.line(panel.left - 2.0, y, panel.left, y);
+                c.text(panel.left - 2.5, y + kPlanMetreText * 0.35,
+                       texts::PlanMetreMark(QString::number(metre)), Anchor::Right);
+            }
+        } else {
+            painter.drawRect(c.rect(panel.left, panel.top, panelW, panelH));
+            c.pen(0x000000, 0.2);
+            c.font(kPlanSheetLabel, true);
+            c.text(panel.left + panelW / 2.0, panel.top + panelH + kPlanSheetLabel * kLineHeight,
+                   texts::PlanSheetName(QString::number(panel.sheet)), Anchor::Centre);
+        }
+
+        const QRectF view = c.rect(panel.left, panel.top, panelW, panelH);
+        painter.save();
+        painter.setClipRect(view.adjusted(-1.0, -1.0, 1.0, 1.0));
+        c.pen(0x000000, 0.25);
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < layout.placements.size(); ++i) {
+            const auto& placement = layout.placements[i];
+            if (!roll && placement.sheet != panel.sheet) continue;
+            QPolygonF polygon;
+            for (const auto& p : placed_[i]) polygon << c.at(toPage(p).x(), toPage(p).y());
+            if (roll && !polygon.boundingRect().intersects(view)) continue;
+            painter.drawPolygon(polygon);
+            shown.push_back(i);
+        }
+        painter.restore();
+
+        // Each piece's label inside what this panel shows of it; a piece cut off by the end
+        // of a stretch is labelled where at least half of it, or half the stretch, shows.
+        c.pen(0x000000, 0.2);
+        for (const std::size_t i : shown) {
+            const auto& placement = layout.placements[i];
+            QPolygonF polygon;
+            for (const auto& p : placed_[i]) polygon << toPage(p);
+            const QRectF whole = polygon.boundingRect();
+            const QRectF box = whole.intersected(QRectF(panel.left, panel.top, panelW, panelH));
+            if (box.height() < std::min(whole.height(), panelH) / 2.0 - 1e-9) continue;
+            QString text = QStringLiteral("%1 · %2")
+                               .arg(QString::fromStdString(placement.id))
+                               .arg(placement.gore);
+            if (placement.rotation != 0) text += QStringLiteral(" · %1°").arg(placement.rotation);
+            // Across the piece where the label fits so, along it where that gives larger
+            // letters; at the smallest size it may run over the outline of a tiny piece.
+            const double across = TextWidth(text, kPlanPieceText, false);
+            const Chord flat = WidestChord(polygon, box, false, kPlanPieceText, across / 0.9);
+            const Chord standing = WidestChord(polygon, box, true, kPlanPieceText, across / 0.9);
+            const double flatSize = kPlanPieceText * std::min(1.0, 0.9 * flat.length / across);
+            const double standingSize =
+                kPlanPieceText * std::min(1.0, 0.9 * standing.length / across);
+            const bool upright = standingSize > flatSize && flatSize < kPlanPieceText;
+            const Chord& chord = upright ? standing : flat;
+            const double textSize = std::max(kPlanMinPieceText, upright ? standingSize : flatSize);
+            const QPointF centre = chord.length > 0.0 ? chord.centre : box.center();
+            c.font(textSize);
+            if (upright) {
+                painter.save();
+                painter.translate(c.at(centre.x(), centre.y()));
+                painter.rotate(-90.0);
+                c.text(0.0, textSize * 0.35, text, Anchor::Centre);
+                painter.restore();
+            } else {
+                c.text(centre.x(), centre.y() + textSize * 0.35, text, Anchor::Centre);
             }
         }
     }

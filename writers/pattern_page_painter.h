@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The full-size print: first the overview (title block, a 100 mm check square, the tile map
-// with each tile's page number), on as many pages as the paper and its margin need, then one
-// page per tile that holds part of the pattern, each with its name, "Seite k von n",
-// alignment crosses in the overlap corners and a 50 mm scale bar. Paints onto any paged
-// device at 1:1, so the PDF file and the printer get the same pages.
+// with each tile's page number), on as many pages as the paper and its margin need, then,
+// where a material is chosen, the cutting plan (every sheet or stretch of roll with its
+// pieces, drawn to fit the page), then one page per tile that holds part of the pattern, each with
+// its name, "Seite k von n", alignment crosses in the overlap corners and a 50 mm scale bar. Paints
+// onto any paged device at 1:1, so the PDF file and the printer get the same pages.
 
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "core/locale.h"
+#include "core/pattern/layout.h"
 
 #include "writers/pattern_drawing.h"
 #include "writers/tile_layout.h"
@@ -23,17 +28,31 @@ namespace writers {
 // Called after each painted page with the pages done and the total; false cancels.
 using PageProgress = std::function<bool(int done, int total)>;
 
+// What the plan pages show: the pieces as the pattern cuts them, where the layout put every
+// piece of every gore, and the material it lies on. `labels` gives the numbers' separator.
+struct CuttingPlan {
+    std::vector<core::pattern::Piece> pieces;
+    core::pattern::Layout layout;
+    core::pattern::Material material;
+    core::Locale labels;
+};
+
 class PatternPagePainter {
   public:
     // Without a paper that passes CheckPaper there are no pages, and paint() fails.
-    PatternPagePainter(PatternDrawing drawing, QStringList titleBlock, const PaperSettings& paper);
+    // With a plan whose layout has a material, its pages follow the overview.
+    PatternPagePainter(PatternDrawing drawing, QStringList titleBlock, const PaperSettings& paper,
+                       std::optional<CuttingPlan> plan = std::nullopt);
 
     const TileLayout& tiles() const { return tiles_; }
     int overviewPageCount() const { return static_cast<int>(overview_.size()); }
-    int pageCount() const { return overviewPageCount() + static_cast<int>(tiles_.printed.size()); }
+    int planPageCount() const { return static_cast<int>(plan_.size()); }
+    int pageCount() const {
+        return overviewPageCount() + planPageCount() + static_cast<int>(tiles_.printed.size());
+    }
     // The page that shows `tiles().printed[index]`, counted from 1.
     int tilePage(std::size_t index) const {
-        return overviewPageCount() + 1 + static_cast<int>(index);
+        return overviewPageCount() + planPageCount() + 1 + static_cast<int>(index);
     }
 
     QPageLayout overviewLayout() const;
@@ -85,8 +104,27 @@ class PatternPagePainter {
     };
     const std::vector<OverviewPage>& overview() const { return overview_; }
 
+    // One sheet, or one stretch of roll, on a plan page: page mm per material mm, and where
+    // its drawing's top-left corner lies on the page. A stretch runs down the page from
+    // `from` to `to` mm along the roll.
+    struct PlanPanel {
+        int sheet = 0;  // 1 … on sheets, 0 on a roll
+        double from = 0.0;
+        double to = 0.0;
+        double left = 0.0;
+        double top = 0.0;
+        double scale = 0.0;
+    };
+    struct PlanPage {
+        QString heading;
+        std::vector<PlanPanel> panels;
+    };
+    const std::vector<PlanPage>& plan() const { return plan_; }
+
   private:
     void planOverview();
+    void planPlan();
+    void paintPlan(QPainter& painter, const PlanPage& page, int number) const;
     void paintOverview(QPainter& painter, const OverviewPage& page, int number) const;
     void paintMap(QPainter& painter, const MapPart& part) const;
     void paintTile(QPainter& painter, std::size_t index) const;
@@ -96,6 +134,9 @@ class PatternPagePainter {
     PaperSettings paper_;
     TileLayout tiles_;
     std::vector<OverviewPage> overview_;
+    std::optional<CuttingPlan> cutting_;
+    std::vector<core::pattern::Polygon> placed_;  // each placement's outline on its material
+    std::vector<PlanPage> plan_;
 };
 
 }  // namespace writers

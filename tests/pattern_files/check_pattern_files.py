@@ -655,8 +655,11 @@ def pdf_roll(c):
     for name, options in (("rolle", []), ("rolle_boegen", ["--sheet", "500x750"])):
         c.run(options + ["--paper", "roll:914", "-o", name + ".pdf"])
         pages, sizes = pdfinfo_pages(c.path(name + ".pdf"))
+        texts = page_texts(c.path(name + ".pdf"))
         heights = []
         for page in range(2, pages + 1):
+            if "Schnittmuster 1:1" not in texts[page - 1]:
+                continue  # the overview and the cutting plan
             width, height = (v * MM_PER_PT for v in sizes[page - 1])
             c.expect(abs(width - 914) < 0.5, f"{name} Seite {page}: {width:.2f} mm breit")
             trace = subprocess.run(["mutool", "draw", "-F", "trace", "-o", "-",
@@ -671,7 +674,73 @@ def pdf_roll(c):
                      f"{name} Seite {page}: {height:.1f} mm lang, {left:.2f} mm unter der "
                      f"untersten Schnittlinie")
             heights.append(round(height, 1))
-        print(f"{name}: {pages - 1} Kachelseiten, Längen {sorted(set(heights))} mm")
+        c.expect(heights, f"{name}: keine Kachelseite")
+        print(f"{name}: {len(heights)} Kachelseiten, Längen {sorted(set(heights))} mm")
+
+
+def pdf_plan(c):
+    """With a material the PDF has plan pages: after the overview, before the first tile, as
+    many as the sheets or the roll's length need, each piece of every gore labelled there
+    "id · gore" (with its turn where turned), every sheet named once and the roll's metres
+    marked; the tile map counts them in. Without material there is none."""
+    cases = ((["--sheet", "500x750"], "A4", "C", "."),
+             (["--sheet", "500x750"], "A3", "C", "."),
+             (["--roll", "1500"], "A4", "de_DE.UTF-8", ","),
+             (["--roll", "1000", "--turn", "90"], "roll:914", "C", "."))
+    for options, paper, lang, separator in cases:
+        name = f"plan_{len(options)}_{paper.replace(':', '')}.pdf"
+        data = json.loads(c.run(options + ["--paper", paper, "--summary", "-o", name],
+                                lang=lang).stdout)
+        pages, _ = pdfinfo_pages(c.path(name))
+        texts = page_texts(c.path(name))[:pages]
+        kinds = ["plan" if "Zuschnittplan:" in t else "tile" if "Schnittmuster 1:1" in t
+                 else "overview" for t in texts]
+        plan = [page for page, kind in enumerate(kinds, 1) if kind == "plan"]
+        overview = kinds.count("overview")
+        c.expect(plan and plan == list(range(overview + 1, overview + len(plan) + 1)),
+                 f"{name}: Planseiten {plan[:3]}…, {overview} Übersichtsseiten")
+        c.expect(kinds == ["overview"] * overview + ["plan"] * len(plan)
+                 + ["tile"] * (pages - overview - len(plan)), f"{name}: Reihenfolge {kinds}")
+        for page in plan:
+            c.expect(f"Seite {page} von {pages}" in texts[page - 1], f"{name} Seite {page}")
+        # The tile map names the first tile's page, which comes after the plan.
+        first_tile = overview + len(plan) + 1
+        c.expect(str(first_tile) in " ".join(texts[:overview]).split(),
+                 f"{name}: Kachelplan ohne Seite {first_tile}")
+        squeezed = "".join("".join(texts[page - 1].split()) for page in plan)
+        missing = []
+        for p in data["placements"]:
+            label = f"{p['piece']}·{p['gore']}"
+            if p["rotation_deg"]:
+                label += f"·{p['rotation_deg']}°"
+            if label not in squeezed:
+                missing.append(label)
+        c.expect(not missing, f"{name}: Stücke ohne Beschriftung {missing[:8]}")
+        headings = [re.search(r"Zuschnittplan: .*", texts[page - 1]).group(0) for page in plan]
+        if "sheets" in data:
+            sheets = data["sheets"]
+            named = [int(n) for page in plan
+                     for n in re.findall(r"\bBogen (\d+)\b(?! bis| von)", texts[page - 1])]
+            c.expect(named == list(range(1, sheets + 1)),
+                     f"{name}: Bögen {named[:5]}… statt 1 bis {sheets}")
+            c.expect(headings[-1].startswith(f"Zuschnittplan: Bogen ")
+                     and f" von {sheets}, Maßstab 1:" in headings[-1], headings[-1])
+        else:
+            metres = int(data["roll_length_mm"] // 1000)
+            drawn = ["\n".join(line for line in texts[page - 1].splitlines()
+                               if "Zuschnittplan" not in line) for page in plan]
+            marks = set(int(m) for text in drawn for m in re.findall(r"(?<![\d.,])(\d+) ?m\b", text))
+            c.expect(set(range(0, metres + 1)) <= marks,
+                     f"{name}: Metermarken fehlen {sorted(set(range(metres + 1)) - marks)[:5]}")
+            length = f"{data['roll_length_mm'] / 1000:.2f}".replace(".", separator)
+            c.expect(all(f"Länge {length} m" in h for h in headings),
+                     f"{name}: Länge {length} m nicht in {headings[0]}")
+        print(f"{name}: {pages} Seiten, {overview} Übersicht, {len(plan)} Plan "
+              f"({headings[0]} … {headings[-1]}), {len(data['placements'])} Stücke beschriftet")
+    c.run(["-o", "ohne.pdf"])
+    pages, _ = pdfinfo_pages(c.path("ohne.pdf"))
+    c.expect(not any("Zuschnittplan" in t for t in page_texts(c.path("ohne.pdf"))[:pages]),
+             "ohne Material: Planseite")
 
 
 def densify(line, step=2.0):
@@ -1157,7 +1226,7 @@ CHECKS = {name: function for name, function in globals().items()
               "pdf_tiles", "pdf_dashes", "pdf_roll", "pdf_printer", "labels_comma",
               "labels_point", "bad_options", "bad_design", "keeps_old_file", "summary_json",
               "panels_svg", "design_file", "special_targets", "full_disk", "design_names",
-              "large_warning", "wide_margins", "plan_cli")}
+              "large_warning", "wide_margins", "plan_cli", "pdf_plan")}
 
 
 def main():

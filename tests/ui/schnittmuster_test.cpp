@@ -690,6 +690,11 @@ class SchnittMusterTest : public QObject {
         SKIP_WITHOUT_PDF_READERS();
         open();
         control<QComboBox>("CBO_Material")->setCurrentIndex(1);  // tissue 500 × 750
+        // The layout's result arrives through the event loop, which has not turned yet.
+        QVERIFY(
+            control<QLabel>("LBL_Zusammenfassung")
+                ->text()
+                .contains("1:1-Druck auf A4: Seiten werden gezählt, sobald der Zuschnitt steht"));
         QTemporaryDir dir;
         for (const char* paper : {"A4", "A3"}) {
             control<QComboBox>("CBO_Papier")->setCurrentText(paper);
@@ -697,6 +702,8 @@ class SchnittMusterTest : public QObject {
             QCOMPARE(window_->exportTo(pdf), QString());
             const int pages = gore_window::PdfPageCount(pdf);
             QVERIFY(pages > 10);
+            // The plan pages are counted once the layout stands; until then the line says so.
+            QTRY_VERIFY(!window_->layoutRunning());
             const QString line = QString("1:1-Druck: %1 Seiten %2").arg(pages).arg(paper);
             QVERIFY2(
                 control<QLabel>("LBL_Zusammenfassung")->text().split('\n').contains(line),
@@ -712,9 +719,14 @@ class SchnittMusterTest : public QObject {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("tileSize");  // pdfinfo's "Page size" of a tile page
-        QTest::newRow("A3, Seiten 1 bis 3") << "" << 1 << 3 << "842 x 1191 pts (A3)";
-        QTest::newRow("A3, Seiten 5 bis 6") << "" << 5 << 6 << "842 x 1191 pts (A3)";
-        QTest::newRow("im Dialog A4, Seite 2") << "A4" << 2 << 2 << "595 x 842 pts (A4)";
+        QTest::addColumn<QString>("shows");     // what the first printed page says
+        QTest::newRow("A3, Seiten 1 bis 3") << "" << 1 << 3 << "842 x 1191 pts (A3)"
+                                            << "Übersicht";
+        // Tissue sheets on A3: the plan pages follow the overview's one page.
+        QTest::newRow("A3, Seiten 5 bis 6") << "" << 5 << 6 << "842 x 1191 pts (A3)"
+                                            << "Zuschnittplan: Bogen";
+        QTest::newRow("im Dialog A4, Seite 2") << "A4" << 2 << 2 << "595 x 842 pts (A4)"
+                                               << "Kachelplan";
     }
 
     void printFollowsTheDialog() {
@@ -723,6 +735,7 @@ class SchnittMusterTest : public QObject {
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, tileSize);
+        QFETCH(QString, shows);
         open();
         control<QComboBox>("CBO_Material")->setCurrentIndex(1);
         control<QComboBox>("CBO_Papier")->setCurrentText("A3");
@@ -753,6 +766,13 @@ class SchnittMusterTest : public QObject {
         // Each page keeps its number in the whole print.
         const QString pageText = gore_window::PdfPageLines(pdf, 1).join(' ');
         QVERIFY2(pageText.contains(QString("Seite %1 von ").arg(from)), qPrintable(pageText));
+        QVERIFY2(pageText.contains(shows), qPrintable(pageText));
+        // The range counts the pages as the file on the same paper has them.
+        if (chosen.isEmpty()) {
+            const QString file = dir.filePath("datei.pdf");
+            QCOMPARE(window_->exportTo(file), QString());
+            QCOMPARE(gore_window::PdfPageLines(pdf, 1), gore_window::PdfPageLines(file, from));
+        }
     }
 
     void sizeIsRemembered() {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/envelope.h"
+#include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_file.h"
@@ -188,6 +189,120 @@ TEST(PatternPages, ProgressCountsEveryPageAndCancels) {
         }));
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
+// The default design's pieces laid out on `material`, as the command line does it.
+struct LaidOut {
+    core::pattern::Pattern pattern;
+    core::pattern::Layout layout;
+};
+LaidOut LayOutDefault(const core::pattern::Material& material) {
+    core::OrvoPara state;
+    const core::Locale point = PointLocale();
+    EXPECT_TRUE(core::ComputeEnvelope({"44", "623", "2300", "378", "12"}, state, point).ok());
+    core::pattern::PatternSettings settings;
+    settings.material = material;
+    auto built = core::pattern::BuildPatternForLayout(state, settings, point);
+    EXPECT_TRUE(built.ok());
+    LaidOut laid{built.value(), {}};
+    auto layout = core::pattern::LayOutPattern(laid.pattern, settings, point);
+    EXPECT_TRUE(layout.ok());
+    laid.layout = layout.value();
+    return laid;
+}
+
+// The plan pages stand between the overview and the tiles and move the tiles' numbers by
+// their count; every sheet is drawn once, in order, or the stretches cover the roll from its
+// start to its end without a gap; each fits the printable area at a whole scale 1:n.
+TEST(PatternPages, PlanPagesShowEverySheetOrTheWholeRollBetweenOverviewAndTiles) {
+    using core::pattern::MaterialKind;
+    core::pattern::Material sheets;
+    sheets.kind = MaterialKind::Sheet;
+    core::pattern::Material roll;
+    roll.kind = MaterialKind::Roll;
+    core::pattern::Material wide = roll;
+    wide.rollWidth = 2500.0;
+    const struct {
+        const char* name;
+        core::pattern::Material material;
+        PaperKind paper;
+    } cases[] = {{"Bogen auf A4", sheets, PaperKind::A4},
+                 {"Bogen auf A3", sheets, PaperKind::A3},
+                 {"Bogen auf Papierrolle", sheets, PaperKind::Roll},
+                 {"Rolle auf A4", roll, PaperKind::A4},
+                 {"breite Rolle auf Letter", wide, PaperKind::Letter},
+                 {"Rolle auf Papierrolle", roll, PaperKind::Roll}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LaidOut laid = LayOutDefault(c.material);
+        ASSERT_FALSE(laid.layout.placements.empty());
+        core::pattern::PaperSettings paper;
+        paper.kind = c.paper;
+        const auto plan = PlanOf(laid.pattern, laid.layout, c.material);
+        ASSERT_TRUE(plan.has_value());
+        const PatternPagePainter with(LayOutForPrint(laid.pattern), {}, paper, plan);
+        const PatternPagePainter without(LayOutForPrint(laid.pattern), {}, paper);
+        ASSERT_GT(with.planPageCount(), 0);
+        EXPECT_EQ(without.planPageCount(), 0);
+        EXPECT_EQ(with.tiles().printed.size(), without.tiles().printed.size());
+        EXPECT_EQ(with.pageCount(), with.overviewPageCount() + with.planPageCount() +
+                                        static_cast<int>(with.tiles().printed.size()));
+        EXPECT_EQ(with.tilePage(0), with.overviewPageCount() + with.planPageCount() + 1);
+
+        const QSizeF size = with.overviewLayout().pageSize().size(QPageSize::Millimeter);
+        int nextSheet = 1;
+        double reached = 0.0;
+        for (int page = 1; page <= with.planPageCount(); ++page) {
+            const auto& planned = with.plan()[static_cast<std::size_t>(page - 1)];
+            const int number = with.overviewPageCount() + page;
+            EXPECT_TRUE(with.layoutOfPage(number).isEquivalentTo(with.overviewLayout()));
+            EXPECT_TRUE(planned.heading.startsWith(QStringLiteral("Zuschnittplan: ")));
+            ASSERT_FALSE(planned.panels.empty());
+            for (const auto& panel : planned.panels) {
+                const bool onRoll = c.material.kind == MaterialKind::Roll;
+                const double w = (onRoll ? c.material.rollWidth : c.material.sheetWidth);
+                const double h = onRoll ? panel.to - panel.from : c.material.sheetHeight;
+                EXPECT_NEAR(1.0 / panel.scale, std::round(1.0 / panel.scale), 1e-9);
+                EXPECT_GE(panel.left, paper.margin);
+                EXPECT_GE(panel.top, paper.margin + 4.0);  // below the heading
+                EXPECT_LE(panel.left + w * panel.scale, size.width() - paper.margin + 1e-9);
+                EXPECT_LE(panel.top + h * panel.scale, size.height() - paper.margin + 1e-9);
+                if (onRoll) {
+                    EXPECT_NEAR(panel.from, reached, 1e-9);
+                    EXPECT_GT(panel.to, panel.from);
+                    reached = panel.to;
+                } else {
+                    EXPECT_EQ(panel.sheet, nextSheet++);
+                }
+            }
+        }
+        if (c.material.kind == MaterialKind::Roll) {
+            EXPECT_NEAR(reached, laid.layout.rollLength, 1e-9);
+        } else {
+            EXPECT_EQ(nextSheet - 1, laid.layout.sheets);
+        }
+
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&buffer);
+            ASSERT_TRUE(with.paint(pdf));
+        }
+        EXPECT_EQ(PageObjects(buffer.data()), with.pageCount());
+    }
+}
+
+// Without material the layout is empty: no plan to hand over and no plan pages, even where a
+// caller passes an empty plan.
+TEST(PatternPages, NoMaterialNoPlanPages) {
+    const LaidOut laid = LayOutDefault({});
+    EXPECT_EQ(laid.layout.kind, core::pattern::MaterialKind::None);
+    EXPECT_FALSE(PlanOf(laid.pattern, laid.layout, {}).has_value());
+    const CuttingPlan empty{laid.pattern.pieces, laid.layout, {}, PointLocale()};
+    const PatternPagePainter pages(LayOutForPrint(laid.pattern), {}, {}, empty);
+    EXPECT_EQ(pages.planPageCount(), 0);
+    EXPECT_EQ(pages.pageCount(),
+              pages.overviewPageCount() + static_cast<int>(pages.tiles().printed.size()));
 }
 
 }  // namespace

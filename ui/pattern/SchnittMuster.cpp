@@ -710,8 +710,9 @@ QString SchnittMuster::showState(const core::PatternFormValues& values) {
     }
     pattern_ = std::move(built.value());
     PIC_Muster->setPattern(*pattern_);
-    showSummaryOf(*pattern_);
+    // The layout first: the summary counts the plan pages only once it stands.
     startLayout();
+    showSummaryOf(*pattern_);
     return {};
 }
 
@@ -735,9 +736,13 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
         core::BuildPatternSummary(pattern, good_.pattern, shape_->Volume(), good_.lift);
     if (!summary.ok()) return;  // the same values passed in showState
     QStringList lines = texts::SummaryLines(summary.value(), locale_);
-    lines << ui::PageCountLine(
-        ui::PatternPageCount({pattern, good_.pattern, design_, locale_, &good_.shape}, good_.paper),
-        good_.paper, locale_);
+    // Counting the plan pages takes the layout, which may still be running on its thread.
+    if (good_.pattern.material.kind != MaterialKind::None && !layoutCurrent_) {
+        lines << ui::PendingPageCountLine(good_.paper, locale_);
+    } else {
+        lines << ui::PageCountLine(ui::PatternPageCount(outputOf(pattern), good_.paper),
+                                   good_.paper, locale_);
+    }
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
     payloadNegative_ = summary.value().payloadNegative;
@@ -760,6 +765,7 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
 // its own with copies of its inputs, and only the newest run's result is taken.
 void SchnittMuster::startLayout() {
     const int generation = ++layoutGeneration_;
+    layoutCurrent_ = false;
     if (!pattern_ || good_.pattern.material.kind == MaterialKind::None) {
         PIC_Zuschnitt->clear();
         layoutRunning_ = false;
@@ -792,6 +798,7 @@ void SchnittMuster::startLayout() {
         } else {
             pattern_->summary = outcome->pattern.summary;
             PIC_Zuschnitt->setPlan(outcome->pattern.pieces, layout.value(), good_.pattern.material);
+            layoutCurrent_ = true;
             showSummaryOf(*pattern_);
         }
         emit layoutFinished();
@@ -801,8 +808,14 @@ void SchnittMuster::startLayout() {
 
 void SchnittMuster::cancelLayout() {
     ++layoutGeneration_;
+    layoutCurrent_ = false;
     layoutRunning_ = false;
     BOX_ZuschnittLaeuft->hide();
+}
+
+ui::PatternOutput SchnittMuster::outputOf(const core::pattern::Pattern& pattern) const {
+    return {pattern, good_.pattern, design_,
+            locale_, &good_.shape,  layoutCurrent_ ? &PIC_Zuschnitt->layout() : nullptr};
 }
 
 // While a field is red the summary and the preview show the last good settings: the summary
@@ -831,14 +844,13 @@ void SchnittMuster::markStale(const QString& reason) {
 QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress& progress) const {
     if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Exportieren.");
     if (!usable_) return CMD_Exportieren->toolTip();
-    return ui::WritePatternFile(path, {*pattern_, good_.pattern, design_, locale_, &good_.shape},
-                                good_.paper, progress);
+    return ui::WritePatternFile(path, outputOf(*pattern_), good_.paper, progress);
 }
 
 int SchnittMuster::pageCountOn(const QPrinter& printer) const {
     core::pattern::PaperSettings paper;
     if (!pattern_ || !ui::PaperOfPrinter(printer, good_.paper, paper)) return 0;
-    return ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_, &good_.shape}, paper);
+    return ui::PatternPageCount(outputOf(*pattern_), paper);
 }
 
 QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& progress) const {
@@ -851,8 +863,7 @@ QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& p
                    "A2, A1, A0 oder Letter wählen.")
             .arg(printer.pageLayout().pageSize().name());
     }
-    return ui::PrintPattern(printer, {*pattern_, good_.pattern, design_, locale_, &good_.shape},
-                            paper, progress);
+    return ui::PrintPattern(printer, outputOf(*pattern_), paper, progress);
 }
 
 void SchnittMuster::printClicked() {
@@ -903,8 +914,7 @@ void SchnittMuster::exportClicked() {
     // Only the PDF has pages; SVG and DXF hold one drawing and are written in moments.
     int pages = 0;
     if (pattern_ && writers::FormatOfPath(path) == writers::PatternFormat::Pdf) {
-        pages = ui::PatternPageCount({*pattern_, good_.pattern, design_, locale_, &good_.shape},
-                                     good_.paper);
+        pages = ui::PatternPageCount(outputOf(*pattern_), good_.paper);
         if (writers::IsLargeOutput(pages) &&
             !Confirm(this, QStringLiteral("Exportieren"),
                      QStringLiteral("Das PDF wird sehr groß: %1. Trotzdem exportieren?")

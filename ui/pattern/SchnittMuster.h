@@ -20,6 +20,7 @@
 #include "core/pattern/pattern_form.h"
 #include "core/pattern/setting_table.h"
 #include "core/pattern/shapes.h"
+#include "ui/pattern/pattern_output.h"
 #include "writers/pattern_page_painter.h"
 
 class QCheckBox;
@@ -111,6 +112,8 @@ class SchnittMuster : public QDialog {
     void showTable(bool design);
     void startLayout();
     void cancelLayout();
+    // What the files and the print are made from; the window's layout where it is current.
+    ui::PatternOutput outputOf(const core::pattern::Pattern& pattern) const;
 
     const core::OrvoPara& state_;
     core::EnvelopeInputs design_;
@@ -146,6 +149,7 @@ class SchnittMuster : public QDialog {
     int layoutGeneration_ = 0;  // the run whose result counts
     int layoutStarts_ = 0;
     bool layoutRunning_ = false;
+    bool layoutCurrent_ = false;       // PIC_Zuschnitt shows the layout of pattern_ and good_
     QComboBox* CBO_Form = nullptr;     // the shape
     QComboBox* CBO_Groesse = nullptr;  // which size fixes the natural shape
     QLabel* LBL_Formgroessen = nullptr;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/number_format.h"
+#include "texts/error_texts.h"
 #include "texts/setting_texts.h"
 #include "texts/shape_texts.h"
 #include "texts/title_block_texts.h"
@@ -36,6 +37,24 @@ QString Number(int value) {
         core::DisplayText(static_cast<double>(value), writers::SystemLabelLocale()));
 }
 
+// The plan pages' input: the window's layout where it has one for this material, otherwise
+// laid out here (on a copy: laying out writes the material figures into the pattern).
+struct PlanOutcome {
+    std::optional<writers::CuttingPlan> plan;
+    QString problem;
+};
+PlanOutcome PlanFor(const PatternOutput& o) {
+    const core::pattern::Material& material = o.settings.material;
+    if (material.kind == core::pattern::MaterialKind::None) return {};
+    if (o.layout && o.layout->kind == material.kind) {
+        return {writers::PlanOf(o.pattern, *o.layout, material), {}};
+    }
+    core::pattern::Pattern copy = o.pattern;
+    const auto layout = core::pattern::LayOutPattern(copy, o.settings, o.designLocale);
+    if (!layout.ok()) return {std::nullopt, texts::CalcErrorMessage(layout.error())};
+    return {writers::PlanOf(copy, layout.value(), material), {}};
+}
+
 }  // namespace
 
 QString WritePatternFile(const QString& path, const PatternOutput& output,
@@ -46,13 +65,16 @@ QString WritePatternFile(const QString& path, const PatternOutput& output,
         return QStringLiteral("Die Datei „%1“ hat keine bekannte Endung: .pdf, .svg oder .dxf.")
             .arg(QFileInfo(path).fileName());
     }
+    PlanOutcome plan;
     if (*format == writers::PatternFormat::Pdf) {
         if (const auto problem = writers::CheckPaper(paper)) {
             return texts::SettingMessage(*problem, output.designLocale);
         }
+        plan = PlanFor(output);
+        if (!plan.problem.isEmpty()) return plan.problem;
     }
     return writers::WritePatternFile(path, *format, output.pattern, TitleLines(output), paper,
-                                     progress);
+                                     progress, plan.plan);
 }
 
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,
@@ -85,7 +107,9 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
 
 int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper) {
     if (writers::CheckPaper(paper)) return 0;
-    return writers::PdfPageCount(output.pattern, TitleLines(output), paper);
+    const PlanOutcome plan = PlanFor(output);
+    if (!plan.problem.isEmpty()) return 0;
+    return writers::PdfPageCount(output.pattern, TitleLines(output), paper, plan.plan);
 }
 
 QString PrintPattern(QPrinter& printer, const PatternOutput& output,
@@ -96,8 +120,10 @@ QString PrintPattern(QPrinter& printer, const PatternOutput& output,
     }
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Schnittmuster"));
+    const PlanOutcome plan = PlanFor(output);
+    if (!plan.problem.isEmpty()) return plan.problem;
     const writers::PatternPagePainter pages(writers::LayOutForPrint(output.pattern),
-                                            TitleLines(output), paper);
+                                            TitleLines(output), paper, plan.plan);
     int first = 1;
     int last = pages.pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -145,12 +171,10 @@ QPageSize::PageSizeId PrinterPageSizeOf(core::pattern::PaperKind kind) {
     return QPageSize::A4;
 }
 
-QString PageCountLine(int pages, const core::pattern::PaperSettings& paper,
-                      const core::Locale& locale) {
+namespace {
+
+QString PaperName(const core::pattern::PaperSettings& paper, const core::Locale& locale) {
     using core::pattern::PaperKind;
-    const auto number = [&](double value) {
-        return QString::fromStdString(core::DisplayText(value, locale));
-    };
     QString name;
     switch (paper.kind) {
         case PaperKind::A4:
@@ -172,12 +196,27 @@ QString PageCountLine(int pages, const core::pattern::PaperSettings& paper,
             name = QStringLiteral("Letter");
             break;
         case PaperKind::Roll:
-            name = QStringLiteral("Rolle %1 mm").arg(number(paper.rollWidth));
+            name = QStringLiteral("Rolle %1 mm")
+                       .arg(QString::fromStdString(core::DisplayText(paper.rollWidth, locale)));
             break;
     }
+    return name;
+}
+
+}  // namespace
+
+QString PageCountLine(int pages, const core::pattern::PaperSettings& paper,
+                      const core::Locale& locale) {
     return QStringLiteral("1:1-Druck: %1 %2 %3")
-        .arg(number(static_cast<double>(pages)),
-             pages == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"), name);
+        .arg(QString::fromStdString(core::DisplayText(static_cast<double>(pages), locale)),
+             pages == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"),
+             PaperName(paper, locale));
+}
+
+QString PendingPageCountLine(const core::pattern::PaperSettings& paper,
+                             const core::Locale& locale) {
+    return QStringLiteral("1:1-Druck auf %1: Seiten werden gezählt, sobald der Zuschnitt steht")
+        .arg(PaperName(paper, locale));
 }
 
 }  // namespace ui

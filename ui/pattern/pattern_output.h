@@ -9,6 +9,7 @@
 
 #include "core/envelope.h"
 #include "core/locale.h"
+#include "core/pattern/layout.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/shape_settings.h"
@@ -25,6 +26,9 @@ struct PatternOutput {
     const core::Locale& designLocale;    // the locale they are written in
     // Another shape than the design: its line stands in the title block for the design's.
     const core::pattern::ShapeSettings* shape = nullptr;
+    // The layout of `pattern` on the settings' material where the window has it; without it
+    // the PDF and the print lay the pieces out themselves.
+    const core::pattern::Layout* layout = nullptr;
 };
 
 // By the path's extension: .pdf tiled on `paper`, .svg, .dxf. Empty on success, the German
@@ -39,12 +43,13 @@ QString WritePatternFile(const QString& path, const PatternOutput& output,
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,
                     core::pattern::PaperSettings& paper);
 
-// Pages of the tiled print on `paper`, the overview included; 0 where the paper is unusable.
+// Pages of the tiled print on `paper`, the overview and the plan included; 0 where the paper
+// is unusable or the pieces cannot be laid out.
 int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper);
 
 // The tiled pages on the printer's paper, only those of the printer's page range where one
-// was chosen (the overview comes first, then the tiles). Empty on success, the German message
-// otherwise; where `progress` cancels, the job is aborted.
+// was chosen (the overview comes first, then the plan, then the tiles). Empty on success, the
+// German message otherwise; where `progress` cancels, the job is aborted.
 QString PrintPattern(QPrinter& printer, const PatternOutput& output,
                      const core::pattern::PaperSettings& paper,
                      const writers::PageProgress& progress = {});
@@ -56,5 +61,8 @@ QPageSize::PageSizeId PrinterPageSizeOf(core::pattern::PaperKind kind);
 // "1:1-Druck: 219 Seiten A4" ("Rolle 914 mm" for a roll), numbers with `locale`'s separator.
 QString PageCountLine(int pages, const core::pattern::PaperSettings& paper,
                       const core::Locale& locale);
+
+// The same line while the layout that the plan pages show is still being made.
+QString PendingPageCountLine(const core::pattern::PaperSettings& paper, const core::Locale& locale);
 
 }  // namespace ui
