@@ -195,8 +195,8 @@ ShapePtr Make(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
     }
     // The meridian is no shorter than the chords through its points.
     if (chord > kLongestMeridian) {
-        FailOnLine(ErrorKind::OutOfRange, DisplayText(chord, locale), 0, chord,
-                   RangeBound::Maximum, kLongestMeridian);
+        FailOnLine(ErrorKind::OutOfRange, DisplayText(chord, locale), 0, chord, RangeBound::Maximum,
+                   kLongestMeridian);
     }
     radius.m = SecondDerivatives(radius.t, radius.v);
     height.m = SecondDerivatives(height.t, height.v);
