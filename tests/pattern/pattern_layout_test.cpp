@@ -275,10 +275,13 @@ TEST(LayoutRules, RepeatedBlocksAndLongGoresKeepEveryRule) {
         double width, height, allowance;
         bool oneGore;  // lay out a single gore of the pattern
     };
+    // 450 narrow gores of one piece each on the roll, 40 gores of 11 pieces on sheets: a
+    // block of 400 pieces and 36 gores, each with what is left over.
     const core::EnvelopeInputs many{"44", "623", "2300", "378", "450"};
+    const core::EnvelopeInputs forty{"44", "623", "2300", "378", "40"};
     for (const Case& c :
          {Case{"450 Bahnen auf der Rolle", many, MaterialKind::Roll, 1500, 0, 10, false},
-          Case{"450 Bahnen auf Bogen", many, MaterialKind::Sheet, 500, 750, 10, false},
+          Case{"40 Bahnen auf Bogen", forty, MaterialKind::Sheet, 500, 750, 10, false},
           Case{"eine Bahn aus Streifen", kDefault, MaterialKind::Roll, 300, 0, 200, true}}) {
         const Row row{c.name, c.design, c.kind, c.width, c.height, 0};
         const core::Locale locale = testing_locales::GermanComma();
