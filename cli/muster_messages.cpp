@@ -10,9 +10,35 @@
 
 namespace cli {
 
+namespace {
+
+// A shape's own mouth, top, sphere radius and gores are given with the design's options.
+core::InputField OptionField(core::InputField field) {
+    using core::InputField;
+    switch (field) {
+        case InputField::ShapeSphereRadius:
+            return InputField::SphereRadius;
+        case InputField::ShapeOpeningRadius:
+            return InputField::OpeningRadius;
+        case InputField::ShapeTopRadius:
+            return InputField::TopRadius;
+        case InputField::ShapeGores:
+            return InputField::GoreCount;
+        default:
+            return field;
+    }
+}
+
+}  // namespace
+
 QString OptionOf(core::InputField field) {
     using core::InputField;
-    switch (field) {  // every case listed, so a new input cannot be forgotten
+    field = OptionField(field);
+    // Every setting's option comes from its row.
+    for (const core::pattern::SettingRow& row : core::pattern::SettingRows()) {
+        if (row.id == field) return row.option.empty() ? QString() : OptionName(row.option);
+    }
+    switch (field) {
         case InputField::Alpha:
             return QStringLiteral("--alpha");
         case InputField::OpeningRadius:
@@ -23,61 +49,11 @@ QString OptionOf(core::InputField field) {
             return QStringLiteral("--top-radius");
         case InputField::GoreCount:
             return QStringLiteral("--gores");
-        case InputField::Steps:
-        case InputField::AllowanceLeft:
-        case InputField::AllowanceRight:
-        case InputField::AllowanceBottom:
-        case InputField::AllowanceTop:
-        case InputField::WithTip:
-        case InputField::HalfGore:
-        case InputField::MaterialKind:
-        case InputField::SheetWidth:
-        case InputField::SheetHeight:
-        case InputField::RollWidth:
-        case InputField::Overlap:
-        case InputField::MassPerSquareMetre:
-        case InputField::PaperKind:
-        case InputField::PaperRollWidth:
-        case InputField::Margin:
-        case InputField::TileOverlap:
-        case InputField::CornerStyle:
-        case InputField::DxfUnit:
-        case InputField::OutsideTemperature:
-        case InputField::InsideTemperature:
-        case InputField::LayoutGap:
-        case InputField::Selvedge:
-        case InputField::LayoutTurn: {
-            const std::string_view option = core::pattern::RowOf(field).option;
-            if (option.empty()) return {};
-            return OptionName(option);
-        }
-        case InputField::ShapeVolume:
-            return QStringLiteral("--volume");
-        case InputField::ShapeHeight:
-            return QStringLiteral("--height");
-        case InputField::ShapeDiameter:
-            return QStringLiteral("--diameter");
         case InputField::Profile:
             return QStringLiteral("--profile");
-        case InputField::Altitude:
-            return QStringLiteral("--altitude");
-        case InputField::Humidity:
-            return QStringLiteral("--humidity");
-        case InputField::ShapeKind:
-            return QStringLiteral("--shape");
-        case InputField::ShapeSphereRadius:
-            return QStringLiteral("--sphere-radius");
-        case InputField::ShapeOpeningRadius:
-            return QStringLiteral("--opening-radius");
-        case InputField::ShapeTopRadius:
-            return QStringLiteral("--top-radius");
-        case InputField::ShapeGores:
-            return QStringLiteral("--gores");
-        case InputField::ShapeSizeKind:
-        case InputField::None:
+        default:
             return {};
     }
-    return {};
 }
 
 namespace {
