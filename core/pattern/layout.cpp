@@ -40,9 +40,7 @@ void CheckLength(double value, const Locale& locale) {
 }
 
 std::vector<int> Turns(MaterialKind kind, TurnMode mode) {
-    const bool quarter =
-        mode == TurnMode::Also90 || (mode == TurnMode::Material && kind == MaterialKind::Sheet);
-    if (quarter) return {0, 90, 180, 270};
+    if (MayTurnByQuarter(kind, mode)) return {0, 90, 180, 270};
     return {0, 180};
 }
 
@@ -317,6 +315,10 @@ Result<Pattern> BuildPatternForLayout(const Shape& shape, const PatternSettings&
 Result<Layout> LayOut(const std::vector<Piece>& pieces, int goreCount, const Material& material,
                       const LayoutSettings& settings, const Locale& locale) {
     return Capture([&] { return Compute(pieces, goreCount, material, settings, locale); });
+}
+
+bool MayTurnByQuarter(MaterialKind kind, TurnMode mode) {
+    return mode == TurnMode::Also90 || (mode == TurnMode::Material && kind == MaterialKind::Sheet);
 }
 
 Material MaterialForPieces(const Material& material, const LayoutSettings& settings) {

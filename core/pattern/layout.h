@@ -55,6 +55,9 @@ Result<Layout> LayOut(const std::vector<Piece>& pieces, int goreCount, const Mat
 // the width between the two selvedges.
 Material MaterialForPieces(const Material& material, const LayoutSettings& settings);
 
+// Whether the layout may turn a piece by 90° on this material, so the pieces may be cut for it.
+bool MayTurnByQuarter(MaterialKind kind, TurnMode mode);
+
 // BuildPattern, whose pieces on a roll are cut for the width between the selvedges. A roll whose
 // selvedges leave no room, or whose pieces would fit without the selvedges, is the selvedge's
 // error; any other material too small names the material's size as the builder gave it.

@@ -110,9 +110,9 @@ Pattern Finish(const SewingLine& line, const PatternSettings& settings, int gore
     pattern.goreCount = goreCount;
 
     // On a roll the pieces are cut for the width between the selvedges.
-    PanelLayout panels = SplitIntoPieces(line, pattern.sew, pattern.cut,
-                                         MaterialForPieces(settings.material, settings.layout),
-                                         settings.halfGore, locale);
+    PanelLayout panels = SplitIntoPieces(
+        line, pattern.sew, pattern.cut, MaterialForPieces(settings.material, settings.layout),
+        MayTurnByQuarter(settings.material.kind, settings.layout.turn), settings.halfGore, locale);
     pattern.cutPositions = std::move(panels.cutPositions);
     pattern.pieces = std::move(panels.pieces);
     pattern.summary = Summarize(pattern.pieces, settings, goreCount);

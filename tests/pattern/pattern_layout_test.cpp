@@ -377,16 +377,36 @@ TEST(LayoutErrors, APieceTooLargeNamesTheMaterial) {
         EXPECT_EQ(layout.error().field, core::InputField::RollWidth);
         EXPECT_EQ(layout.error().text, c.text);
     }
-    // Pieces that need a quarter turn on a sheet with "nur 180°": the smaller side is named.
+    // Pieces cut to lie turned by a quarter, laid out with "nur 180°": the smaller side is named.
     LayoutSettings only;
     only.turn = TurnMode::Only180;
-    const Pattern pattern = PatternOf(kRows[5], only);
+    const Pattern turnedPieces = PatternOf(kRows[5], LayoutSettings{});
     const auto layout =
-        core::pattern::LayOut(pattern.pieces, pattern.goreCount, MaterialOf(kRows[5]), only,
-                              testing_locales::GermanComma());
+        core::pattern::LayOut(turnedPieces.pieces, turnedPieces.goreCount, MaterialOf(kRows[5]),
+                              only, testing_locales::GermanComma());
     ASSERT_FALSE(layout.ok());
     EXPECT_EQ(layout.error().field, core::InputField::SheetWidth);
     EXPECT_EQ(layout.error().text, "500");
+}
+
+// With "nur 180°" on sheets the pattern cuts its pieces upright, so that they fit without a
+// quarter turn; it used to cut them for a turn the layout then refused.
+TEST(LayoutTurns, OnlyHalfTurnsOnSheetsCutsUprightPieces) {
+    LayoutSettings only;
+    only.turn = TurnMode::Only180;
+    for (const Row& row : {kRows[4], kRows[5]}) {
+        const Pattern pattern = PatternOf(row, only);
+        for (const auto& piece : pattern.pieces) {
+            EXPECT_FALSE(piece.turned) << row.name << " " << piece.id;
+            EXPECT_LE(piece.width, row.width + 1e-6) << row.name << " " << piece.id;
+            EXPECT_LE(piece.length, row.height + 1e-6) << row.name << " " << piece.id;
+        }
+        const Layout layout = LayoutOf(pattern, row, only);
+        ExpectSound(pattern, layout, MaterialOf(row), only, row.name);
+        for (const Placement& p : layout.placements) {
+            EXPECT_TRUE(p.rotation == 0 || p.rotation == 180) << row.name << " " << p.id;
+        }
+    }
 }
 
 TEST(LayoutErrors, GapAndSelvedgeMustBeLengths) {

@@ -131,19 +131,20 @@ struct Samples {
 
 class Splitter {
   public:
-    Splitter(const SewingLine& line, const Polygon& cut, const Material& material, bool halfGore,
-             const Locale& locale)
+    Splitter(const SewingLine& line, const Polygon& cut, const Material& material,
+             bool quarterTurns, bool halfGore, const Locale& locale)
         : line_(line),
           locale_(locale),
           material_(material),
+          quarterTurns_(quarterTurns),
           cutPath_{ToPath(cut)},
           chains_(SplitChains(cut)),
           base_(halfGore ? 0.0 : -1.0),
           far_(FarAway(line, material.overlap + (chains_.maxY - line.end))) {}
 
-    // Up from the lower end, each piece as long as it still fits: on a sheet in either
-    // orientation, on a roll across its width (a lengthwise strip bends with the gore, so
-    // even a roll needs cuts across once the gore is split).
+    // Up from the lower end, each piece as long as it still fits: on a sheet upright, or
+    // turned by 90° where the layout may turn it, on a roll across its width (a lengthwise strip
+    // bends with the gore, so even a roll needs cuts across once the gore is split).
     PanelLayout Walk();
 
   private:
@@ -157,7 +158,8 @@ class Splitter {
         if (material_.kind == MaterialKind::Roll) return size.width <= material_.rollWidth + kSlack;
         const double w = material_.sheetWidth + kSlack;
         const double h = material_.sheetHeight + kSlack;
-        return (size.width <= w && size.length <= h) || (size.width <= h && size.length <= w);
+        return (size.width <= w && size.length <= h) ||
+               (quarterTurns_ && size.width <= h && size.length <= w);
     }
     bool Upright(Size size) const {
         return material_.kind == MaterialKind::Roll ||
@@ -167,9 +169,9 @@ class Splitter {
     double Boundary(int strips, int j) const { return base_ + (1 - base_) * j / strips; }
     bool IsLast(double y1) const { return y1 >= line_.end; }
     double LongestRow() const {
-        return material_.kind == MaterialKind::Roll
-                   ? std::numeric_limits<double>::infinity()
-                   : std::max(material_.sheetWidth, material_.sheetHeight);
+        return material_.kind == MaterialKind::Roll ? std::numeric_limits<double>::infinity()
+               : quarterTurns_ ? std::max(material_.sheetWidth, material_.sheetHeight)
+                               : material_.sheetHeight;
     }
 
     Samples Sample(double y0, double y1) const;
@@ -185,6 +187,7 @@ class Splitter {
     const SewingLine& line_;
     const Locale& locale_;
     const Material& material_;
+    bool quarterTurns_;
     Paths cutPath_;
     Chains chains_;
     double base_;  // boundary factor of the leftmost edge: -1 whole gore, 0 at the fold
@@ -406,7 +409,8 @@ PanelLayout Splitter::Walk() {
 }  // namespace
 
 PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Polygon& cut,
-                            const Material& material, bool halfGore, const Locale& locale) {
+                            const Material& material, bool quarterTurns, bool halfGore,
+                            const Locale& locale) {
     if (material.kind == MaterialKind::None) {
         PanelLayout layout;
         Piece piece;
@@ -419,7 +423,7 @@ PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Po
         layout.pieces.push_back(std::move(piece));
         return layout;
     }
-    Splitter splitter(line, cut, material, halfGore, locale);
+    Splitter splitter(line, cut, material, quarterTurns, halfGore, locale);
     return splitter.Walk();
 }
 

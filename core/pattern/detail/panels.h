@@ -21,8 +21,10 @@ struct PanelLayout {
 };
 
 // `cut` is the gore's cutting line (CuttingLine). With no material the gore is one piece.
+// `quarterTurns`: a piece may lie on a sheet turned by 90°; otherwise only upright.
 // A material that cannot hold even a short piece is an OutOfRange failure on its size.
 PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Polygon& cut,
-                            const Material& material, bool halfGore, const Locale& locale);
+                            const Material& material, bool quarterTurns, bool halfGore,
+                            const Locale& locale);
 
 }  // namespace core::pattern::detail
