@@ -434,6 +434,36 @@ class SchnittMusterTest : public QObject {
         QCOMPARE(window_->pattern()->summary.rollLengthInAll, expected.value().rollLength);
     }
 
+    // "Abbrechen" drops the running layout: the summary no longer promises a page count once
+    // the layout stands, no result arrives later, and an export still writes the plan pages.
+    void cancelledLayoutSaysSoAndExportStillLaysOut() {
+        SKIP_WITHOUT_PDF_READERS();
+        open();
+        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        control<QComboBox>("CBO_Material")->setCurrentIndex(1);  // tissue 500 × 750
+        QVERIFY(window_->layoutRunning());
+        QTest::mouseClick(control<QPushButton>("CMD_ZuschnittAbbrechen"), Qt::LeftButton);
+        QVERIFY(!window_->layoutRunning());
+        QVERIFY(!control<QWidget>("BOX_ZuschnittLaeuft")->isVisibleTo(window_.get()));
+        const auto summary = [this] { return control<QLabel>("LBL_Zusammenfassung")->text(); };
+        const QString line =
+            "1:1-Druck auf A4: Zuschnitt abgebrochen, die Seiten werden beim "
+            "Exportieren gezählt";
+        QVERIFY2(summary().split('\n').contains(line), qPrintable(summary()));
+        QTest::qWait(300);  // the cancelled run's thread ends and must not report
+        QCOMPARE(finished.count(), 0);
+        QVERIFY2(summary().split('\n').contains(line), qPrintable(summary()));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("abgebrochen.pdf");
+        QCOMPARE(window_->exportTo(pdf), QString());
+        bool plan = false;
+        for (int page = 1; page <= 8 && !plan; ++page) {
+            plan = gore_window::PdfPageLines(pdf, page).join('\n').contains("Zuschnittplan: Bogen");
+        }
+        QVERIFY(plan);
+    }
+
     // PDF, SVG and DXF through the writers, checked with readers that are not ours; the
     // button goes through the same path.
     void exportWritesTheFiles() {

@@ -738,7 +738,17 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
     QStringList lines = texts::SummaryLines(summary.value(), locale_);
     // Counting the plan pages takes the layout, which may still be running on its thread.
     if (good_.pattern.material.kind != MaterialKind::None && !layoutCurrent_) {
-        lines << ui::PendingPageCountLine(good_.paper, locale_);
+        switch (layoutEnd_) {
+            case LayoutEnd::Pending:
+                lines << ui::PendingPageCountLine(good_.paper, locale_);
+                break;
+            case LayoutEnd::Failed:
+                lines << ui::FailedPageCountLine(good_.paper, locale_);
+                break;
+            case LayoutEnd::Cancelled:
+                lines << ui::CancelledPageCountLine(good_.paper, locale_);
+                break;
+        }
     } else {
         lines << ui::PageCountLine(ui::PatternPageCount(outputOf(pattern), good_.paper),
                                    good_.paper, locale_);
@@ -766,6 +776,7 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
 void SchnittMuster::startLayout() {
     const int generation = ++layoutGeneration_;
     layoutCurrent_ = false;
+    layoutEnd_ = LayoutEnd::Pending;
     if (!pattern_ || good_.pattern.material.kind == MaterialKind::None) {
         PIC_Zuschnitt->clear();
         layoutRunning_ = false;
@@ -795,6 +806,8 @@ void SchnittMuster::startLayout() {
             LBL_Fehler->setText(texts::CalcErrorMessage(layout.error()));
             LBL_Fehler->show();
             PIC_Zuschnitt->clear();
+            layoutEnd_ = LayoutEnd::Failed;
+            showSummaryOf(*pattern_);
         } else {
             pattern_->summary = outcome->pattern.summary;
             PIC_Zuschnitt->setPlan(outcome->pattern.pieces, layout.value(), good_.pattern.material);
@@ -810,7 +823,9 @@ void SchnittMuster::cancelLayout() {
     ++layoutGeneration_;
     layoutCurrent_ = false;
     layoutRunning_ = false;
+    layoutEnd_ = LayoutEnd::Cancelled;
     BOX_ZuschnittLaeuft->hide();
+    if (pattern_) showSummaryOf(*pattern_);
 }
 
 ui::PatternOutput SchnittMuster::outputOf(const core::pattern::Pattern& pattern) const {

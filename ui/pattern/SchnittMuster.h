@@ -149,9 +149,11 @@ class SchnittMuster : public QDialog {
     int layoutGeneration_ = 0;  // the run whose result counts
     int layoutStarts_ = 0;
     bool layoutRunning_ = false;
-    bool layoutCurrent_ = false;       // PIC_Zuschnitt shows the layout of pattern_ and good_
-    QComboBox* CBO_Form = nullptr;     // the shape
-    QComboBox* CBO_Groesse = nullptr;  // which size fixes the natural shape
+    bool layoutCurrent_ = false;  // PIC_Zuschnitt shows the layout of pattern_ and good_
+    enum class LayoutEnd { Pending, Failed, Cancelled };
+    LayoutEnd layoutEnd_ = LayoutEnd::Pending;  // why there is no current layout
+    QComboBox* CBO_Form = nullptr;              // the shape
+    QComboBox* CBO_Groesse = nullptr;           // which size fixes the natural shape
     QLabel* LBL_Formgroessen = nullptr;
     QLabel* LBL_Auftrieb = nullptr;  // lift by the standard atmosphere
     QTabWidget* TAB_Vorschau = nullptr;

@@ -219,4 +219,17 @@ QString PendingPageCountLine(const core::pattern::PaperSettings& paper,
         .arg(PaperName(paper, locale));
 }
 
+QString FailedPageCountLine(const core::pattern::PaperSettings& paper, const core::Locale& locale) {
+    return QStringLiteral("1:1-Druck auf %1: keine Seitenzahl, der Zuschnitt ist nicht möglich")
+        .arg(PaperName(paper, locale));
+}
+
+QString CancelledPageCountLine(const core::pattern::PaperSettings& paper,
+                               const core::Locale& locale) {
+    return QStringLiteral(
+               "1:1-Druck auf %1: Zuschnitt abgebrochen, die Seiten werden beim Exportieren "
+               "gezählt")
+        .arg(PaperName(paper, locale));
+}
+
 }  // namespace ui

@@ -62,7 +62,11 @@ QPageSize::PageSizeId PrinterPageSizeOf(core::pattern::PaperKind kind);
 QString PageCountLine(int pages, const core::pattern::PaperSettings& paper,
                       const core::Locale& locale);
 
-// The same line while the layout that the plan pages show is still being made.
+// The same line while the layout that the plan pages show is still being made, after it
+// failed, and after the builder cancelled it.
 QString PendingPageCountLine(const core::pattern::PaperSettings& paper, const core::Locale& locale);
+QString FailedPageCountLine(const core::pattern::PaperSettings& paper, const core::Locale& locale);
+QString CancelledPageCountLine(const core::pattern::PaperSettings& paper,
+                               const core::Locale& locale);
 
 }  // namespace ui
