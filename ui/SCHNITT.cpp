@@ -227,8 +227,8 @@ void SCHNITT::CMD_Berchnen_Click() {
 
 void SCHNITT::CMD_SCHNITT_Click() {
     SchnittBahn window(state_, locale_, this);
-    window.setDesignTexts(calculated_);
-    window.setPatternOpener(
+    window.SetDesignTexts(calculated_);
+    window.SetPatternOpener(
         [this](QWidget* owner, double steps) { OpenPatternWindow(owner, steps); });
     window.exec();
 }
