@@ -50,8 +50,8 @@ Drawn Draw(const Job& job) {
             texts::TitleBlockLines(inputs, pattern.value(), job.point, {2026, 12, 13})};
 }
 
-void Check(const QString& problem) {
-    if (!problem.isEmpty()) std::abort();
+void Check(const writers::SaveResult& problem) {
+    if (problem) std::abort();
 }
 
 void BM_TiledPdfA4(benchmark::State& run) {

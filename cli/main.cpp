@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "cli/muster_command.h"
+#include "cli/pattern_command.h"
 
 namespace {
 
@@ -37,5 +37,5 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QGuiApplication::installTranslator(&qtTexts);
     }
-    return cli::RunMuster(QGuiApplication::arguments(), stdout, stderr);
+    return cli::RunPatternCommand(QGuiApplication::arguments(), stdout, stderr);
 }

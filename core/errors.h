@@ -87,20 +87,22 @@ struct CalcError {
     int line = 0;  // the line of a profile file it came from, counted from 1; 0 where none
 };
 
-template <class T>
+// A value or the error that kept it from being made. The layers around the core (design files)
+// carry their own error kinds in the same shape.
+template <class T, class E = CalcError>
 class Result {
   public:
-    Result(T value) : state_(std::move(value)) {}
-    Result(CalcError error) : state_(std::move(error)) {}
+    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+    Result(E error) : state_(std::in_place_index<1>, std::move(error)) {}
 
     bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }
     const T& value() const { return std::get<0>(state_); }
     T& value() { return std::get<0>(state_); }
-    const CalcError& error() const { return std::get<1>(state_); }
+    const E& error() const { return std::get<1>(state_); }
 
   private:
-    std::variant<T, CalcError> state_;
+    std::variant<T, E> state_;
 };
 
 }  // namespace core

@@ -24,11 +24,9 @@ using core::pattern::ValueKind;
 // A design is a few hundred bytes; anything far larger is not one, and is not read whole.
 constexpr qint64 kMaxFileSize = 1 << 20;
 
-QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
-
-// Thrown inside this file only; ReadDesign turns it into the message.
+// Thrown inside this file only; ReadDesign returns it.
 struct Problem {
-    QString message;
+    DesignError error;
 };
 
 // Reads the values of one JSON object; `path` names the object's place in the file
@@ -43,8 +41,7 @@ class ObjectReader {
         if (value.isUndefined() && fallback) return *fallback;
         if (value.isUndefined()) throw Missing(key);
         if (!value.isDouble() || !std::isfinite(value.toDouble())) {
-            throw Problem{QStringLiteral("In der Datei %1 ist der Wert %2 keine Zahl%3.")
-                              .arg(Quoted(fileName_), Quoted(Name(key)), Shown(value))};
+            throw At(DesignProblem::NotNumber, key, value);
         }
         return value.toDouble();
     }
@@ -52,10 +49,7 @@ class ObjectReader {
     bool Flag(const char* key, bool fallback) const {
         const QJsonValue value = object_.value(QLatin1String(key));
         if (value.isUndefined()) return fallback;
-        if (!value.isBool()) {
-            throw Problem{QStringLiteral("In der Datei %1 ist der Wert %2 weder true noch false%3.")
-                              .arg(Quoted(fileName_), Quoted(Name(key)), Shown(value))};
-        }
+        if (!value.isBool()) throw At(DesignProblem::NotFlag, key, value);
         return value.toBool();
     }
 
@@ -67,20 +61,18 @@ class ObjectReader {
         for (const auto& choice : row.choices) {
             const QString name = QString::fromUtf8(choice.name.data(), choice.name.size());
             if (value.isString() && value.toString() == name) return choice.value;
-            allowed << Quoted(name);
+            allowed << name;
         }
-        throw Problem{QStringLiteral("In der Datei %1 hat der Wert %2 keine der Angaben %3%4.")
-                          .arg(Quoted(fileName_), Quoted(Name(key)),
-                               allowed.join(QStringLiteral(", ")), Shown(value))};
+        Problem problem = At(DesignProblem::NotChoice, key, value);
+        problem.error.choices = allowed;
+        throw problem;
     }
 
     // A nested object; an absent one reads as empty, so that all its values take defaults.
     ObjectReader Object(const char* key) const {
         const QJsonValue value = object_.value(QLatin1String(key));
         if (!value.isUndefined() && !value.isObject()) {
-            throw Problem{QStringLiteral("In der Datei %1 ist der Wert %2 keine Gruppe von "
-                                         "Werten in geschweiften Klammern.")
-                              .arg(Quoted(fileName_), Quoted(Name(key)))};
+            throw At(DesignProblem::NotGroup, key, QJsonValue());
         }
         return ObjectReader(value.toObject(), Name(key) + QLatin1Char('.'), fileName_);
     }
@@ -88,18 +80,15 @@ class ObjectReader {
   private:
     QString Name(const char* key) const { return path_ + QLatin1String(key); }
 
-    Problem Missing(const char* key) const {
-        return Problem{QStringLiteral("In der Datei %1 fehlt der Wert %2.")
-                           .arg(Quoted(fileName_), Quoted(Name(key)))};
-    }
+    Problem Missing(const char* key) const { return At(DesignProblem::Missing, key, QJsonValue()); }
 
-    // The offending value where it is short text, so the user can find it in the file.
-    static QString Shown(const QJsonValue& value) {
+    // The offending value goes along where it is short text, so the user can find it.
+    Problem At(DesignProblem kind, const char* key, const QJsonValue& value) const {
+        DesignError error{kind, fileName_, Name(key), std::nullopt, 0, {}};
         if (value.isString() && value.toString().size() <= 40) {
-            return QStringLiteral(", sondern der Text %1")
-                .arg(Quoted(VisibleText(value.toString())));
+            error.text = VisibleText(value.toString());
         }
-        return {};
+        return Problem{error};
     }
 
     QJsonObject object_;
@@ -108,35 +97,27 @@ class ObjectReader {
 };
 
 void CheckFormat(const QJsonObject& root, const QString& fileName) {
+    const auto problem = [&fileName](DesignProblem kind, qint64 number = 0) {
+        return Problem{{kind, fileName, QString(), std::nullopt, number, {}}};
+    };
     if (root.value(QLatin1String("format")).toString() != QLatin1String(kDesignFormat)) {
-        throw Problem{QStringLiteral("Die Datei %1 ist kein Ballonschnitt-Entwurf: Die Angabe "
-                                     "„format“ fehlt oder lautet nicht „%2“.")
-                          .arg(Quoted(fileName), QLatin1String(kDesignFormat))};
+        throw problem(DesignProblem::NotDesign);
     }
     const QJsonValue version = root.value(QLatin1String("version"));
     if (version.isUndefined()) {
-        throw Problem{
-            QStringLiteral("In der Datei %1 fehlt der Wert „version“.").arg(Quoted(fileName))};
+        Problem missing = problem(DesignProblem::Missing);
+        missing.error.key = QStringLiteral("version");
+        throw missing;
     }
     const double number = version.toDouble(-1.0);
     if (version.isDouble() && number > kDesignVersion && std::floor(number) == number) {
         // The number only while it is a plausible one: 1e300 would fill the message with
         // digits.
-        const QString which =
-            number <= 999999.0 ? QStringLiteral("der Version %1").arg(static_cast<qint64>(number))
-                               : QStringLiteral("einer neueren Version");
-        throw Problem{
-            QStringLiteral("Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur "
-                           "die Versionen 1 und %3. Bitte eine neuere Ausgabe von Ballonschnitt "
-                           "verwenden.")
-                .arg(Quoted(fileName), which)
-                .arg(kDesignVersion)};
+        throw problem(DesignProblem::NewerVersion,
+                      number <= 999999.0 ? static_cast<qint64>(number) : 0);
     }
     if (!version.isDouble() || (number != 1 && number != kDesignVersion)) {
-        throw Problem{QStringLiteral("Die Datei %1 gibt keine gültige Entwurfsversion an "
-                                     "(erwartet: 1 oder %2).")
-                          .arg(Quoted(fileName))
-                          .arg(kDesignVersion)};
+        throw problem(DesignProblem::BadVersion);
     }
 }
 
@@ -149,24 +130,17 @@ std::vector<core::pattern::MeridianPoint> ReadProfilePoints(const QJsonObject& s
     const QJsonValue value = shape.value(QLatin1String("profile"));
     std::vector<core::pattern::MeridianPoint> points;
     if (value.isUndefined()) return points;
-    const auto bad = [&](qsizetype index) {
-        return Problem{QStringLiteral("In der Datei %1 ist der Punkt %2 von „shape.profile“ kein "
-                                      "Paar [r, z] aus zwei Zahlen.")
-                           .arg(Quoted(fileName))
-                           .arg(index + 1)};
+    const auto problem = [&fileName](DesignProblem kind, qint64 number = 0) {
+        return Problem{{kind, fileName, QStringLiteral("shape.profile"), std::nullopt, number, {}}};
     };
-    if (!value.isArray()) {
-        throw Problem{QStringLiteral("In der Datei %1 ist der Wert „shape.profile“ keine Liste "
-                                     "von Punkten [r, z] in eckigen Klammern.")
-                          .arg(Quoted(fileName))};
-    }
+    if (!value.isArray()) throw problem(DesignProblem::ProfileNotList);
     const QJsonArray array = value.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonArray pair = array.at(i).toArray();
         if (!array.at(i).isArray() || pair.size() != 2 || !pair.at(0).isDouble() ||
             !pair.at(1).isDouble() || !std::isfinite(pair.at(0).toDouble()) ||
             !std::isfinite(pair.at(1).toDouble())) {
-            throw bad(i);
+            throw problem(DesignProblem::BadProfilePoint, i + 1);
         }
         points.push_back({pair.at(0).toDouble(), pair.at(1).toDouble()});
     }
@@ -243,62 +217,47 @@ DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName) {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     const std::optional<JsonKeyProblem> keys = FindKeyProblem(bytes);
+    const auto problem = [&fileName](DesignProblem kind) {
+        return DesignError{kind, fileName, QString(), std::nullopt, 0, {}};
+    };
     if (keys && keys->kind == JsonKeyProblem::Kind::NumberTooLarge) {
-        return {std::nullopt,
-                DesignSource(fileName, keys->key) + QStringLiteral(": Die Zahl %1 ist zu groß.")
-                                                        .arg(Quoted(VisibleText(keys->number)))};
+        DesignError error = problem(DesignProblem::NumberTooLarge);
+        error.key = keys->key;
+        error.text = VisibleText(keys->number);
+        return error;
     }
     if (parse.error != QJsonParseError::NoError) {
-        return {std::nullopt,
-                QStringLiteral("Die Datei %1 ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist "
-                               "kein gültiges JSON (Fehler bei Zeichen %2).")
-                    .arg(Quoted(fileName))
-                    .arg(parse.offset + 1)};
+        DesignError error = problem(DesignProblem::NotJson);
+        error.number = parse.offset + 1;
+        return error;
     }
-    if (!document.isObject()) {
-        return {std::nullopt, QStringLiteral("Die Datei %1 ist kein Ballonschnitt-Entwurf: "
-                                             "Ihr Inhalt ist kein JSON-Objekt.")
-                                  .arg(Quoted(fileName))};
-    }
+    if (!document.isObject()) return problem(DesignProblem::NotObject);
     if (keys) {
         // Qt keeps the last of two equal keys; another reader may keep the first.
-        return {std::nullopt, DesignSource(fileName, keys->key) +
-                                  QStringLiteral(": Der Wert steht zweimal in derselben Gruppe; "
-                                                 "die Datei ist so nicht eindeutig.")};
+        DesignError error = problem(DesignProblem::DuplicateKey);
+        error.key = keys->key;
+        return error;
     }
     try {
-        return {DesignOf(document.object(), fileName), QString()};
-    } catch (const Problem& problem) {
-        return {std::nullopt, problem.message};
+        return DesignOf(document.object(), fileName);
+    } catch (const Problem& thrown) {
+        return thrown.error;
     }
 }
 
 DesignRead ReadDesignFile(const QString& path) {
     const QString name = DisplayName(path);
+    const auto problem = [&name](DesignProblem kind, qint64 number = 0) {
+        return DesignError{kind, name, QString(), std::nullopt, number, {}};
+    };
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt,
-                QStringLiteral("Die Datei %1 lässt sich nicht öffnen: Sie fehlt, ist ein "
-                               "Ordner oder darf nicht gelesen werden.")
-                    .arg(Quoted(name))};
+        return problem(DesignProblem::NotOpened);
     }
-    if (file.size() > kMaxFileSize) {
-        return {std::nullopt, QStringLiteral("Die Datei %1 ist kein Ballonschnitt-Entwurf: "
-                                             "Sie ist mit %2 Bytes viel zu groß.")
-                                  .arg(Quoted(name))
-                                  .arg(file.size())};
-    }
+    if (file.size() > kMaxFileSize) return problem(DesignProblem::TooLarge, file.size());
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return {
-            std::nullopt,
-            QStringLiteral("Die Datei %1 ließ sich nicht vollständig lesen.").arg(Quoted(name))};
-    }
+    if (file.error() != QFileDevice::NoError) return problem(DesignProblem::NotReadWhole);
     return ReadDesign(bytes, name);
-}
-
-QString DesignSource(const QString& fileName, const QString& key) {
-    return QStringLiteral("Entwurf %1, „%2“").arg(Quoted(fileName), key);
 }
 
 QString DesignKey(core::InputField field) {
@@ -377,14 +336,14 @@ QByteArray DesignJson(const Design& d) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-QString WriteDesignFile(const QString& path, const Design& design,
-                        const std::function<void(QSaveFile&)>& beforeCommit) {
+writers::SaveResult WriteDesignFile(const QString& path, const Design& design,
+                                    const std::function<void(QSaveFile&)>& beforeCommit) {
     const QByteArray bytes = DesignJson(design);
     return writers::SaveFile(
         path,
         [&bytes](QIODevice& device) {
             device.write(bytes);  // a failed write is found by SaveFile
-            return QString();
+            return std::optional<writers::WriteCause>();
         },
         beforeCommit);
 }

@@ -7,15 +7,18 @@
 // Numbers are JSON numbers, so they carry a decimal point whatever the user's locale. The
 // six design numbers are required; "lift", "pattern" and "paper" and each of their values
 // may be left out and then take their defaults, but what is there must have the right type.
-// Reading never throws: it gives a design or one German sentence that names the file.
+// Reading never throws: it gives a design or an error with its kind, the file and the key;
+// texts/design_file_texts words it.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
 #include "core/errors.h"
 #include "files/design.h"
+#include "writers/save_file.h"
 
 class QSaveFile;
 
@@ -27,29 +30,52 @@ inline constexpr const char* kDesignFormat = "ballonschnitt-entwurf";
 inline constexpr int kDesignVersion = 2;
 inline constexpr const char* kDesignSuffix = "ballon";
 
-// Exactly one of the two is set.
-struct DesignRead {
-    std::optional<Design> design;
-    QString message;
+enum class DesignProblem {
+    NotOpened,       // missing, a folder, or not readable
+    TooLarge,        // `number` bytes, far more than any design
+    NotReadWhole,    // reading stopped short
+    NotJson,         // broken JSON; `number` is the character, counted from 1
+    NotObject,       // JSON, but no object
+    NumberTooLarge,  // at `key`; `text` is the number as written
+    DuplicateKey,    // `key` twice in one group
+    NotDesign,       // "format" is missing or another
+    NewerVersion,    // `number` is the version, 0 where it is too large to name
+    BadVersion,      // "version" is no version this program knows
+    Missing,         // `key` is required and not there
+    NotNumber,       // at `key`
+    NotFlag,         // at `key`, neither true nor false
+    NotChoice,       // at `key`, none of `choices`
+    NotGroup,        // at `key`, no object
+    ProfileNotList,  // "shape.profile" is no array
+    BadProfilePoint  // point `number` (from 1) of "shape.profile" is no pair of numbers
 };
 
-// `fileName` only names the file in the message.
+struct DesignError {
+    DesignProblem kind = DesignProblem::NotOpened;
+    QString file;  // the file's name, without its folder
+    QString key;   // with its groups: "pattern.material.kind"
+    // The offending value where it is short text, made visible, so the user can find it.
+    std::optional<QString> text;
+    qint64 number = 0;
+    QStringList choices;  // NotChoice: the names a value may have
+};
+
+using DesignRead = core::Result<Design, DesignError>;
+
+// `fileName` only names the file in the error.
 DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName);
 DesignRead ReadDesignFile(const QString& path);
 
 QByteArray DesignJson(const Design& design);
-
-// Where a value came from, for a message: "Entwurf „x.ballon“, „paper.margin“".
-QString DesignSource(const QString& fileName, const QString& key);
 
 // The key (with its groups) that holds `field` in a design file: "pattern.allowances.left";
 // empty for InputField::None.
 QString DesignKey(core::InputField field);
 
 // Writes through writers::SaveFile: the old file stays as it was unless the new one is
-// complete. Returns an empty text on success, otherwise the German message. `beforeCommit` runs on
-// the finished but not yet committed file; tests use it to make the commit fail.
-QString WriteDesignFile(const QString& path, const Design& design,
-                        const std::function<void(QSaveFile&)>& beforeCommit = {});
+// complete. `beforeCommit` runs on the finished but not yet committed file; tests use it to
+// make the commit fail.
+writers::SaveResult WriteDesignFile(const QString& path, const Design& design,
+                                    const std::function<void(QSaveFile&)>& beforeCommit = {});
 
 }  // namespace files

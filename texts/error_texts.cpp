@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/error_texts.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <cmath>
 
+#include "texts/detail/words.h"
 #include "texts/setting_texts.h"
 
 namespace texts {
@@ -12,7 +12,7 @@ namespace {
 
 constexpr qsizetype kLongestQuote = 40;
 
-QString Tr(const char* text) { return QCoreApplication::translate("Fehlermeldungen", text); }
+constexpr detail::Words Tr{"Fehlermeldungen"};
 
 // The core's texts are UTF-8 and may join lines with carriage return + line feed.
 QString FromCore(const std::string& utf8) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/pattern_file_texts.h"
 
-#include <QCoreApplication>
+#include "texts/detail/words.h"
 
 namespace texts {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Musterdateien", text); }
+constexpr detail::Words Tr{"Musterdateien"};
 
 }  // namespace
 

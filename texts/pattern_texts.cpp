@@ -3,22 +3,16 @@
 
 #include <cmath>
 
-#include <QCoreApplication>
-
 #include "core/number_format.h"
+#include "texts/detail/words.h"
 
 namespace texts {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Schnittmuster", text); }
+constexpr detail::Words Tr{"Schnittmuster"};
 
-QString Shown(double value, const core::Locale& locale) {
-    return QString::fromStdString(core::DisplayText(value, locale));
-}
-
-QString Fixed(double value, int decimals, const core::Locale& locale) {
-    return QString::fromStdString(core::FixedText(value, decimals, locale));
-}
+using detail::Fixed;
+using detail::Shown;
 
 }  // namespace
 

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/save_file_texts.h"
 
-#include <QCoreApplication>
+#include "texts/detail/words.h"
+#include "texts/pattern_file_texts.h"
 
 namespace texts {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Dateien", text); }
+constexpr detail::Words Tr{"Dateien"};
 
 }  // namespace
 
-QString WriteCauseText(WriteCause cause) {
+QString WriteCauseText(writers::WriteCause cause) {
+    using writers::WriteCause;
     switch (cause) {
         case WriteCause::NoSpace:
             return Tr("Auf dem Datenträger ist kein Platz mehr frei.");
@@ -38,14 +40,27 @@ QString WriteCauseText(WriteCause cause) {
             return Tr("Das Schreiben schlug fehl.");
         case WriteCause::NotFinished:
             return Tr("Die neue Datei ließ sich nicht fertigstellen.");
+        case WriteCause::Cancelled:
+            return WritingCancelled();
+        case WriteCause::PagesNotDrawn:
+            return PagesNotDrawn();
+        case WriteCause::ScratchNotCreated:
+            return ScratchFileNotCreated();
+        case WriteCause::ScratchNotWritten:
+            return ScratchFileNotWritten();
     }
     return {};
 }
 
-QString CannotWriteMessage(const QString& path, const QString& cause, bool kept) {
-    QString message = Tr("Die Datei „%1“ ließ sich nicht schreiben: %2").arg(path, cause);
-    if (kept) message += Tr(" Eine Datei, die dort schon lag, bleibt unverändert.");
+QString SaveErrorMessage(const writers::SaveError& error) {
+    QString message = Tr("Die Datei „%1“ ließ sich nicht schreiben: %2")
+                          .arg(error.path, WriteCauseText(error.cause));
+    if (error.kept) message += Tr(" Eine Datei, die dort schon lag, bleibt unverändert.");
     return message;
+}
+
+QString SaveMessage(const writers::SaveResult& result) {
+    return result ? SaveErrorMessage(*result) : QString();
 }
 
 }  // namespace texts

@@ -4,28 +4,17 @@
 
 #include <QString>
 
+#include "writers/save_file.h"
+
 namespace texts {
 
-enum class WriteCause {
-    NoSpace,
-    QuotaExhausted,
-    NoPermission,
-    ReadOnly,
-    NoFolder,
-    IsFolder,
-    InputOutput,
-    ReceiverClosed,
-    NoReceiver,
-    TooLarge,
-    NotCreated,   // opening failed for a reason not named above
-    NotWritten,   // writing failed for a reason not named above
-    NotFinished,  // the finished file could not take its place
-};
+QString WriteCauseText(writers::WriteCause cause);
 
-QString WriteCauseText(WriteCause cause);
+// "Die Datei „x.svg“ ließ sich nicht schreiben: <cause>", and where the error says so, that a
+// file already there stays as it was.
+QString SaveErrorMessage(const writers::SaveError& error);
 
-// "Die Datei „x.svg“ ließ sich nicht schreiben: <cause>", and where `kept`, that a file
-// already there stays as it was.
-QString CannotWriteMessage(const QString& path, const QString& cause, bool kept);
+// The same, and an empty text where the file was written.
+QString SaveMessage(const writers::SaveResult& result);
 
 }  // namespace texts

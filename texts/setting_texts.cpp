@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/setting_texts.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include "core/number_format.h"
+#include "texts/detail/words.h"
 
 namespace texts {
 namespace {
@@ -14,16 +14,13 @@ using core::pattern::SettingRow;
 using core::pattern::Unit;
 using core::pattern::ValueKind;
 
-QString Tr(const char* text) { return QCoreApplication::translate("Einstellungen", text); }
-
-QString Number(double value, const core::Locale& locale) {
-    return QString::fromStdString(core::DisplayText(value, locale));
-}
+constexpr detail::Words Tr{"Einstellungen"};
+using detail::Shown;
 
 // "500 mm", "20 g/m²", "999".
 QString WithUnit(double value, Unit unit, const core::Locale& locale) {
     const QString u = UnitText(unit);
-    return u.isEmpty() ? Number(value, locale) : Number(value, locale) + QLatin1Char(' ') + u;
+    return u.isEmpty() ? Shown(value, locale) : Shown(value, locale) + QLatin1Char(' ') + u;
 }
 
 // The caption without its unit in brackets: "Zugabe links".
@@ -216,7 +213,7 @@ QString ProblemReason(const core::CalcError& problem, const core::Locale& locale
     if (row.kind == ValueKind::Choice) return Tr("keine der möglichen Angaben");
     if (row.whole) {
         return Tr("ganze Zahl von %1 bis %2")
-            .arg(Number(row.lower, locale), Number(row.upper, locale));
+            .arg(Shown(row.lower, locale), Shown(row.upper, locale));
     }
     switch (problem.bound) {
         case core::RangeBound::Minimum:
@@ -238,7 +235,7 @@ QString ProblemReason(const core::CalcError& problem, const core::Locale& locale
 
 QString ProblemValue(const core::CalcError& problem, const core::Locale& locale) {
     if (!problem.text.empty()) return QString::fromStdString(problem.text);
-    if (problem.kind == core::ErrorKind::OutOfRange) return Number(problem.value, locale);
+    if (problem.kind == core::ErrorKind::OutOfRange) return Shown(problem.value, locale);
     return {};
 }
 
@@ -251,9 +248,9 @@ QString SettingMessage(const core::CalcError& problem, const core::Locale& local
 QString BoundsText(const SettingRow& row, const core::Locale& locale) {
     if (row.whole) {
         return Tr("ganze Zahl von %1 bis %2")
-            .arg(Number(row.lower, locale), Number(row.upper, locale));
+            .arg(Shown(row.lower, locale), Shown(row.upper, locale));
     }
-    return Tr("%1 bis %2").arg(Number(row.lower, locale), WithUnit(row.upper, row.unit, locale));
+    return Tr("%1 bis %2").arg(Shown(row.lower, locale), WithUnit(row.upper, row.unit, locale));
 }
 
 QString DefaultText(const SettingRow& row, const core::Locale& locale) {
@@ -262,7 +259,7 @@ QString DefaultText(const SettingRow& row, const core::Locale& locale) {
             core::pattern::ChoiceName(row, static_cast<int>(row.fallback));
         return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
-    return Number(row.fallback, locale);
+    return Shown(row.fallback, locale);
 }
 
 QString OptionHelp(const SettingRow& row, const core::Locale& locale) {

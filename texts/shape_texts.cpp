@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/shape_texts.h"
 
-#include <QCoreApplication>
-
 #include "core/number_format.h"
+#include "texts/detail/words.h"
 #include "texts/setting_texts.h"
 
 namespace texts {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Formen", text); }
+constexpr detail::Words Tr{"Formen"};
 
-QString Shown(double value, const core::Locale& locale) {
-    return QString::fromStdString(core::DisplayText(value, locale));
-}
-
-QString Fixed(double value, int decimals, const core::Locale& locale) {
-    return QString::fromStdString(core::FixedText(value, decimals, locale));
-}
+using detail::Fixed;
+using detail::Shown;
 
 }  // namespace
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/title_block_texts.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <string>
 
 #include "core/errors.h"
+#include "texts/detail/words.h"
 
 namespace texts {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Schriftfeld", text); }
+constexpr detail::Words Tr{"Schriftfeld"};
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 

@@ -9,8 +9,9 @@
 #include <QVBoxLayout>
 
 #include "core/envelope.h"
+#include "files/design_boxes.h"
 #include "files/design_file.h"
-#include "files/design_texts.h"
+#include "texts/design_file_texts.h"
 #include "ui/Auftrieb.h"
 #include "ui/SchnittBahn.h"
 #include "ui/calc_error_message.h"
@@ -226,8 +227,8 @@ void SCHNITT::CMD_Berchnen_Click() {
 
 void SCHNITT::CMD_SCHNITT_Click() {
     SchnittBahn window(state_, locale_, this);
-    window.setDesignTexts(calculated_);
-    window.setPatternOpener(
+    window.SetDesignTexts(calculated_);
+    window.SetPatternOpener(
         [this](QWidget* owner, double steps) { OpenPatternWindow(owner, steps); });
     window.exec();
 }
@@ -353,14 +354,15 @@ void SCHNITT::UpdateTitle() {
 
 bool SCHNITT::OpenDesign(const QString& path) {
     const files::DesignRead read = files::ReadDesignFile(path);
-    if (!read.design) {
-        ui::ShowDesignFileMessage(this, QStringLiteral("Entwurf nicht geöffnet"), read.message);
+    if (!read) {
+        ui::ShowDesignFileMessage(this, QStringLiteral("Entwurf nicht geöffnet"),
+                                  texts::DesignErrorMessage(read.error()));
         return false;
     }
     document_.path = QFileInfo(path).absoluteFilePath();
-    document_.saved = *read.design;
-    document_.settings = *read.design;
-    const files::BoxTexts texts = files::DesignBoxTexts(*read.design, locale_);
+    document_.saved = read.value();
+    document_.settings = read.value();
+    const files::BoxTexts texts = files::DesignBoxTexts(read.value(), locale_);
     ui::ClickLineEdit* boxes[] = {TXT_Alpha, TXT_KR, TXT_GR, TXT_E, TXT_N};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         boxes[i]->setText(QString::fromStdString(texts[i]));

@@ -230,16 +230,16 @@ void SchnittBahn::PrintGoreReport() {
     ui::PrintOrSaveGoreReport(this, printerLookup_ ? printerLookup_() : QString(), report.value());
 }
 
-double SchnittBahn::patternSteps() const {
+double SchnittBahn::PatternSteps() const {
     const double steps = core::LeadingNumber(TXTschritte->text().toStdString());
     return steps >= 1 && steps <= 999 && steps == static_cast<int>(steps) ? steps : 20.0;
 }
 
 void SchnittBahn::ShowPatternWindow() {
     if (patternOpener_) {
-        patternOpener_(this, patternSteps());
+        patternOpener_(this, PatternSteps());
         return;
     }
-    SchnittMuster window(state_, design_, locale_, this, patternSteps());
+    SchnittMuster window(state_, design_, locale_, this, PatternSteps());
     window.exec();
 }

@@ -31,18 +31,18 @@ class SchnittBahn : public ui::FixedDialog {
 
     // Where the print button finds the system's default printer (empty: none installed).
     using PrinterLookup = std::function<QString()>;
-    void setPrinterLookup(PrinterLookup lookup) { printerLookup_ = std::move(lookup); }
+    void SetPrinterLookup(PrinterLookup lookup) { printerLookup_ = std::move(lookup); }
 
     // The input texts the design was computed from, for the pattern files' title block.
-    void setDesignTexts(core::EnvelopeInputs design) { design_ = std::move(design); }
+    void SetDesignTexts(core::EnvelopeInputs design) { design_ = std::move(design); }
     // Opens the pattern window over `owner` with the design's own settings and `steps`; without
     // it the window opens with its defaults.
-    void setPatternOpener(std::function<void(QWidget* owner, double steps)> opener) {
+    void SetPatternOpener(std::function<void(QWidget* owner, double steps)> opener) {
         patternOpener_ = std::move(opener);
     }
     // The step count the pattern window starts with: the step box where it holds a whole
     // count from 1 to 999, else 20.
-    double patternSteps() const;
+    double PatternSteps() const;
 
   private slots:
     void Cmd_Liste_Click();

@@ -6,6 +6,7 @@
 
 #include "files/design_file.h"
 #include "texts/error_texts.h"
+#include "texts/save_file_texts.h"
 
 namespace ui {
 
@@ -37,8 +38,9 @@ QString DesignDocument::Save(const QString& target, const core::Locale& locale) 
         return texts::DesignNotSavedMessage(numbers.error());
     }
     const files::Design design = files::WithBoxNumbers(settings, numbers.value());
-    const QString message = files::WriteDesignFile(target, design);
-    if (!message.isEmpty()) return message;
+    if (const writers::SaveResult failed = files::WriteDesignFile(target, design)) {
+        return texts::SaveErrorMessage(*failed);
+    }
     path = QFileInfo(target).absoluteFilePath();
     saved = design;
     return {};

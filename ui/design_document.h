@@ -8,7 +8,7 @@
 
 #include "core/locale.h"
 #include "files/design.h"
-#include "files/design_texts.h"
+#include "files/design_boxes.h"
 
 namespace ui {
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "texts/pattern_file_texts.h"
 #include "writers/layer_style.h"
 #include "writers/save_file.h"
 
@@ -286,27 +285,28 @@ bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
 
 }  // namespace
 
-QString FillDxf(QIODevice& device, const PatternDrawing& drawing,
-                const std::vector<Label>& titleBlock, DxfUnit unit, const LayerStyles& styles) {
+std::optional<WriteCause> FillDxf(QIODevice& device, const PatternDrawing& drawing,
+                                  const std::vector<Label>& titleBlock, DxfUnit unit,
+                                  const LayerStyles& styles) {
     // dxflib writes only to a named file: it writes a scratch file in the temporary folder,
     // whose bytes then go to the target like every other format's.
     QTemporaryFile scratch;
     if (!scratch.open()) {
-        return texts::ScratchFileNotCreated();
+        return WriteCause::ScratchNotCreated;
     }
     scratch.close();
     const QByteArray name = QFile::encodeName(scratch.fileName());
     if (!WriteDxf(std::string(name.constData(), static_cast<std::size_t>(name.size())), drawing,
                   titleBlock, unit, styles) ||
         !scratch.open()) {
-        return texts::ScratchFileNotWritten();
+        return WriteCause::ScratchNotWritten;
     }
     device.write(scratch.readAll());  // a failed write is found by SaveFile
     return {};
 }
 
-QString WriteDxfFile(const QString& path, const PatternDrawing& drawing,
-                     const std::vector<Label>& titleBlock, DxfUnit unit) {
+SaveResult WriteDxfFile(const QString& path, const PatternDrawing& drawing,
+                        const std::vector<Label>& titleBlock, DxfUnit unit) {
     return SaveFile(path,
                     [&](QIODevice& device) { return FillDxf(device, drawing, titleBlock, unit); });
 }

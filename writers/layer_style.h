@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How each layer looks and what it is called in each file format, in one table.
+// How each layer looks and what it is called in each file format, in one table; the name a
+// person reads in the layer list comes from texts/.
 
 #include <array>
 
@@ -11,8 +12,7 @@ namespace writers {
 enum class Stroke { Solid, Dashed, DashDot };
 
 struct LayerStyle {
-    const char* svgId;     // group id and Inkscape layer name
-    const char* svgLabel;  // the name a person reads in the layer list
+    const char* svgId;  // group id and Inkscape layer id; texts::LayerLabel names it
     const char* dxfName;
     int dxfColor;      // AutoCAD colour index
     unsigned rgb;      // 0xRRGGBB for SVG and PDF
@@ -23,24 +23,24 @@ struct LayerStyle {
 using LayerStyles = std::array<LayerStyle, kLayerCount>;
 
 inline constexpr LayerStyles kLayerStyles{{
-    {"schnittlinie", "Schnittlinie", "SCHNITT", 7, 0x000000, 0.35, Stroke::Solid},
-    {"nahtlinie", "Nahtlinie", "NAHT", 5, 0x0000c8, 0.3, Stroke::Dashed},
-    {"mittellinie", "Mittellinie", "MITTE", 8, 0x808080, 0.25, Stroke::DashDot},
-    {"stationen", "Stationen", "STATIONEN", 1, 0xc80000, 0.3, Stroke::Solid},
-    {"stuecke", "Stücke", "STUECKE", 3, 0x008c00, 0.3, Stroke::Solid},
-    {"beschriftung", "Beschriftung", "TEXT", 7, 0x000000, 0.25, Stroke::Solid},
+    {"schnittlinie", "SCHNITT", 7, 0x000000, 0.35, Stroke::Solid},
+    {"nahtlinie", "NAHT", 5, 0x0000c8, 0.3, Stroke::Dashed},
+    {"mittellinie", "MITTE", 8, 0x808080, 0.25, Stroke::DashDot},
+    {"stationen", "STATIONEN", 1, 0xc80000, 0.3, Stroke::Solid},
+    {"stuecke", "STUECKE", 3, 0x008c00, 0.3, Stroke::Solid},
+    {"beschriftung", "TEXT", 7, 0x000000, 0.25, Stroke::Solid},
 }};
 
 // The cutting plan's layers: the material on the pieces' layer, the placed cutting lines on
 // the cutting line's, words and metre marks on the labels'; the pattern's other layers stay
 // out of the plan's files.
 inline constexpr LayerStyles kPlanLayerStyles{{
-    {"zuschnitt", "Zuschnitt", "ZUSCHNITT", 7, 0x000000, 0.35, Stroke::Solid},
-    {nullptr, nullptr, nullptr, 0, 0, 0.0, Stroke::Solid},
-    {nullptr, nullptr, nullptr, 0, 0, 0.0, Stroke::Solid},
-    {nullptr, nullptr, nullptr, 0, 0, 0.0, Stroke::Solid},
-    {"material", "Material", "MATERIAL", 8, 0x808080, 0.5, Stroke::Solid},
-    {"beschriftung", "Beschriftung", "TEXT", 7, 0x000000, 0.25, Stroke::Solid},
+    {"zuschnitt", "ZUSCHNITT", 7, 0x000000, 0.35, Stroke::Solid},
+    {nullptr, nullptr, 0, 0, 0.0, Stroke::Solid},
+    {nullptr, nullptr, 0, 0, 0.0, Stroke::Solid},
+    {nullptr, nullptr, 0, 0, 0.0, Stroke::Solid},
+    {"material", "MATERIAL", 8, 0x808080, 0.5, Stroke::Solid},
+    {"beschriftung", "TEXT", 7, 0x000000, 0.25, Stroke::Solid},
 }};
 
 // Dash lengths in mm.

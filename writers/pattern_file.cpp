@@ -36,12 +36,13 @@ namespace {
 FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pattern,
                          const QStringList& title, const core::pattern::PaperSettings& paper,
                          const PageProgress& progress, const std::optional<CuttingPlan>& plan) {
-    return [format, &pattern, &title, &paper, &progress, &plan](QIODevice& device) -> QString {
+    return [format, &pattern, &title, &paper, &progress,
+            &plan](QIODevice& device) -> std::optional<WriteCause> {
         switch (format) {
             case PatternFormat::Svg: {
                 const PatternDrawing drawing = LayOutForPrint(pattern);
                 device.write(SvgDocument(drawing, TitleBlockLabels(drawing, title)));
-                return {};
+                return std::nullopt;
             }
             case PatternFormat::Dxf: {
                 const PatternDrawing drawing = LayOutForPrint(pattern);
@@ -52,23 +53,23 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
                                PatternPagePainter(LayOutForPrint(pattern), title, paper, plan),
                                progress);
         }
-        return {};
+        return std::nullopt;
     };
 }
 
 }  // namespace
 
-QString WritePatternFile(const QString& path, PatternFormat format,
-                         const core::pattern::Pattern& pattern, const QStringList& title,
-                         const core::pattern::PaperSettings& paper, const PageProgress& progress,
-                         const std::optional<CuttingPlan>& plan) {
+SaveResult WritePatternFile(const QString& path, PatternFormat format,
+                            const core::pattern::Pattern& pattern, const QStringList& title,
+                            const core::pattern::PaperSettings& paper, const PageProgress& progress,
+                            const std::optional<CuttingPlan>& plan) {
     return SaveFile(path, PatternFiller(format, pattern, title, paper, progress, plan));
 }
 
-QString WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
-                             const core::pattern::Pattern& pattern, const QStringList& title,
-                             const core::pattern::PaperSettings& paper,
-                             const std::optional<CuttingPlan>& plan) {
+SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
+                                const core::pattern::Pattern& pattern, const QStringList& title,
+                                const core::pattern::PaperSettings& paper,
+                                const std::optional<CuttingPlan>& plan) {
     return SaveToStream(stream, name, PatternFiller(format, pattern, title, paper, {}, plan));
 }
 

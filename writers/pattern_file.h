@@ -13,6 +13,7 @@
 #include "core/pattern/pattern.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_page_painter.h"
+#include "writers/save_file.h"
 
 namespace writers {
 
@@ -31,14 +32,13 @@ std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
                                   const core::pattern::Material& material);
 
 // Writes `pattern` with the title block `title`; `paper` only for the PDF and already checked
-// (CheckPaper), `progress` after each of its pages; `plan` adds the PDF's plan pages. An empty
-// text on success, otherwise the German message; a file that was there stays as it was then,
-// and after a cancel.
-QString WritePatternFile(const QString& path, PatternFormat format,
-                         const core::pattern::Pattern& pattern, const QStringList& title,
-                         const core::pattern::PaperSettings& paper,
-                         const PageProgress& progress = {},
-                         const std::optional<CuttingPlan>& plan = std::nullopt);
+// (CheckPaper), `progress` after each of its pages; `plan` adds the PDF's plan pages. On
+// failure, and after a cancel, a file that was there stays as it was.
+SaveResult WritePatternFile(const QString& path, PatternFormat format,
+                            const core::pattern::Pattern& pattern, const QStringList& title,
+                            const core::pattern::PaperSettings& paper,
+                            const PageProgress& progress = {},
+                            const std::optional<CuttingPlan>& plan = std::nullopt);
 
 // Pages of the PDF with `title` on `paper`, the overview and the plan included; 0 where the
 // paper fails CheckPaper.
@@ -46,10 +46,10 @@ int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title
                  const core::pattern::PaperSettings& paper,
                  const std::optional<CuttingPlan>& plan = std::nullopt);
 
-// The same into an open stream such as standard output; `name` names it in a message.
-QString WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
-                             const core::pattern::Pattern& pattern, const QStringList& title,
-                             const core::pattern::PaperSettings& paper,
-                             const std::optional<CuttingPlan>& plan = std::nullopt);
+// The same into an open stream such as standard output; `name` names it in the error.
+SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
+                                const core::pattern::Pattern& pattern, const QStringList& title,
+                                const core::pattern::PaperSettings& paper,
+                                const std::optional<CuttingPlan>& plan = std::nullopt);
 
 }  // namespace writers

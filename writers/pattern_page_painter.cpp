@@ -13,6 +13,7 @@
 
 #include "core/number_format.h"
 #include "texts/pattern_file_texts.h"
+#include "texts/plan_texts.h"
 #include "writers/label_locale.h"
 #include "writers/layer_style.h"
 
@@ -366,16 +367,13 @@ void PatternPagePainter::planOverview() {
         y += gapAfter;
     };
 
-    addText(QStringLiteral("Schnittmuster einer Ballonbahn – Übersicht"), 6.0, true, 2.0);
-    addText(QStringLiteral("Beim Drucken „Tatsächliche Größe“ bzw. 100 % wählen"), 4.5, true, 1.5);
+    addText(texts::OverviewHeading(), 6.0, true, 2.0);
+    addText(texts::OverviewPrintHint(), 4.5, true, 1.5);
     for (const QString& line : title_) addText(line, kOverviewTextSize, false, kOverviewLineGap);
-    addText(QStringLiteral("Kachelplan: %1 von %2 Seiten der Zeichnung werden gedruckt "
-                           "(grau hinterlegt, mit ihrer Seitenzahl), je %3 mm Überlappung; die "
-                           "Kreuze in den Ecken liegen auf den Kreuzen der Nachbarseiten.")
-                .arg(tiles_.printed.size())
-                .arg(static_cast<qint64>(tiles_.columns) * tiles_.rows)
-                .arg(QString::fromStdString(
-                    core::DisplayText(paper_.tileOverlap, SystemLabelLocale()))),
+    addText(texts::OverviewTilePlan(
+                QString::number(tiles_.printed.size()),
+                QString::number(static_cast<qint64>(tiles_.columns) * tiles_.rows),
+                QString::fromStdString(core::DisplayText(paper_.tileOverlap, SystemLabelLocale()))),
             kOverviewTextSize, false, 6.0);
 
     // The check square, its line centres exactly 100 mm apart.

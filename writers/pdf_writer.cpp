@@ -8,7 +8,8 @@
 
 namespace writers {
 
-QString FillPdf(QIODevice& device, const PatternPagePainter& pages, const PageProgress& progress) {
+std::optional<WriteCause> FillPdf(QIODevice& device, const PatternPagePainter& pages,
+                                  const PageProgress& progress) {
     bool cancelled = false;
     QPdfWriter pdf(&device);
     pdf.setCreator(QStringLiteral("Ballonschnitt"));
@@ -18,13 +19,13 @@ QString FillPdf(QIODevice& device, const PatternPagePainter& pages, const PagePr
         return !cancelled;
     });
     // A cause makes the caller drop the temporary file, so the old file stays.
-    if (cancelled) return texts::WritingCancelled();
-    if (!painted) return texts::PagesNotDrawn();
+    if (cancelled) return WriteCause::Cancelled;
+    if (!painted) return WriteCause::PagesNotDrawn;
     return {};
 }
 
-QString WritePdfFile(const QString& path, const PatternPagePainter& pages,
-                     const PageProgress& progress) {
+SaveResult WritePdfFile(const QString& path, const PatternPagePainter& pages,
+                        const PageProgress& progress) {
     return SaveFile(path, [&](QIODevice& device) { return FillPdf(device, pages, progress); });
 }
 

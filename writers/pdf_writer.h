@@ -4,19 +4,20 @@
 
 #include <QIODevice>
 #include <QString>
+#include <optional>
 
 #include "writers/pattern_page_painter.h"
+#include "writers/save_file.h"
 
 namespace writers {
 
-// Paints the pages as a PDF into an open device, `progress` after each page; an empty text, or
-// the German cause (also where `progress` cancelled).
-QString FillPdf(QIODevice& device, const PatternPagePainter& pages,
-                const PageProgress& progress = {});
+// Paints the pages as a PDF into an open device, `progress` after each page; nothing, or the
+// cause (also where `progress` cancelled).
+std::optional<WriteCause> FillPdf(QIODevice& device, const PatternPagePainter& pages,
+                                  const PageProgress& progress = {});
 
-// Empty on success, a German message otherwise; an existing file stays as it was on failure
-// and when `progress` cancels.
-QString WritePdfFile(const QString& path, const PatternPagePainter& pages,
-                     const PageProgress& progress = {});
+// An existing file stays as it was on failure and when `progress` cancels.
+SaveResult WritePdfFile(const QString& path, const PatternPagePainter& pages,
+                        const PageProgress& progress = {});
 
 }  // namespace writers

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "core/number_format.h"
+#include "texts/pattern_file_texts.h"
+#include "texts/plan_texts.h"
 
 namespace writers {
 
@@ -66,10 +68,9 @@ PlanDrawing BuildPlanDrawing(const std::vector<core::pattern::Piece>& pieces,
             p = {p.x + origin.x, p.y + origin.y};
             box.Add(p.x, p.y);
         }
-        QString text = QStringLiteral("%1 · Bahn %2")
-                           .arg(QString::fromStdString(placement.id))
-                           .arg(placement.gore);
-        if (placement.rotation != 0) text += QStringLiteral(" · %1°").arg(placement.rotation);
+        QString text = texts::PlanPieceLabel(QString::fromStdString(placement.id),
+                                             QString::number(placement.gore));
+        if (placement.rotation != 0) text += texts::PlanTurn(QString::number(placement.rotation));
         plan.labels.push_back(
             Centred({(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2 - kPieceText / 3},
                     kPieceText, text));
@@ -88,12 +89,11 @@ PlanDrawing BuildPlanDrawing(const std::vector<core::pattern::Piece>& pieces,
             const double x = metre * 1000.0;
             plan.marks.push_back({Layer::Labels, {{x, 0}, {x, -kMetreTick}}, false});
             plan.labels.push_back(Centred({x, -kMetreTick - kPieceText}, kPieceText,
-                                          QStringLiteral("%1 m").arg(metre)));
+                                          texts::PlanMetreMark(QString::number(metre))));
         }
-        plan.labels.push_back(
-            Centred({length / 2, width + kPieceText / 2}, kPieceText,
-                    QStringLiteral("Rollenlänge %1 m")
-                        .arg(QString::fromStdString(core::FixedText(length / 1000, 2, labels)))));
+        plan.labels.push_back(Centred({length / 2, width + kPieceText / 2}, kPieceText,
+                                      texts::PlanRollLength(QString::fromStdString(
+                                          core::FixedText(length / 1000, 2, labels)))));
         extent.Add(0, -kMetreTick - kPieceText);
         extent.Add(length, width + 2 * kPieceText);
     } else {
@@ -105,7 +105,7 @@ PlanDrawing BuildPlanDrawing(const std::vector<core::pattern::Piece>& pieces,
                  {{o.x, o.y}, {o.x + w, o.y}, {o.x + w, o.y + h}, {o.x, o.y + h}},
                  true});
             plan.labels.push_back(Centred({o.x + w / 2, o.y - 1.5 * kSheetText}, kSheetText,
-                                          QStringLiteral("Bogen %1").arg(sheet)));
+                                          texts::PlanSheetName(QString::number(sheet))));
             extent.Add(o.x, o.y - 2 * kSheetText);
             extent.Add(o.x + w, o.y + h);
         }

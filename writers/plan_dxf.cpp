@@ -6,7 +6,8 @@
 
 namespace writers {
 
-QString FillPlanDxf(QIODevice& device, const PlanDrawing& plan, core::pattern::DxfUnit unit) {
+std::optional<WriteCause> FillPlanDxf(QIODevice& device, const PlanDrawing& plan,
+                                      core::pattern::DxfUnit unit) {
     PatternDrawing drawing;
     drawing.lines = plan.material;
     for (const PlanPiece& piece : plan.pieces) {

@@ -4,16 +4,17 @@
 // same content as the plan's SVG on the layers MATERIAL, ZUSCHNITT and TEXT.
 
 #include <QIODevice>
-#include <QString>
+#include <optional>
 
 #include "core/pattern/paper_settings.h"
 #include "writers/plan_drawing.h"
+#include "writers/save_file.h"
 
 namespace writers {
 
-// Writes the plan into an open device; an empty text, or the German cause where it could not
-// be made.
-QString FillPlanDxf(QIODevice& device, const PlanDrawing& plan,
-                    core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre);
+// Writes the plan into an open device; nothing, or the cause where it could not be made.
+std::optional<WriteCause> FillPlanDxf(
+    QIODevice& device, const PlanDrawing& plan,
+    core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre);
 
 }  // namespace writers

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/number_format.h"
+#include "texts/plan_texts.h"
 
 namespace writers {
 
@@ -81,22 +82,21 @@ QByteArray PlanSvgDocument(const std::vector<core::pattern::Piece>& pieces,
     xml.writeAttribute(QStringLiteral("height"), Num(height) + QStringLiteral("mm"));
     xml.writeAttribute(QStringLiteral("viewBox"),
                        QStringLiteral("0 0 %1 %2").arg(Num(width), Num(height)));
-    xml.writeTextElement(QStringLiteral("title"),
-                         QStringLiteral("Zuschnittplan aller Bahnen, Maßstab 1:1"));
+    xml.writeTextElement(QStringLiteral("title"), texts::PlanFileTitle());
 
-    StartLayer(xml, "material", QStringLiteral("Material"),
+    StartLayer(xml, "material", texts::LayerLabel("material"),
                "fill:none;stroke:#808080;stroke-width:0.5");
     for (const Polyline& line : plan.material) WritePath(xml, frame, line.points, line.closed);
     xml.writeEndElement();
 
-    StartLayer(xml, "zuschnitt", QStringLiteral("Zuschnitt"),
+    StartLayer(xml, "zuschnitt", texts::LayerLabel("zuschnitt"),
                "fill:none;stroke:#000000;stroke-width:0.35");
     for (const PlanPiece& piece : plan.pieces) {
         WritePath(xml, frame, piece.outline, true, piece.id);
     }
     xml.writeEndElement();
 
-    StartLayer(xml, "beschriftung", QStringLiteral("Beschriftung"),
+    StartLayer(xml, "beschriftung", texts::LayerLabel("beschriftung"),
                "fill:#000000;stroke:none;font-family:'DejaVu Sans',sans-serif");
     for (const Label& label : plan.labels) {
         WriteText(xml, frame, label.at, label.height, label.text);

@@ -7,17 +7,14 @@
 #include <QSaveFile>
 #include <cerrno>
 
-#include "texts/save_file_texts.h"
-
 namespace writers {
 namespace {
 
 // The cause of a failed open, write or flush. `code` is errno taken right after the failing
 // call (0 where none was taken); Qt words the same failure as qt_error_string(errno), so the
-// text is compared too. The message stays German whatever translations Qt has loaded.
-QString CauseOf(const QFileDevice& file, int code, texts::WriteCause otherwise) {
+// text is compared too, and the cause does not hang on the translations Qt has loaded.
+WriteCause CauseOf(const QFileDevice& file, int code, WriteCause otherwise) {
     const QString reason = file.errorString();
-    using texts::WriteCause;
     const struct {
         int code;
         WriteCause cause;
@@ -30,12 +27,12 @@ QString CauseOf(const QFileDevice& file, int code, texts::WriteCause otherwise) 
         {ENXIO, WriteCause::NoReceiver},    {EFBIG, WriteCause::TooLarge},
     };
     for (const auto& entry : known) {
-        if (code == entry.code) return texts::WriteCauseText(entry.cause);
+        if (code == entry.code) return entry.cause;
     }
     for (const auto& entry : known) {
-        if (reason == qt_error_string(entry.code)) return texts::WriteCauseText(entry.cause);
+        if (reason == qt_error_string(entry.code)) return entry.cause;
     }
-    return texts::WriteCauseText(otherwise);
+    return otherwise;
 }
 
 // Stands between a filler and the file. A file on a full disk can take part of a block and
@@ -76,41 +73,36 @@ class CheckedDevice : public QIODevice {
 };
 
 // Fills an open device that is written directly, then flushes it.
-QString FillDirectly(QFile& file, const QString& name, const FileFiller& fill) {
+SaveResult FillDirectly(QFile& file, const QString& name, const FileFiller& fill) {
     CheckedDevice device(file);
-    const QString cause = fill(device);
-    if (!cause.isEmpty()) return CannotWrite(name, cause);
+    if (const std::optional<WriteCause> cause = fill(device)) return SaveError{name, *cause};
     if (device.failed() || file.error() != QFileDevice::NoError) {
-        return CannotWrite(name, CauseOf(file, device.code(), texts::WriteCause::NotWritten));
+        return SaveError{name, CauseOf(file, device.code(), WriteCause::NotWritten)};
     }
     errno = 0;
     if (!file.flush()) {
         const int code = errno;
-        return CannotWrite(name, CauseOf(file, code, texts::WriteCause::NotWritten));
+        return SaveError{name, CauseOf(file, code, WriteCause::NotWritten)};
     }
     return {};
 }
 
 }  // namespace
 
-QString CannotWrite(const QString& path, const QString& cause, bool kept) {
-    return texts::CannotWriteMessage(path, cause, kept);
-}
-
 bool IsSpecialFile(const QString& path) {
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
-QString SaveFile(const QString& path, const FileFiller& fill,
-                 const std::function<void(QSaveFile&)>& beforeCommit) {
+SaveResult SaveFile(const QString& path, const FileFiller& fill,
+                    const std::function<void(QSaveFile&)>& beforeCommit) {
     if (IsSpecialFile(path)) {
         // No rename into a device or a pipe: it would put a regular file in its place.
         QFile file(path);
         errno = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             const int code = errno;
-            return CannotWrite(path, CauseOf(file, code, texts::WriteCause::NotCreated));
+            return SaveError{path, CauseOf(file, code, WriteCause::NotCreated)};
         }
         return FillDirectly(file, path, fill);
     }
@@ -118,50 +110,49 @@ QString SaveFile(const QString& path, const FileFiller& fill,
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int code = errno;
-        return CannotWrite(path, CauseOf(file, code, texts::WriteCause::NotCreated), true);
+        return SaveError{path, CauseOf(file, code, WriteCause::NotCreated), true};
     }
     CheckedDevice device(file);
-    const QString cause = fill(device);
-    if (!cause.isEmpty()) {
+    if (const std::optional<WriteCause> cause = fill(device)) {
         file.cancelWriting();
-        return CannotWrite(path, cause, true);
+        return SaveError{path, *cause, true};
     }
     if (device.failed() || file.error() != QFileDevice::NoError) {
-        const QString written = CauseOf(file, device.code(), texts::WriteCause::NotWritten);
+        const WriteCause written = CauseOf(file, device.code(), WriteCause::NotWritten);
         file.cancelWriting();
-        return CannotWrite(path, written, true);
+        return SaveError{path, written, true};
     }
     // The last buffered block goes out here, not in commit(): Qt 6.4's commit() renames even
     // when that block finds the disk full, and an empty file takes the old one's place.
     errno = 0;
     if (!file.flush()) {
-        const QString written = CauseOf(file, errno, texts::WriteCause::NotWritten);
+        const WriteCause written = CauseOf(file, errno, WriteCause::NotWritten);
         file.cancelWriting();
-        return CannotWrite(path, written, true);
+        return SaveError{path, written, true};
     }
     if (beforeCommit) beforeCommit(file);
     errno = 0;
     if (!file.commit()) {
         const int code = errno;
-        return CannotWrite(path, CauseOf(file, code, texts::WriteCause::NotFinished), true);
+        return SaveError{path, CauseOf(file, code, WriteCause::NotFinished), true};
     }
     return {};
 }
 
-QString SaveBytes(const QString& path, const QByteArray& bytes) {
+SaveResult SaveBytes(const QString& path, const QByteArray& bytes) {
     return SaveFile(path, [&bytes](QIODevice& device) {
         device.write(bytes);  // a failed write is found by SaveFile
-        return QString();
+        return std::optional<WriteCause>();
     });
 }
 
-QString SaveToStream(std::FILE* stream, const QString& name, const FileFiller& fill) {
+SaveResult SaveToStream(std::FILE* stream, const QString& name, const FileFiller& fill) {
     std::fflush(stream);
     QFile file;
     // Through the descriptor, so that a failed write shows at once and not at some flush.
     if (!file.open(fileno(stream), QIODevice::WriteOnly | QIODevice::Unbuffered,
                    QFileDevice::DontCloseHandle)) {
-        return CannotWrite(name, CauseOf(file, 0, texts::WriteCause::NotWritten));
+        return SaveError{name, CauseOf(file, 0, WriteCause::NotWritten)};
     }
     return FillDirectly(file, name, fill);
 }

@@ -4,6 +4,7 @@
 #include <QXmlStreamWriter>
 
 #include "texts/pattern_file_texts.h"
+#include "texts/plan_texts.h"
 #include "writers/layer_style.h"
 
 namespace writers {
@@ -92,7 +93,7 @@ QByteArray SvgDocument(const PatternDrawing& drawing, const std::vector<Label>& 
         xml.writeStartElement(QStringLiteral("g"));
         xml.writeAttribute(QStringLiteral("id"), QLatin1String(style.svgId));
         xml.writeAttribute(kInkscape, QStringLiteral("groupmode"), QStringLiteral("layer"));
-        xml.writeAttribute(kInkscape, QStringLiteral("label"), QString::fromUtf8(style.svgLabel));
+        xml.writeAttribute(kInkscape, QStringLiteral("label"), texts::LayerLabel(style.svgId));
         xml.writeAttribute(QStringLiteral("style"), StrokeStyle(style));
         for (const auto& line : drawing.lines) {
             if (line.layer == layer) WritePath(xml, frame, line);

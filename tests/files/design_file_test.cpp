@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -14,10 +15,12 @@
 
 #include <thread>
 
+#include "files/design_boxes.h"
 #include "files/design_file.h"
-#include "files/design_texts.h"
 #include "files/json_scan.h"
 #include "tests/core/test_locales.h"
+#include "texts/design_file_texts.h"
+#include "texts/save_file_texts.h"
 
 namespace {
 
@@ -49,19 +52,23 @@ QByteArray FileBytes(const QString& path) {
 }
 
 QString Message(const files::DesignRead& read) {
-    EXPECT_FALSE(read.design.has_value());
-    return read.message;
+    EXPECT_FALSE(read.ok());
+    return read ? QString() : texts::DesignErrorMessage(read.error());
+}
+
+// Why a read failed, for an assertion that expects none.
+std::string Why(const files::DesignRead& read) {
+    return read ? std::string() : texts::DesignErrorMessage(read.error()).toStdString();
 }
 
 TEST(DesignFile, RoundTripKeepsEveryValue) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Entwurf.ballon");
     for (const files::Design& design : {files::Design{}, Unusual()}) {
-        ASSERT_EQ(files::WriteDesignFile(path, design), QString());
+        ASSERT_EQ(texts::SaveMessage(files::WriteDesignFile(path, design)), QString());
         const files::DesignRead read = files::ReadDesignFile(path);
-        ASSERT_TRUE(read.design.has_value()) << read.message.toStdString();
-        EXPECT_TRUE(*read.design == design);
-        EXPECT_TRUE(read.message.isEmpty());
+        ASSERT_TRUE(read.ok()) << Why(read);
+        EXPECT_TRUE(read.value() == design);
     }
 }
 
@@ -112,10 +119,10 @@ TEST(DesignFile, ShapesWriteTheirOwnKeysOnly) {
         written.sort();
         EXPECT_EQ(written, keys);
         const QString path = dir.filePath("Form.ballon");
-        ASSERT_EQ(files::WriteDesignFile(path, design), QString());
+        ASSERT_EQ(texts::SaveMessage(files::WriteDesignFile(path, design)), QString());
         const files::DesignRead read = files::ReadDesignFile(path);
-        ASSERT_TRUE(read.design.has_value()) << read.message.toStdString();
-        EXPECT_TRUE(*read.design == design) << written.join(' ').toStdString();
+        ASSERT_TRUE(read.ok()) << Why(read);
+        EXPECT_TRUE(read.value() == design) << written.join(' ').toStdString();
     }
     EXPECT_EQ(QJsonDocument::fromJson(files::DesignJson(natural))
                   .object()["shape"]
@@ -131,7 +138,7 @@ TEST(DesignFile, SettingsLeftOutTakeTheirDefaults) {
             "sphere_radius": 550, "top_radius": 80, "gores": 8, "steps": 20,
             "pattern": {"material": {"kind": "roll"}}})",
         "klein.ballon");
-    ASSERT_TRUE(read.design.has_value()) << read.message.toStdString();
+    ASSERT_TRUE(read.ok()) << Why(read);
     files::Design expected;
     expected.alpha = 40;
     expected.openingRadius = 150;
@@ -139,7 +146,7 @@ TEST(DesignFile, SettingsLeftOutTakeTheirDefaults) {
     expected.topRadius = 80;
     expected.gores = 8;
     expected.pattern.material.kind = MaterialKind::Roll;
-    EXPECT_TRUE(*read.design == expected);
+    EXPECT_TRUE(read.value() == expected);
 }
 
 struct BadFile {
@@ -233,6 +240,41 @@ TEST(DesignFile, UnusableFilesGiveTheirMessage) {
     }
 }
 
+// The reader hands back what went wrong and where, as values; only the sentence is made in
+// texts/. A profile's points are checked one by one and named by their place.
+TEST(DesignFile, ErrorsCarryKindKeyAndValue) {
+    using files::DesignProblem;
+    const files::DesignRead choice = files::ReadDesign(
+        Valid([](QJsonObject& o) {
+            o["pattern"] = QJsonObject{{"material", QJsonObject{{"kind", "Filz"}}}};
+        }),
+        "x.ballon");
+    ASSERT_FALSE(choice.ok());
+    EXPECT_EQ(choice.error().kind, DesignProblem::NotChoice);
+    EXPECT_EQ(choice.error().file, "x.ballon");
+    EXPECT_EQ(choice.error().key, "pattern.material.kind");
+    EXPECT_EQ(choice.error().text, QString("Filz"));
+    EXPECT_EQ(choice.error().choices, (QStringList{"none", "sheet", "roll"}));
+
+    const auto profile = [](const QJsonValue& points) {
+        return Valid([&points](QJsonObject& o) {
+            o["version"] = 2;
+            o["shape"] = QJsonObject{{"kind", "profile"}, {"profile", points}};
+        });
+    };
+    const files::DesignRead point =
+        files::ReadDesign(profile(QJsonArray{QJsonArray{300, 0}, QJsonArray{1200}}), "p.ballon");
+    ASSERT_FALSE(point.ok());
+    EXPECT_EQ(point.error().kind, DesignProblem::BadProfilePoint);
+    EXPECT_EQ(point.error().number, 2);
+    EXPECT_EQ(Message(point),
+              "In der Datei „p.ballon“ ist der Punkt 2 von „shape.profile“ kein Paar [r, z] aus "
+              "zwei Zahlen.");
+    EXPECT_EQ(Message(files::ReadDesign(profile(QJsonValue(5)), "p.ballon")),
+              "In der Datei „p.ballon“ ist der Wert „shape.profile“ keine Liste von Punkten [r, z] "
+              "in eckigen Klammern.");
+}
+
 TEST(DesignFile, FileThatCannotBeReadIsNamed) {
     QTemporaryDir dir;
     EXPECT_EQ(Message(files::ReadDesignFile(dir.filePath("fehlt.ballon"))),
@@ -253,22 +295,23 @@ TEST(DesignFile, FileThatCannotBeReadIsNamed) {
 TEST(DesignFile, FailedSaveLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Entwurf.ballon");
-    ASSERT_EQ(files::WriteDesignFile(path, files::Design{}), QString());
+    ASSERT_EQ(texts::SaveMessage(files::WriteDesignFile(path, files::Design{})), QString());
     const QByteArray before = FileBytes(path);
 
-    const QString message = files::WriteDesignFile(path, Unusual(), [](QSaveFile& file) {
-        file.write("{\"halb\": ");  // what a crash might have left behind
-        file.cancelWriting();
-    });
+    const QString message =
+        texts::SaveMessage(files::WriteDesignFile(path, Unusual(), [](QSaveFile& file) {
+            file.write("{\"halb\": ");  // what a crash might have left behind
+            file.cancelWriting();
+        }));
     EXPECT_EQ(message, "Die Datei „" + path +
                            "“ ließ sich nicht schreiben: Die neue Datei ließ sich nicht "
                            "fertigstellen. Eine Datei, die dort schon lag, bleibt unverändert.");
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Entwurf.ballon"});
-    EXPECT_TRUE(*files::ReadDesignFile(path).design == files::Design{});
+    EXPECT_TRUE(files::ReadDesignFile(path).value() == files::Design{});
 
     const QString missing = dir.filePath("fehlt/Entwurf.ballon");
-    EXPECT_EQ(files::WriteDesignFile(missing, Unusual()),
+    EXPECT_EQ(texts::SaveMessage(files::WriteDesignFile(missing, Unusual())),
               "Die Datei „" + missing +
                   "“ ließ sich nicht schreiben: Der Ordner fehlt. Eine "
                   "Datei, die dort schon lag, bleibt unverändert.");
@@ -284,7 +327,7 @@ TEST(DesignFile, FullDiskNamesTheCauseAndKeepsTheOldFile) {
         GTEST_SKIP() << "kein tmpfs einzuhängen (nur als root)";
     }
     const QString path = dir.filePath("Entwurf.ballon");
-    ASSERT_EQ(files::WriteDesignFile(path, files::Design{}), QString());
+    ASSERT_EQ(texts::SaveMessage(files::WriteDesignFile(path, files::Design{})), QString());
     const QByteArray before = FileBytes(path);
     {
         QFile ballast(dir.filePath("ballast"));
@@ -293,7 +336,7 @@ TEST(DesignFile, FullDiskNamesTheCauseAndKeepsTheOldFile) {
         while (ballast.write(block) == block.size()) {
         }
     }
-    const QString message = files::WriteDesignFile(path, Unusual());
+    const QString message = texts::SaveMessage(files::WriteDesignFile(path, Unusual()));
     const QStringList entries =
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     const QByteArray after = FileBytes(path);
@@ -316,7 +359,7 @@ TEST(DesignFile, FifoIsWrittenDirectly) {
         QFile fifo(path);
         if (fifo.open(QIODevice::ReadOnly)) received = fifo.readAll();
     });
-    const QString message = files::WriteDesignFile(path, Unusual());
+    const QString message = texts::SaveMessage(files::WriteDesignFile(path, Unusual()));
     reader.join();
     EXPECT_EQ(message, QString());
     EXPECT_EQ(received, files::DesignJson(Unusual()));
@@ -383,7 +426,7 @@ TEST(DesignTexts, ExponentsInTheFileGivePlainBoxTexts) {
             "opening_radius": 6.23e+2, "sphere_radius": 1e21, "top_radius": 0.00001,
             "gores": 1.2e1, "steps": 2e1})",
         "x.ballon");
-    ASSERT_TRUE(read.design) << read.message.toStdString();
+    ASSERT_TRUE(read.ok()) << Why(read);
     struct Row {
         core::Locale locale;
         files::BoxTexts texts;
@@ -392,11 +435,11 @@ TEST(DesignTexts, ExponentsInTheFileGivePlainBoxTexts) {
                                {"44", "623", "1000000000000000000000", "0,00001", "12"}},
                            Row{testing_locales::GermanPoint(),
                                {"44", "623", "1000000000000000000000", "0.00001", "12"}}}) {
-        const files::BoxTexts texts = files::DesignBoxTexts(*read.design, row.locale);
+        const files::BoxTexts texts = files::DesignBoxTexts(read.value(), row.locale);
         EXPECT_EQ(texts, row.texts);
         const auto numbers = files::DesignBoxNumbers(texts, row.locale);
         ASSERT_TRUE(numbers.ok());
-        EXPECT_TRUE(files::WithBoxNumbers(*read.design, numbers.value()) == *read.design);
+        EXPECT_TRUE(files::WithBoxNumbers(read.value(), numbers.value()) == read.value());
     }
 }
 

@@ -401,8 +401,8 @@ class DesignFileWindowTest : public QObject {
         QVERIFY(window_->SaveDesign());
 
         const files::DesignRead saved = files::ReadDesignFile(file);
-        QVERIFY(saved.design.has_value());
-        const files::Design& d = *saved.design;
+        QVERIFY(saved.ok());
+        const files::Design& d = saved.value();
         QCOMPARE(d.pattern.steps, 1000.0);
         QCOMPARE(d.pattern.material.kind, core::pattern::MaterialKind::Sheet);
         QCOMPARE(d.paper.kind, core::pattern::PaperKind::A3);

@@ -90,7 +90,7 @@ class ReportPrinterTest : public QObject {
         QVERIFY(gore_window::ComputeDesign(kDefaultDesign, locale_, state_));
         window_ = std::make_unique<SchnittBahn>(state_, locale_, nullptr);
         printerLookups_ = 0;
-        window_->setPrinterLookup([this] {
+        window_->SetPrinterLookup([this] {
             ++printerLookups_;
             return QString();
         });

@@ -156,7 +156,7 @@ QByteArray DesignFile(const SettingRow& row, const Context& context, double valu
     return QJsonDocument(root).toJson();
 }
 
-int RunMuster(const QStringList& arguments, QString* errorText = nullptr) {
+int RunPatternProgram(const QStringList& arguments, QString* errorText = nullptr) {
     QProcess muster;
     muster.start(BALLON_MUSTER, arguments + QStringList{"--summary"});
     if (!muster.waitForFinished(60000)) return -1;
@@ -237,7 +237,7 @@ class SettingSurfacesTest : public QObject {
         QString optionError;
         options << OptionOf(row) << pointText;
         if (context.row) options << "--" + QString::fromLatin1(context.row) << context.choice;
-        const int optionExit = RunMuster(options, &optionError);
+        const int optionExit = RunPatternProgram(options, &optionError);
 
         // A design file holding the value.
         const QString file = dir_.filePath(QStringLiteral("wert.ballon"));
@@ -247,7 +247,7 @@ class SettingSurfacesTest : public QObject {
             out.write(DesignFile(row, context, value));
         }
         QString designError;
-        const int designExit = RunMuster({"--design", file}, &designError);
+        const int designExit = RunPatternProgram({"--design", file}, &designError);
 
         QCOMPARE(windowAccepts, accepted);
         QCOMPARE(optionExit, accepted ? 0 : 2);

@@ -13,6 +13,7 @@
 #include "core/envelope.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
+#include "texts/save_file_texts.h"
 #include "writers/label_locale.h"
 #include "writers/plan_svg.h"
 #include "writers/save_file.h"
@@ -66,10 +67,11 @@ bool Write(const QDir& dir, const QString& name, const core::EnvelopeInputs& des
     }
     json["placements"] = placements;
 
-    QStringList problems{
-        writers::SaveBytes(dir.filePath(name + ".svg"),
-                           writers::PlanSvgDocument(pieces, layout.value(), material, labels)),
-        writers::SaveBytes(dir.filePath(name + ".json"), QJsonDocument(json).toJson())};
+    QStringList problems{texts::SaveMessage(writers::SaveBytes(
+                             dir.filePath(name + ".svg"),
+                             writers::PlanSvgDocument(pieces, layout.value(), material, labels))),
+                         texts::SaveMessage(writers::SaveBytes(dir.filePath(name + ".json"),
+                                                               QJsonDocument(json).toJson()))};
     problems.removeAll(QString());
     for (const QString& problem : problems) std::fprintf(stderr, "%s\n", qPrintable(problem));
     return problems.isEmpty();

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "tests/writers/sample_pattern.h"
+#include "texts/save_file_texts.h"
 #include "texts/title_block_texts.h"
 #include "writers/dxf_writer.h"
 #include "writers/label_locale.h"
@@ -27,10 +28,12 @@ bool WriteAll(const QDir& dir, const QString& name, const core::pattern::Pattern
     const writers::PatternDrawing drawing = writers::LayOutPattern(pattern);
     const auto titleLabels = writers::TitleBlockLabels(drawing, title);
     QStringList problems{
-        writers::SaveBytes(dir.filePath(name + ".svg"), writers::SvgDocument(drawing, titleLabels)),
-        writers::WriteDxfFile(dir.filePath(name + ".dxf"), drawing, titleLabels)};
+        texts::SaveMessage(writers::SaveBytes(dir.filePath(name + ".svg"),
+                                              writers::SvgDocument(drawing, titleLabels))),
+        texts::SaveMessage(
+            writers::WriteDxfFile(dir.filePath(name + ".dxf"), drawing, titleLabels))};
     const writers::PatternPagePainter pages(drawing, title, {});
-    problems << writers::WritePdfFile(dir.filePath(name + ".pdf"), pages);
+    problems << texts::SaveMessage(writers::WritePdfFile(dir.filePath(name + ".pdf"), pages));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -270,7 +270,7 @@ TEST(DxfWriter, ReplacesAWholeFileOrLeavesTheOldOne) {
         old.write("alt");
     }
     const PatternDrawing drawing = LayOutPattern(sample::Kite());
-    EXPECT_TRUE(WriteDxfFile(path, drawing, {}).isEmpty());
+    EXPECT_FALSE(WriteDxfFile(path, drawing, {}));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
@@ -279,8 +279,11 @@ TEST(DxfWriter, ReplacesAWholeFileOrLeavesTheOldOne) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no leftovers
 
     const QString missing = dir.filePath("fehlt/bahn.dxf");
-    const QString message = WriteDxfFile(missing, drawing, {});
-    EXPECT_TRUE(message.startsWith("Die Datei")) << message.toStdString();
+    const SaveResult failed = WriteDxfFile(missing, drawing, {});
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->path, missing);
+    EXPECT_EQ(failed->cause, WriteCause::NoFolder);
+    EXPECT_TRUE(failed->kept);
     EXPECT_FALSE(QFile::exists(missing));
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/number_format.h"
 #include "texts/error_texts.h"
+#include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
 #include "texts/shape_texts.h"
 #include "texts/title_block_texts.h"
@@ -73,8 +74,8 @@ QString WritePatternFile(const QString& path, const PatternOutput& output,
         plan = PlanFor(output);
         if (!plan.problem.isEmpty()) return plan.problem;
     }
-    return writers::WritePatternFile(path, *format, output.pattern, TitleLines(output), paper,
-                                     progress, plan.plan);
+    return texts::SaveMessage(writers::WritePatternFile(
+        path, *format, output.pattern, TitleLines(output), paper, progress, plan.plan));
 }
 
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,

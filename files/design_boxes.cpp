@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/design_texts.h"
+#include "files/design_boxes.h"
 
 #include "core/number_format.h"
 #include "core/plain_number.h"

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/option_error.h"
 #include "core/envelope.h"
 #include "core/lift.h"
 #include "core/pattern/paper_settings.h"
@@ -21,7 +22,7 @@ namespace cli {
 
 using FileFormat = writers::PatternFormat;
 
-struct MusterRequest {
+struct PatternRequest {
     // The design; the gore window's defaults until options (or, later, a design file) say
     // otherwise. Texts as given, read with the decimal point.
     core::EnvelopeInputs design{"44", "623", "2300", "378", "12"};
@@ -45,13 +46,13 @@ enum class ParseStatus { Run, Help, Version, Error };
 
 struct ParseOutcome {
     ParseStatus status = ParseStatus::Run;
-    MusterRequest request;
-    QString error;     // German, names the option
-    QString helpText;  // for Help and Version
+    PatternRequest request;
+    OptionError error;  // names the option
+    QString helpText;   // for Help and Version
 };
 
 // `arguments` includes the program name first, like QCoreApplication::arguments().
-ParseOutcome ParseMusterArguments(const QStringList& arguments);
+ParseOutcome ParsePatternArguments(const QStringList& arguments);
 
 // An option's name as the user writes it, for messages: "--seam-left".
 QString OptionName(const char* name);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/muster_options.h"
+#include "cli/pattern_options.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -12,8 +12,9 @@
 #include "core/plain_number.h"
 #include "files/design_file.h"
 #include "files/json_scan.h"
+#include "texts/command_line_texts.h"
+#include "texts/design_file_texts.h"
 #include "texts/setting_texts.h"
-#include "texts/shape_texts.h"
 #include "writers/label_locale.h"
 #include "writers/tile_layout.h"
 
@@ -25,79 +26,17 @@ using core::InputField;
 using core::pattern::SettingRow;
 using core::pattern::ValueKind;
 
-struct OptionEntry {
-    const char* name;
-    const char* valueName;  // nullptr for a switch
-    const char* description;
-};
-
-// The design's own inputs; the settings follow from the settings table.
-constexpr OptionEntry kDesignOptions[] = {
-    {"design", "DATEI",
-     "Entwurfsdatei (.ballon) mit Entwurf und Einstellungen; weitere Optionen gehen ihr vor."},
-    {"alpha", "GRAD", "Kegelwinkel Alpha in Grad (Vorgabe 44)."},
-    {"opening-radius", "MM",
-     "Öffnungsradius r in mm (Vorgabe 623; bei anderen Formen 300, 0 bis 10000)."},
-    {"sphere-radius", "MM",
-     "Kugelradius R in mm (Vorgabe 2300; für --shape sphere 1500, 50 bis 10000)."},
-    {"top-radius", "MM", "Topradius E in mm (Vorgabe 378; bei anderen Formen 0, 0 bis 10000)."},
-    {"gores", "ANZAHL",
-     "Anzahl der Bahnen N (Vorgabe 12; bei anderen Formen ganze Zahl von 1 bis 999)."},
-    {"profile", "DATEI",
-     "Eigenes Profil: je Zeile Radius und Höhe in mm, von der Öffnung aufwärts; setzt "
-     "--shape profile."},
-};
+// The options that are no row of the settings table; their words come from texts/.
+constexpr const char* kDesignOptions[] = {"design",     "alpha", "opening-radius", "sphere-radius",
+                                          "top-radius", "gores", "profile"};
 
 // Options that set several rows of the table at once; the rows' own options go before them.
-constexpr OptionEntry kAliases[] = {
-    {"seam", "MM",
-     "Zugabe an allen vier Rändern; setzt --seam-left, --seam-right, --seam-bottom "
-     "und --seam-top."},
-    {"no-tip", nullptr, "Bahn ohne Spitze: endet am Toprand, für eine eigene Kappe."},
-    {"half", nullptr, "Nur die rechte Hälfte, die Mittellinie als Stoffbruch."},
-    {"sheet", "BxH",
-     "Material in Bogen von B x H mm, zum Beispiel 500x750 (Seidenpapier); setzt --material "
-     "sheet, --sheet-width und --sheet-height."},
-    {"roll", "B",
-     "Material von der Rolle, B mm breit, zum Beispiel 1500; setzt --material roll "
-     "und --roll-width."},
-};
+constexpr const char* kAliases[] = {"seam", "no-tip", "half", "sheet", "roll"};
 
-constexpr OptionEntry kOutputOptions[] = {
-    {"format", "FORMAT", "Dateiformat pdf, svg oder dxf; sonst nach der Endung der Datei."},
-    {"summary", nullptr, "Stück- und Materialliste als JSON auf die Standardausgabe."},
-    {"plan", "DATEI",
-     "Zuschnittplan 1:1 als SVG oder DXF (nach der Endung): jedes Stück jeder Bahn auf Bogen "
-     "oder Rolle gelegt; "
-     "braucht --material sheet oder roll."},
-    {"quiet", nullptr, "Keine Warnung vor einem PDF mit mehr als 1000 Seiten oder 100 MB."},
-};
+constexpr const char* kOutputOptions[] = {"format", "summary", "plan", "quiet"};
 
 QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// What --help shows after the option: its unit, or what kind of word it takes.
-QString ValueName(const SettingRow& row) {
-    if (row.id == InputField::PaperKind) return QStringLiteral("PAPIER");
-    if (row.kind == ValueKind::Choice) return QStringLiteral("ART");
-    switch (row.unit) {
-        case core::pattern::Unit::Millimetre:
-            return QStringLiteral("MM");
-        case core::pattern::Unit::GramPerSquareMetre:
-            return QStringLiteral("G");
-        case core::pattern::Unit::DegreeCelsius:
-            return QStringLiteral("GRAD");
-        case core::pattern::Unit::CubicMetre:
-            return QStringLiteral("M3");
-        case core::pattern::Unit::Metre:
-            return QStringLiteral("M");
-        case core::pattern::Unit::Percent:
-            return QStringLiteral("PROZENT");
-        case core::pattern::Unit::None:
-            break;
-    }
-    return QStringLiteral("ANZAHL");
 }
 
 // Numbers on the command line always use the point, so scripts work in every locale.
@@ -113,13 +52,19 @@ bool TooLarge(const QString& text) {
     return !value && value.error().kind == core::ErrorKind::Overflow;
 }
 
-QString NotANumber(const QString& option, const QString& text, const QString& what) {
-    if (TooLarge(text)) {
-        return QStringLiteral("%1: Die Zahl „%2“ ist zu groß.")
-            .arg(option, files::VisibleText(text));
-    }
-    return QStringLiteral("Die Option %1 erwartet %2 mit Dezimalpunkt, nicht „%3“.")
-        .arg(option, what, files::VisibleText(text));
+OptionError Problem(OptionProblem kind, const QString& text = QString()) {
+    OptionError error;
+    error.kind = kind;
+    error.text = text;
+    return error;
+}
+
+OptionError NotANumber(const QString& option, const QString& text) {
+    OptionError error =
+        Problem(TooLarge(text) ? OptionProblem::NumberTooLarge : OptionProblem::NotANumber,
+                files::VisibleText(text));
+    error.option = option;
+    return error;
 }
 
 class Reader {
@@ -135,7 +80,7 @@ class Reader {
     const QCommandLineParser& parser_;
 };
 
-bool ReadDesign(const QCommandLineParser& parser, MusterRequest& request, QString& error) {
+bool ReadDesign(const QCommandLineParser& parser, PatternRequest& request, OptionError& error) {
     // The texts go to the envelope calculation as given; it reads them with the point and
     // names the option of a text that is no number.
     const struct {
@@ -153,7 +98,7 @@ bool ReadDesign(const QCommandLineParser& parser, MusterRequest& request, QStrin
         if (!parser.isSet(QLatin1String(entry.name))) continue;
         const QString text = parser.value(QLatin1String(entry.name));
         if (!ReadNumber(text)) {
-            error = NotANumber(OptionName(entry.name), text, QStringLiteral("eine Zahl"));
+            error = NotANumber(OptionName(entry.name), text);
             return false;
         }
         request.design.*entry.field = text.toStdString();
@@ -164,14 +109,15 @@ bool ReadDesign(const QCommandLineParser& parser, MusterRequest& request, QStrin
 
 // A design file gives the starting values; the options read after it override them. Its
 // values are checked with the options, so that a refused one names the file and its key.
-bool ReadDesignFile(const QString& path, MusterRequest& request,
-                    core::pattern::SettingValues& values, QString& error) {
+bool ReadDesignFile(const QString& path, PatternRequest& request,
+                    core::pattern::SettingValues& values, OptionError& error) {
     const files::DesignRead read = files::ReadDesignFile(path);
-    if (!read.design) {
-        error = QStringLiteral("--design: ") + read.message;
+    if (!read) {
+        error = Problem(OptionProblem::DesignFile);
+        error.design = read.error();
         return false;
     }
-    const files::Design& design = *read.design;
+    const files::Design& design = read.value();
     // Plain digits: the designed NumberText writes 1e-05, which the calculation would refuse.
     const auto plain = [](double value) {
         const auto text = core::PlainNumberText(value, writers::PointLocale());
@@ -183,53 +129,49 @@ bool ReadDesignFile(const QString& path, MusterRequest& request,
     values = files::SettingsOf(design);
     request.profile = design.profile;
     const QString file = QFileInfo(path).fileName();
-    request.sources[InputField::None] = QStringLiteral("Entwurf „%1“").arg(file);
+    request.sources[InputField::None] = texts::DesignName(file);
     for (const InputField input :
          {InputField::Alpha, InputField::OpeningRadius, InputField::SphereRadius,
           InputField::TopRadius, InputField::GoreCount}) {
-        request.sources[input] = files::DesignSource(file, files::DesignKey(input));
+        request.sources[input] = texts::DesignSource(file, files::DesignKey(input));
     }
     for (const SettingRow& row : core::pattern::SettingRows()) {
-        request.sources[row.id] = files::DesignSource(file, Latin(row.key));
+        request.sources[row.id] = texts::DesignSource(file, Latin(row.key));
     }
     return true;
 }
 
 // A profile file, its errors named by file and line.
-bool ReadProfileFile(const QString& path, MusterRequest& request, QString& error) {
+bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& error) {
     const QString name = files::VisibleText(QFileInfo(path).fileName());
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral(
-                    "--profile: Die Datei „%1“ lässt sich nicht öffnen: Sie fehlt, ist "
-                    "ein Ordner oder darf nicht gelesen werden.")
-                    .arg(name);
+        error = Problem(OptionProblem::ProfileNotOpened, name);
         return false;
     }
     if (file.size() > (qint64{1} << 24)) {
-        error =
-            QStringLiteral("--profile: Die Datei „%1“ ist für ein Profil viel zu groß.").arg(name);
+        error = Problem(OptionProblem::ProfileTooLarge, name);
         return false;
     }
     const QByteArray bytes = file.readAll();
     const auto points = core::pattern::ReadProfile(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!points) {
-        error = QStringLiteral("--profile „%1“, %2")
-                    .arg(name, texts::ProfileProblem(points.error(), writers::PointLocale()));
+        error = Problem(OptionProblem::ProfileUnreadable, name);
+        error.calc = points.error();
         return false;
     }
     request.profile = points.value();
-    request.sources[InputField::Profile] = QStringLiteral("--profile „%1“").arg(name);
+    request.sources[InputField::Profile] = texts::ProfileSource(name);
     return true;
 }
 
 // A number for `row` from `text`; the source names the option the user gave.
 bool SetNumber(const SettingRow& row, const QString& option, const QString& text,
-               core::pattern::SettingValues& values, MusterRequest& request, QString& error) {
+               core::pattern::SettingValues& values, PatternRequest& request, OptionError& error) {
     const auto number = ReadNumber(text);
     if (!number) {
-        error = NotANumber(option, text, QStringLiteral("eine Zahl"));
+        error = NotANumber(option, text);
         return false;
     }
     core::pattern::SetValue(values, row.id, *number);
@@ -238,7 +180,7 @@ bool SetNumber(const SettingRow& row, const QString& option, const QString& text
 }
 
 void SetRow(InputField id, double value, const QString& option,
-            core::pattern::SettingValues& values, MusterRequest& request) {
+            core::pattern::SettingValues& values, PatternRequest& request) {
     core::pattern::SetValue(values, id, value);
     request.sources[id] = option;
 }
@@ -255,8 +197,8 @@ bool ReadSheet(const QString& text, double& width, double& height) {
     return true;
 }
 
-bool ReadAliases(const Reader& r, core::pattern::SettingValues& values, MusterRequest& request,
-                 QString& error) {
+bool ReadAliases(const Reader& r, core::pattern::SettingValues& values, PatternRequest& request,
+                 OptionError& error) {
     using core::pattern::MaterialKind;
     if (r.set("seam")) {
         const auto& seam = core::pattern::RowOf(InputField::AllowanceLeft);
@@ -271,17 +213,14 @@ bool ReadAliases(const Reader& r, core::pattern::SettingValues& values, MusterRe
     if (r.set("no-tip")) SetRow(InputField::WithTip, 0, OptionName("no-tip"), values, request);
     if (r.set("half")) SetRow(InputField::HalfGore, 1, OptionName("half"), values, request);
     if (r.set("sheet") && r.set("roll")) {
-        error = QStringLiteral("Die Optionen --sheet und --roll schließen einander aus.");
+        error = Problem(OptionProblem::SheetAndRoll);
         return false;
     }
     if (r.set("sheet")) {
         double width = 0.0;
         double height = 0.0;
         if (!ReadSheet(r.value("sheet"), width, height)) {
-            error = QStringLiteral(
-                        "Die Option --sheet erwartet Breite x Höhe in mm mit "
-                        "Dezimalpunkt, zum Beispiel 500x750, nicht „%1“.")
-                        .arg(files::VisibleText(r.value("sheet")));
+            error = Problem(OptionProblem::NotASheet, files::VisibleText(r.value("sheet")));
             return false;
         }
         const QString option = OptionName("sheet");
@@ -303,7 +242,7 @@ bool ReadAliases(const Reader& r, core::pattern::SettingValues& values, MusterRe
 
 // A choice by its name in any case; --paper also takes "roll:B", a roll of B mm.
 bool ReadChoice(const SettingRow& row, const QString& text, core::pattern::SettingValues& values,
-                MusterRequest& request, QString& error) {
+                PatternRequest& request, OptionError& error) {
     const QString option = OptionName(row.option);
     const QString name = text.trimmed();
     if (const auto* choice = core::pattern::ChoiceNamed(row, name.toStdString())) {
@@ -319,17 +258,16 @@ bool ReadChoice(const SettingRow& row, const QString& text, core::pattern::Setti
                              values, request, error);
         }
     }
-    QStringList names;
-    for (const auto& choice : row.choices) names << Latin(choice.name);
-    if (row.id == InputField::PaperKind) names.back() = QStringLiteral("roll:B (Breite in mm)");
-    error = QStringLiteral("Die Option %1 erwartet %2, nicht „%3“.")
-                .arg(option, names.join(QStringLiteral(", ")), files::VisibleText(name));
+    error = Problem(OptionProblem::NotAChoice, files::VisibleText(name));
+    error.option = option;
+    error.field = row.id;
+    for (const auto& choice : row.choices) error.choices << Latin(choice.name);
     return false;
 }
 
 // The rows' own options, after the aliases, so that each goes before an alias over it.
-bool ReadRows(const Reader& r, core::pattern::SettingValues& values, MusterRequest& request,
-              QString& error) {
+bool ReadRows(const Reader& r, core::pattern::SettingValues& values, PatternRequest& request,
+              OptionError& error) {
     for (const SettingRow& row : core::pattern::SettingRows()) {
         if (row.option.empty() || !r.set(row.option)) continue;
         const QString text = r.value(row.option);
@@ -343,8 +281,8 @@ bool ReadRows(const Reader& r, core::pattern::SettingValues& values, MusterReque
 
 // The design's own options give a shape other than the design its r, E, gore count and the
 // sphere's radius; --volume, --height or --diameter pick the natural shape's size.
-bool ReadShapeOptions(const Reader& r, core::pattern::SettingValues& values, MusterRequest& request,
-                      QString& error) {
+bool ReadShapeOptions(const Reader& r, core::pattern::SettingValues& values,
+                      PatternRequest& request, OptionError& error) {
     using core::pattern::NaturalSize;
     using core::pattern::ShapeKind;
     int sizes = 0;
@@ -357,9 +295,7 @@ bool ReadShapeOptions(const Reader& r, core::pattern::SettingValues& values, Mus
                request);
     }
     if (sizes > 1) {
-        error = QStringLiteral(
-            "Die Optionen --volume, --height und --diameter schließen einander aus: die "
-            "natürliche Form hat eine Größe.");
+        error = Problem(OptionProblem::SizesTogether);
         return false;
     }
     if (r.set("profile") && !r.set("shape")) {
@@ -386,29 +322,27 @@ bool ReadShapeOptions(const Reader& r, core::pattern::SettingValues& values, Mus
     if (values.shape.kind != ShapeKind::Profile) return true;
     if (!r.set("profile")) {
         if (!request.profile.empty()) return true;  // from the design file
-        error =
-            QStringLiteral("Die Form profile braucht die Profildatei: --profile DATEI angeben.");
+        error = Problem(OptionProblem::ProfileNeeded);
         return false;
     }
     return ReadProfileFile(r.value("profile"), request, error);
 }
 
 // Every setting that applies within the table's bounds, named as the user gave it.
-bool CheckValues(const core::pattern::SettingValues& values, const MusterRequest& request,
-                 QString& error) {
+bool CheckValues(const core::pattern::SettingValues& values, const PatternRequest& request,
+                 OptionError& error) {
     const auto problems = core::pattern::CheckSettings(values);
     if (problems.empty()) return true;
     const core::CalcError& problem = problems.front();
     const auto source = request.sources.find(problem.field);
     const QString where = source != request.sources.end() ? source->second : QString();
-    const core::Locale point = writers::PointLocale();
-    error =
-        QStringLiteral("%1: Der Wert %2 ist nicht erlaubt: %3.")
-            .arg(where, texts::ProblemValue(problem, point), texts::ProblemReason(problem, point));
+    error = Problem(OptionProblem::NotAllowed);
+    error.option = where;
+    error.calc = problem;
     return false;
 }
 
-bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
+bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
     request.summary = r.set("summary");
     request.quiet = r.set("quiet");
     request.output = r.value("output");
@@ -416,10 +350,8 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
     if (r.set("plan")) {
         const auto plan = writers::FormatOfPath(request.plan);
         if (plan != FileFormat::Svg && plan != FileFormat::Dxf) {
-            error = QStringLiteral(
-                        "Das Dateiformat von --plan „%1“ ist unbekannt: die Endung .svg "
-                        "oder .dxf verwenden.")
-                        .arg(files::VisibleText(request.plan, 200));
+            error =
+                Problem(OptionProblem::UnknownPlanFormat, files::VisibleText(request.plan, 200));
             return false;
         }
     }
@@ -432,35 +364,28 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
         } else if (format == QLatin1String("dxf")) {
             request.format = FileFormat::Dxf;
         } else {
-            error = QStringLiteral("Die Option --format erwartet pdf, svg oder dxf, nicht „%1“.")
-                        .arg(files::VisibleText(r.value("format")));
+            error = Problem(OptionProblem::UnknownFormat, files::VisibleText(r.value("format")));
             return false;
         }
     }
     if (request.output.isEmpty()) {
         if (r.set("output")) {
-            error = QStringLiteral("Die Option -o erwartet einen Dateinamen.");
+            error = Problem(OptionProblem::NoFileName);
             return false;
         }
         if (!request.summary && request.plan.isEmpty()) {
-            error = QStringLiteral(
-                "Nichts zu tun: -o DATEI für eine Datei oder --summary für "
-                "die Stückliste angeben.");
+            error = Problem(OptionProblem::NothingToDo);
             return false;
         }
         return true;
     }
     if (request.output == QLatin1String("-")) {
         if (request.summary) {
-            error = QStringLiteral(
-                "-o - und --summary schreiben beide auf die Standardausgabe: nur eines "
-                "von beiden angeben.");
+            error = Problem(OptionProblem::StandardOutputTwice);
             return false;
         }
         if (!request.format) {
-            error = QStringLiteral(
-                "-o - schreibt auf die Standardausgabe und hat keine Endung: das "
-                "Dateiformat mit --format pdf, svg oder dxf angeben.");
+            error = Problem(OptionProblem::StandardOutputNeedsFormat);
             return false;
         }
         return true;
@@ -469,10 +394,8 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
         request.format = writers::FormatOfPath(request.output);
     }
     if (!request.format) {
-        error = QStringLiteral(
-                    "Das Dateiformat von -o „%1“ ist unbekannt: die Endung .pdf, "
-                    ".svg oder .dxf verwenden oder --format angeben.")
-                    .arg(files::VisibleText(request.output, 200));
+        error =
+            Problem(OptionProblem::UnknownOutputFormat, files::VisibleText(request.output, 200));
         return false;
     }
     return true;
@@ -483,45 +406,43 @@ bool ReadOutput(Reader& r, MusterRequest& request, QString& error) {
 QString OptionName(const char* name) { return QStringLiteral("--") + QLatin1String(name); }
 QString OptionName(std::string_view name) { return QStringLiteral("--") + Latin(name); }
 
-ParseOutcome ParseMusterArguments(const QStringList& arguments) {
+ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     ParseOutcome outcome;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Schreibt das Schnittmuster einer Ballonbahn in Originalgröße (1:1, mm) "
-                       "als gekacheltes PDF, SVG oder DXF und auf Wunsch die Stück- und "
-                       "Materialliste als JSON. Zahlen immer mit Dezimalpunkt."));
+    parser.setApplicationDescription(texts::CommandDescription());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    auto add = [&parser](const OptionEntry& entry) {
-        QCommandLineOption option(QLatin1String(entry.name), QString::fromUtf8(entry.description));
-        if (entry.valueName) option.setValueName(QString::fromUtf8(entry.valueName));
+    auto add = [&parser](const char* name) {
+        QCommandLineOption option(QLatin1String(name), texts::CommandOptionHelp(name));
+        const QString value = texts::CommandOptionValue(name);
+        if (!value.isEmpty()) option.setValueName(value);
         parser.addOption(option);
     };
-    for (const OptionEntry& entry : kDesignOptions) add(entry);
+    for (const char* name : kDesignOptions) add(name);
     const core::Locale point = writers::PointLocale();
     for (const SettingRow& row : core::pattern::SettingRows()) {
         if (row.option.empty()) continue;
         QString description = texts::OptionHelp(row, point);
         if (row.id == InputField::PaperKind) {
-            description += QStringLiteral(" Auch roll:B für eine Rolle von B mm Breite.");
+            description += texts::PaperRollHelp();
         }
         QCommandLineOption option(Latin(row.option), description);
-        option.setValueName(ValueName(row));
+        option.setValueName(texts::RowOptionValue(row));
         parser.addOption(option);
     }
-    for (const OptionEntry& entry : kAliases) add(entry);
-    for (const OptionEntry& entry : kOutputOptions) add(entry);
+    for (const char* name : kAliases) add(name);
+    for (const char* name : kOutputOptions) add(name);
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                                        QStringLiteral("Die Datei, die geschrieben wird; "
-                                                       "„-“ für die Standardausgabe."),
-                                        QStringLiteral("DATEI")));
+                                        texts::CommandOptionHelp("output"),
+                                        texts::CommandOptionValue("output")));
 
-    auto fail = [&](const QString& message) {
+    auto fail = [&](const OptionError& error) {
         outcome.status = ParseStatus::Error;
-        outcome.error = message;
+        outcome.error = error;
         return outcome;
     };
-    if (!parser.parse(arguments)) return fail(parser.errorText());
+    // The parser words its own refusals (in German through Qt's translation).
+    if (!parser.parse(arguments)) return fail(Problem(OptionProblem::Parser, parser.errorText()));
     if (parser.isSet(help)) {
         outcome.status = ParseStatus::Help;
         outcome.helpText = parser.helpText();
@@ -532,13 +453,13 @@ ParseOutcome ParseMusterArguments(const QStringList& arguments) {
         return outcome;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return fail(QStringLiteral("Unerwartetes Argument „%1“: jede Angabe braucht ihre Option.")
-                        .arg(files::VisibleText(parser.positionalArguments().front())));
+        return fail(Problem(OptionProblem::Unexpected,
+                            files::VisibleText(parser.positionalArguments().front())));
     }
 
-    MusterRequest& request = outcome.request;
+    PatternRequest& request = outcome.request;
     Reader r(parser);
-    QString error;
+    OptionError error;
     core::pattern::SettingValues values{request.settings, request.paper, request.lift,
                                         request.shape, request.site};
     if (r.set("design") && !ReadDesignFile(r.value("design"), request, values, error)) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/muster_summary.h"
+#include "cli/summary_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/muster_messages.h"
+#include "cli/pattern_messages.h"
 
 #include <QStringList>
 
-#include "cli/muster_options.h"
+#include "cli/pattern_options.h"
 #include "core/pattern/setting_table.h"
 #include "files/json_scan.h"
 #include "texts/error_texts.h"

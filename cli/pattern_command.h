@@ -9,6 +9,6 @@
 
 namespace cli {
 
-int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err);
+int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* err);
 
 }  // namespace cli

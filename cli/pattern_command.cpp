@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/muster_command.h"
+#include "cli/pattern_command.h"
 
 #include <QCoreApplication>
 #include <optional>
 
-#include "cli/muster_messages.h"
-#include "cli/muster_options.h"
-#include "cli/muster_summary.h"
+#include "cli/pattern_messages.h"
+#include "cli/pattern_options.h"
+#include "cli/summary_json.h"
 #include "core/air_lift.h"
 #include "core/envelope.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/setting_table.h"
 #include "core/pattern/shapes.h"
+#include "texts/command_line_texts.h"
+#include "texts/save_file_texts.h"
 #include "texts/shape_texts.h"
 #include "texts/title_block_texts.h"
 #include "writers/label_locale.h"
@@ -41,8 +43,8 @@ int Fail(std::FILE* err, const QString& message) {
 
 }  // namespace
 
-int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
-    const ParseOutcome parsed = ParseMusterArguments(arguments);
+int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* err) {
+    const ParseOutcome parsed = ParsePatternArguments(arguments);
     switch (parsed.status) {
         case ParseStatus::Help:
             Print(out, parsed.helpText.toUtf8());
@@ -53,11 +55,11 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
                            .toUtf8());
             return 0;
         case ParseStatus::Error:
-            return Fail(err, parsed.error);
+            return Fail(err, texts::OptionErrorMessage(parsed.error, writers::PointLocale()));
         case ParseStatus::Run:
             break;
     }
-    const MusterRequest& request = parsed.request;
+    const PatternRequest& request = parsed.request;
     const core::Locale point = writers::PointLocale();
 
     // The design comes from the envelope calculation, every other shape from its settings.
@@ -106,10 +108,9 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
 
     if (!request.plan.isEmpty()) {
         if (layout.value().kind == core::pattern::MaterialKind::None) {
-            return Fail(err, QStringLiteral("--plan: Ohne Material gibt es nichts zuzuschneiden: "
-                                            "--material sheet oder roll angeben."));
+            return Fail(err, texts::PlanWithoutMaterial());
         }
-        const QString problem =
+        const writers::SaveResult problem =
             writers::FormatOfPath(request.plan) == writers::PatternFormat::Dxf
                 ? writers::SaveFile(
                       request.plan,
@@ -125,7 +126,8 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
                                      writers::PlanSvgDocument(pattern.pieces, layout.value(),
                                                               request.settings.material,
                                                               writers::SystemLabelLocale()));
-        if (!problem.isEmpty()) return Fail(err, QStringLiteral("--plan: ") + problem);
+        if (problem)
+            return Fail(err, QStringLiteral("--plan: ") + texts::SaveErrorMessage(*problem));
     }
 
     if (!request.output.isEmpty()) {
@@ -140,20 +142,19 @@ int RunMuster(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         if (*request.format == writers::PatternFormat::Pdf && !request.quiet) {
             const int pages = writers::PdfPageCount(pattern, title, request.paper, plan);
             if (writers::IsLargeOutput(pages)) {
-                Print(err, QStringLiteral("ballonschnitt-muster: Warnung: Das PDF wird sehr "
-                                          "groß: %1.\n")
-                               .arg(writers::OutputSizeText(pages, point))
+                Print(err, (QStringLiteral("ballonschnitt-muster: ") +
+                            texts::LargeOutputWarning(writers::OutputSizeText(pages, point)) +
+                            QLatin1Char('\n'))
                                .toUtf8());
             }
         }
-        const QString problem =
+        const writers::SaveResult problem =
             request.output == QLatin1String("-")
-                ? writers::WritePatternToStream(out, QStringLiteral("Standardausgabe"),
-                                                *request.format, pattern, title, request.paper,
-                                                plan)
+                ? writers::WritePatternToStream(out, texts::StandardOutputName(), *request.format,
+                                                pattern, title, request.paper, plan)
                 : writers::WritePatternFile(request.output, *request.format, pattern, title,
                                             request.paper, {}, plan);
-        if (!problem.isEmpty()) return Fail(err, QStringLiteral("-o: ") + problem);
+        if (problem) return Fail(err, QStringLiteral("-o: ") + texts::SaveErrorMessage(*problem));
     }
     if (request.summary) {
         const std::string_view kind =

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The words inside the cutting plan's drawing, the pattern's overview page and the layer
+// names of the SVG files; the numbers come already written with the user's separator.
+
+#include <QString>
+#include <string_view>
+
+namespace texts {
+
+// "a3 · Bahn 2": a placed piece and the gore it belongs to.
+QString PlanPieceLabel(const QString& piece, const QString& gore);
+// " · 90°" after a piece's label where it lies turned.
+QString PlanTurn(const QString& degrees);
+// "Rollenlänge 58,92 m" above the roll.
+QString PlanRollLength(const QString& metres);
+// The title of the plan's SVG.
+QString PlanFileTitle();
+
+// The name a person reads in an SVG's layer list, by the layer's id ("stuecke" → "Stücke");
+// the id itself for one it does not know.
+QString LayerLabel(std::string_view layerId);
+
+// The overview page: its heading, the printing hint, and the tile plan's explanation
+// ("Kachelplan: 186 von 240 Seiten …, je 10 mm Überlappung …").
+QString OverviewHeading();
+QString OverviewPrintHint();
+QString OverviewTilePlan(const QString& printed, const QString& tiles, const QString& overlap);
+
+}  // namespace texts
