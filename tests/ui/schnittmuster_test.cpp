@@ -690,6 +690,20 @@ class SchnittMusterTest : public QObject {
         QVERIFY2(
             control<QLabel>("LBL_Zusammenfassung")->text().split('\n').contains(count),
             qPrintable(count + " fehlt in:\n" + control<QLabel>("LBL_Zusammenfassung")->text()));
+        // The print's page range counts them as well: page 2 alone is the table.
+        const QString printed = dir.filePath("druck.pdf");
+        ModalDriver driver("PrintDialog", [&](QWidget* w) {
+            QPrinter* printer = static_cast<QPrintDialog*>(w)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(printed);
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(2, 2);
+            static_cast<QPrintDialog*>(w)->done(QDialog::Accepted);
+        });
+        control<QPushButton>("CMD_Drucken")->click();
+        QCOMPARE(driver.seen(), 1);
+        QTRY_COMPARE(gore_window::PdfPageCount(printed), 1);
+        QCOMPARE(gore_window::PdfPageLines(printed, 1), gore_window::PdfPageLines(pdf, 2));
 
         shape->setCurrentIndex(shape->findData(static_cast<int>(core::pattern::ShapeKind::Design)));
         QVERIFY(!tabs->isTabEnabled(tabs->indexOf(table)));
