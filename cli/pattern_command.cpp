@@ -136,11 +136,14 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
                                                    writers::PatternDate());
         // Another shape stands in the design's line.
         if (!design) title[1] = texts::ShapeLine(request.shape, writers::SystemLabelLocale());
-        // The PDF's plan pages show the layout already made for the summary.
+        // The PDF's plan pages show the layout already made for the summary; another shape's
+        // table of widths has pages of its own.
         const auto plan = writers::PlanOf(pattern, layout.value(), request.settings.material);
+        const writers::WidthTable table =
+            design ? writers::WidthTable{} : writers::WidthTableOf(*shape, request.settings.steps);
         // The paper settings were checked with the options.
         if (*request.format == writers::PatternFormat::Pdf && !request.quiet) {
-            const int pages = writers::PdfPageCount(pattern, title, request.paper, plan);
+            const int pages = writers::PdfPageCount(pattern, title, request.paper, plan, table);
             if (writers::IsLargeOutput(pages)) {
                 Print(err, (QStringLiteral("ballonschnitt-muster: ") +
                             texts::LargeOutputWarning(writers::OutputSizeText(pages, point)) +
@@ -151,9 +154,9 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
         const writers::SaveResult problem =
             request.output == QLatin1String("-")
                 ? writers::WritePatternToStream(out, texts::StandardOutputName(), *request.format,
-                                                pattern, title, request.paper, plan)
+                                                pattern, title, request.paper, plan, table)
                 : writers::WritePatternFile(request.output, *request.format, pattern, title,
-                                            request.paper, {}, plan);
+                                            request.paper, {}, plan, table);
         if (problem) return Fail(err, QStringLiteral("-o: ") + texts::SaveErrorMessage(*problem));
     }
     if (request.summary) {

@@ -53,4 +53,13 @@ QString PlanSheetName(const QString& sheet) { return Tr("Bogen %1").arg(sheet); 
 
 QString PlanMetreMark(const QString& metres) { return Tr("%1 m").arg(metres); }
 
+QString PageOfPages(int page, int pages) { return Tr("Seite %1 von %2").arg(page).arg(pages); }
+
+QString WidthTableHeading(int part, int parts) {
+    if (parts <= 1) return Tr("Tabelle der Breiten einer Bahn (ohne Nahtzugabe)");
+    return Tr("Tabelle der Breiten einer Bahn (ohne Nahtzugabe), Teil %1 von %2")
+        .arg(part)
+        .arg(parts);
+}
+
 }  // namespace texts

@@ -37,4 +37,11 @@ QString PlanSheetName(const QString& sheet);
 // "12 m" beside a metre mark of the roll.
 QString PlanMetreMark(const QString& metres);
 
+// "Seite 3 von 40" at the top of every page of the tiled print.
+QString PageOfPages(int page, int pages);
+
+// The heading of a shape's table of widths on its pages: "Tabelle der Breiten einer Bahn",
+// with ", Teil 2 von 18" where it takes more than one page.
+QString WidthTableHeading(int part, int parts);
+
 }  // namespace texts

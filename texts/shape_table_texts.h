@@ -9,6 +9,10 @@
 
 namespace texts {
 
+// The first lines of ShapeTableLines: the columns' heading and the rule under it, which a
+// table split over pages repeats on every page.
+inline constexpr int kShapeTableHeadLines = 2;
+
 QStringList ShapeTableLines(const core::pattern::ShapeTable& table, const core::Locale& locale);
 
 }  // namespace texts

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include "core/pattern/shape_table.h"
+#include "texts/shape_table_texts.h"
 #include "writers/dxf_writer.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_page_painter.h"
@@ -31,13 +33,22 @@ std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
     return CuttingPlan{pattern.pieces, layout, material, SystemLabelLocale()};
 }
 
+WidthTable WidthTableOf(const core::pattern::Shape& shape, double steps) {
+    const core::Locale labels = SystemLabelLocale();
+    const auto table = core::pattern::BuildShapeTable(shape, steps, labels);
+    if (!table.ok()) return {};
+    const QStringList lines = texts::ShapeTableLines(table.value(), labels);
+    return {lines.first(texts::kShapeTableHeadLines), lines.sliced(texts::kShapeTableHeadLines)};
+}
+
 namespace {
 
 FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pattern,
                          const QStringList& title, const core::pattern::PaperSettings& paper,
-                         const PageProgress& progress, const std::optional<CuttingPlan>& plan) {
-    return [format, &pattern, &title, &paper, &progress,
-            &plan](QIODevice& device) -> std::optional<WriteCause> {
+                         const PageProgress& progress, const std::optional<CuttingPlan>& plan,
+                         const WidthTable& table) {
+    return [format, &pattern, &title, &paper, &progress, &plan,
+            &table](QIODevice& device) -> std::optional<WriteCause> {
         switch (format) {
             case PatternFormat::Svg: {
                 const PatternDrawing drawing = LayOutForPrint(pattern);
@@ -49,9 +60,9 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
                 return FillDxf(device, drawing, TitleBlockLabels(drawing, title), paper.dxfUnit);
             }
             case PatternFormat::Pdf:
-                return FillPdf(device,
-                               PatternPagePainter(LayOutForPrint(pattern), title, paper, plan),
-                               progress);
+                return FillPdf(
+                    device, PatternPagePainter(LayOutForPrint(pattern), title, paper, plan, table),
+                    progress);
         }
         return std::nullopt;
     };
@@ -62,21 +73,22 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
 SaveResult WritePatternFile(const QString& path, PatternFormat format,
                             const core::pattern::Pattern& pattern, const QStringList& title,
                             const core::pattern::PaperSettings& paper, const PageProgress& progress,
-                            const std::optional<CuttingPlan>& plan) {
-    return SaveFile(path, PatternFiller(format, pattern, title, paper, progress, plan));
+                            const std::optional<CuttingPlan>& plan, const WidthTable& table) {
+    return SaveFile(path, PatternFiller(format, pattern, title, paper, progress, plan, table));
 }
 
 SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
                                 const core::pattern::Pattern& pattern, const QStringList& title,
                                 const core::pattern::PaperSettings& paper,
-                                const std::optional<CuttingPlan>& plan) {
-    return SaveToStream(stream, name, PatternFiller(format, pattern, title, paper, {}, plan));
+                                const std::optional<CuttingPlan>& plan, const WidthTable& table) {
+    return SaveToStream(stream, name,
+                        PatternFiller(format, pattern, title, paper, {}, plan, table));
 }
 
 int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,
-                 const core::pattern::PaperSettings& paper,
-                 const std::optional<CuttingPlan>& plan) {
-    return PatternPagePainter(LayOutForPrint(pattern), title, paper, plan).pageCount();
+                 const core::pattern::PaperSettings& paper, const std::optional<CuttingPlan>& plan,
+                 const WidthTable& table) {
+    return PatternPagePainter(LayOutForPrint(pattern), title, paper, plan, table).pageCount();
 }
 
 }  // namespace writers

@@ -11,6 +11,7 @@
 
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
+#include "core/pattern/shape.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_page_painter.h"
 #include "writers/save_file.h"
@@ -31,25 +32,34 @@ std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
                                   const core::pattern::Layout& layout,
                                   const core::pattern::Material& material);
 
+// The table of widths that the PDF of a shape other than the design carries, at `steps`
+// stations as the pattern takes them, numbers with the user's separator; empty where the
+// table cannot be made (the pattern then could not be made either).
+WidthTable WidthTableOf(const core::pattern::Shape& shape, double steps);
+
 // Writes `pattern` with the title block `title`; `paper` only for the PDF and already checked
-// (CheckPaper), `progress` after each of its pages; `plan` adds the PDF's plan pages. On
-// failure, and after a cancel, a file that was there stays as it was.
+// (CheckPaper), `progress` after each of its pages; `plan` adds the PDF's plan pages, `table`
+// its pages of the table of widths. On failure, and after a cancel, a file that was there
+// stays as it was.
 SaveResult WritePatternFile(const QString& path, PatternFormat format,
                             const core::pattern::Pattern& pattern, const QStringList& title,
                             const core::pattern::PaperSettings& paper,
                             const PageProgress& progress = {},
-                            const std::optional<CuttingPlan>& plan = std::nullopt);
+                            const std::optional<CuttingPlan>& plan = std::nullopt,
+                            const WidthTable& table = {});
 
-// Pages of the PDF with `title` on `paper`, the overview and the plan included; 0 where the
-// paper fails CheckPaper.
+// Pages of the PDF with `title` on `paper`, the overview, the table and the plan included; 0
+// where the paper fails CheckPaper.
 int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,
                  const core::pattern::PaperSettings& paper,
-                 const std::optional<CuttingPlan>& plan = std::nullopt);
+                 const std::optional<CuttingPlan>& plan = std::nullopt,
+                 const WidthTable& table = {});
 
 // The same into an open stream such as standard output; `name` names it in the error.
 SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
                                 const core::pattern::Pattern& pattern, const QStringList& title,
                                 const core::pattern::PaperSettings& paper,
-                                const std::optional<CuttingPlan>& plan = std::nullopt);
+                                const std::optional<CuttingPlan>& plan = std::nullopt,
+                                const WidthTable& table = {});
 
 }  // namespace writers

@@ -30,6 +30,16 @@ QFont FontOf(double size, bool bold, double dotsPerMm) {
     return font;
 }
 
+// The table of widths' font: every character as wide as the next, so that its columns of
+// figures stand under each other.
+QFont FixedFontOf(double size, double dotsPerMm) {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * dotsPerMm))));
+    return font;
+}
+
 // The page in millimetres from the top-left corner; device units are dots.
 class Canvas {
   public:
@@ -63,6 +73,7 @@ class Canvas {
     void line(double x1, double y1, double x2, double y2) { p_.drawLine(at(x1, y1), at(x2, y2)); }
 
     void font(double size, bool bold = false) { p_.setFont(FontOf(size, bold, k_)); }
+    void fixedFont(double size) { p_.setFont(FixedFontOf(size, k_)); }
 
     void text(double x, double y, const QString& text, Anchor anchor = Anchor::Left) {
         const double width = QFontMetricsF(p_.font(), p_.device()).horizontalAdvance(text) / k_;
@@ -109,9 +120,7 @@ std::vector<const std::vector<Point>*> Outlines(const PatternDrawing& drawing) {
     return outlines;
 }
 
-QString PageText(int page, int count) {
-    return QStringLiteral("Seite %1 von %2").arg(page).arg(count);
-}
+QString PageText(int page, int count) { return texts::PageOfPages(page, count); }
 
 constexpr unsigned kCrossColour = 0xc800c8;
 constexpr unsigned kGuideColour = 0xb4b4b4;
@@ -134,6 +143,11 @@ double TextWidth(const QString& text, double size, bool bold) {
     return QFontMetricsF(FontOf(size, bold, kMeasureDotsPerMm)).horizontalAdvance(text) /
            kMeasureDotsPerMm;
 }
+
+// The table of widths: its lines at this size where they fit the page's width, smaller where
+// they do not; a gap between its heading and the table.
+constexpr double kTableTextSize = 3.5;
+constexpr double kTableGap = 3.0;
 
 // Lines of at most `width` mm, broken at blanks; a word longer than that stands alone.
 QStringList Wrap(const QString& text, double size, bool bold, double width) {
@@ -257,14 +271,25 @@ double WholeScale(double scale) {
 }  // namespace
 
 PatternPagePainter::PatternPagePainter(PatternDrawing drawing, QStringList titleBlock,
-                                       const PaperSettings& paper, std::optional<CuttingPlan> plan)
+                                       const PaperSettings& paper, std::optional<CuttingPlan> plan,
+                                       WidthTable table)
     : drawing_(std::move(drawing)),
       title_(std::move(titleBlock)),
       paper_(paper),
-      cutting_(std::move(plan)) {
+      cutting_(std::move(plan)),
+      widths_(std::move(table)) {
     tiles_ = LayOutTiles(drawing_.cutBox, Outlines(drawing_), paper_);
+    // The overview's tile map counts every page before the tiles.
+    planTable();
     planPlan();
     planOverview();
+}
+
+double PatternPagePainter::tableLinePitch() const { return tableTextSize_ * kLineHeight; }
+
+double PatternPagePainter::TableLineWidth(const QString& line, double textSize) {
+    return QFontMetricsF(FixedFontOf(textSize, kMeasureDotsPerMm)).horizontalAdvance(line) /
+           kMeasureDotsPerMm;
 }
 
 QPageLayout PatternPagePainter::overviewLayout() const {
@@ -285,9 +310,9 @@ QPageLayout PatternPagePainter::tileLayout() const {
 
 QPageLayout PatternPagePainter::layoutOfPage(int page) const {
     if (page <= overviewPageCount()) return overviewLayout(static_cast<std::size_t>(page - 1));
-    if (page <= overviewPageCount() + planPageCount()) return overviewLayout();
-    const Tile& tile =
-        tiles_.printed[static_cast<std::size_t>(page - overviewPageCount() - planPageCount() - 1)];
+    if (page <= overviewPageCount() + tablePageCount() + planPageCount()) return overviewLayout();
+    const Tile& tile = tiles_.printed[static_cast<std::size_t>(
+        page - overviewPageCount() - tablePageCount() - planPageCount() - 1)];
     return Unmargined(PageSizeOf(paper_.kind, tiles_.pageOf(tile)));
 }
 
@@ -320,13 +345,15 @@ void PatternPagePainter::paintPage(QPainter& painter, int page) const {
     if (page < 1 || page > pageCount()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const int beforePlan = overviewPageCount() + tablePageCount();
     if (page <= overviewPageCount()) {
         paintOverview(painter, overview_[static_cast<std::size_t>(page - 1)], page);
-    } else if (page <= overviewPageCount() + planPageCount()) {
-        paintPlan(painter, plan_[static_cast<std::size_t>(page - overviewPageCount() - 1)], page);
+    } else if (page <= beforePlan) {
+        paintTable(painter, table_[static_cast<std::size_t>(page - overviewPageCount() - 1)], page);
+    } else if (page <= beforePlan + planPageCount()) {
+        paintPlan(painter, plan_[static_cast<std::size_t>(page - beforePlan - 1)], page);
     } else {
-        paintTile(painter,
-                  static_cast<std::size_t>(page - overviewPageCount() - planPageCount() - 1));
+        paintTile(painter, static_cast<std::size_t>(page - beforePlan - planPageCount() - 1));
     }
     painter.restore();
 }
@@ -458,6 +485,63 @@ void PatternPagePainter::planOverview() {
                 page.height = std::clamp(std::ceil(used + 1.0), size.height(), kRollPageLimit);
             }
         }
+    }
+}
+
+// The table's lines on pages of the overview's size, its head repeated on each: at the size
+// where its widest line fits the page's width, as many rows per page as its height holds.
+void PatternPagePainter::planTable() {
+    table_.clear();
+    if (widths_.rows.isEmpty() || CheckPaper(paper_) || tiles_.columns < 1) return;
+    const QSizeF size = overviewLayout().pageSize().size(QPageSize::Millimeter);
+    const double m = paper_.margin;
+    const double width = size.width() - 2.0 * m;
+    // Every character of the fixed-width font is as wide: the longest line is the widest.
+    const QString* longest = &widths_.rows.front();
+    for (const QStringList* lines : {&widths_.head, &widths_.rows}) {
+        for (const QString& line : *lines) {
+            if (line.size() > longest->size()) longest = &line;
+        }
+    }
+    const double widest = TableLineWidth(*longest, kTableTextSize);
+    if (!(width > 0.0) || !(widest > 0.0)) return;
+    // A little room to spare, as the font's size is whole dots on the device.
+    tableTextSize_ =
+        widest > width * 0.98 ? kTableTextSize * width * 0.98 / widest : kTableTextSize;
+    tableTop_ = m + kHeadingSize * kLineHeight + kTableGap;
+    const int lines =
+        static_cast<int>(std::floor((size.height() - m - tableTop_) / tableLinePitch()));
+    const int rowsPer = std::max(1, lines - static_cast<int>(widths_.head.size()));
+    const int rows = static_cast<int>(widths_.rows.size());
+    const int parts = (rows + rowsPer - 1) / rowsPer;
+    for (int part = 0; part < parts; ++part) {
+        table_.push_back({texts::WidthTableHeading(part + 1, parts), part * rowsPer,
+                          std::min(rows, (part + 1) * rowsPer)});
+    }
+}
+
+void PatternPagePainter::paintTable(QPainter& painter, const TablePage& page, int number) const {
+    Canvas c(painter);
+    const double m = paper_.margin;
+    const QSizeF size = overviewLayout().pageSize().size(QPageSize::Millimeter);
+    c.pen(0x000000, 0.2);
+    c.font(std::min(4.0, m * 0.45));
+    c.text(size.width() - m, m - 2.0, PageText(number, pageCount()), Anchor::Right);
+    const double width = size.width() - 2.0 * m;
+    const double heading =
+        kHeadingSize * std::min(1.0, width * 0.98 / TextWidth(page.heading, kHeadingSize, true));
+    c.font(heading, true);
+    c.text(m, m + kHeadingSize, page.heading);
+
+    c.fixedFont(tableTextSize_);
+    double baseline = tableTop_ + tableTextSize_;
+    for (const QString& line : widths_.head) {
+        c.text(m, baseline, line);
+        baseline += tableLinePitch();
+    }
+    for (int row = page.first; row < page.end; ++row) {
+        c.text(m, baseline, widths_.rows[row]);
+        baseline += tableLinePitch();
     }
 }
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The full-size print: first the overview (title block, a 100 mm check square, the tile map
-// with each tile's page number), on as many pages as the paper and its margin need, then,
-// where a material is chosen, the cutting plan (every sheet or stretch of roll with its
-// pieces, drawn to fit the page), then one page per tile that holds part of the pattern, each with
-// its name, "Seite k von n", alignment crosses in the overlap corners and a 50 mm scale bar. Paints
-// onto any paged device at 1:1, so the PDF file and the printer get the same pages.
+// with each tile's page number), on as many pages as the paper and its margin need, then, for
+// a shape other than the design, its table of widths, then, where a material is chosen, the
+// cutting plan (every sheet or stretch of roll with its pieces, drawn to fit the page), then
+// one page per tile that holds part of the pattern, each with its name, "Seite k von n",
+// alignment crosses in the overlap corners and a 50 mm scale bar. Paints onto any paged device
+// at 1:1, so the PDF file and the printer get the same pages.
 
 #include <QPageLayout>
 #include <QString>
@@ -37,22 +38,34 @@ struct CuttingPlan {
     core::Locale labels;
 };
 
+// A shape's table of widths as lines of fixed width (texts::ShapeTableLines): `head`, the
+// columns' heading, stands on top of every page, `rows` follow on as many pages as they need.
+// Empty for the design, whose table is the gore window's.
+struct WidthTable {
+    QStringList head;
+    QStringList rows;
+};
+
 class PatternPagePainter {
   public:
     // Without a paper that passes CheckPaper there are no pages, and paint() fails.
-    // With a plan whose layout has a material, its pages follow the overview.
+    // A table of widths has pages of its own right after the overview; with a plan whose
+    // layout has a material, its pages follow.
     PatternPagePainter(PatternDrawing drawing, QStringList titleBlock, const PaperSettings& paper,
-                       std::optional<CuttingPlan> plan = std::nullopt);
+                       std::optional<CuttingPlan> plan = std::nullopt, WidthTable table = {});
 
     const TileLayout& tiles() const { return tiles_; }
     int overviewPageCount() const { return static_cast<int>(overview_.size()); }
+    int tablePageCount() const { return static_cast<int>(table_.size()); }
     int planPageCount() const { return static_cast<int>(plan_.size()); }
     int pageCount() const {
-        return overviewPageCount() + planPageCount() + static_cast<int>(tiles_.printed.size());
+        return overviewPageCount() + tablePageCount() + planPageCount() +
+               static_cast<int>(tiles_.printed.size());
     }
     // The page that shows `tiles().printed[index]`, counted from 1.
     int tilePage(std::size_t index) const {
-        return overviewPageCount() + planPageCount() + 1 + static_cast<int>(index);
+        return overviewPageCount() + tablePageCount() + planPageCount() + 1 +
+               static_cast<int>(index);
     }
 
     QPageLayout overviewLayout() const;
@@ -121,9 +134,28 @@ class PatternPagePainter {
     };
     const std::vector<PlanPage>& plan() const { return plan_; }
 
+    // One page of the table of widths: its heading, then the table's head and its rows
+    // `first` to `end` (one past the last), one line each, in the fixed-width font of
+    // tableTextSize() mm on every page, the first line's top tableTop() mm below the paper's
+    // top edge.
+    struct TablePage {
+        QString heading;
+        int first = 0;
+        int end = 0;
+    };
+    const std::vector<TablePage>& tablePages() const { return table_; }
+    double tableTextSize() const { return tableTextSize_; }
+    double tableTop() const { return tableTop_; }
+    // The lines' pitch, mm.
+    double tableLinePitch() const;
+    // A line's width in the table's font, mm.
+    static double TableLineWidth(const QString& line, double textSize);
+
   private:
     void planOverview();
+    void planTable();
     void planPlan();
+    void paintTable(QPainter& painter, const TablePage& page, int number) const;
     void paintPlan(QPainter& painter, const PlanPage& page, int number) const;
     void paintOverview(QPainter& painter, const OverviewPage& page, int number) const;
     void paintMap(QPainter& painter, const MapPart& part) const;
@@ -137,6 +169,10 @@ class PatternPagePainter {
     std::optional<CuttingPlan> cutting_;
     std::vector<core::pattern::Polygon> placed_;  // each placement's outline on its material
     std::vector<PlanPage> plan_;
+    WidthTable widths_;
+    std::vector<TablePage> table_;
+    double tableTextSize_ = 0.0;
+    double tableTop_ = 0.0;
 };
 
 }  // namespace writers

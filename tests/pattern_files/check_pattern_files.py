@@ -743,6 +743,147 @@ def pdf_plan(c):
              "ohne Material: Planseite")
 
 
+SPHERE = ["--shape", "sphere", "--sphere-radius", "1500", "--opening-radius", "0",
+          "--top-radius", "0", "--gores", "12"]
+TABLE_HEADING = "Tabelle der Breiten einer Bahn"
+TABLE_ROW = re.compile(r"^(.*?)\s*(\d+) mm\s+(\d+) mm\s*$")
+
+
+def page_kinds(texts):
+    """Each page's kind by its words; a tile's heading may merge with its station labels in
+    the layout text, so the tiles are the pages that are none of the others."""
+    def kind(text):
+        if TABLE_HEADING in text:
+            return "table"
+        if "Zuschnittplan:" in text:
+            return "plan"
+        if any(word in text for word in ("Übersicht", "Kachelplan", "nachmessen")):
+            return "overview"
+        return "tile"
+    return [kind(t) for t in texts]
+
+
+def printed_tiles(texts):
+    """The tiles that the overview says are printed: "Kachelplan: 70 von 90 Seiten …"."""
+    return int(re.search(r"Kachelplan: (\d+) von", " ".join(texts).replace("\n", " ")).group(1))
+
+
+def words_off_page(file, first, last, margin):
+    """Words of pages `first` to `last` that reach into the margin or off the page, by poppler's
+    word boxes (points)."""
+    html = subprocess.run(["pdftotext", "-bbox", "-f", str(first), "-l", str(last), file, "-"],
+                          capture_output=True, text=True, check=True).stdout
+    off = []
+    edge = margin / MM_PER_PT - 1.0  # a point of slack for the glyphs' side bearings
+    for page in re.finditer(r'<page width="([\d.]+)" height="([\d.]+)">(.*?)</page>', html, re.S):
+        w, h = float(page.group(1)), float(page.group(2))
+        for x0, y0, x1, y1, word in re.findall(
+                r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)',
+                page.group(3)):
+            # The page number stands in the top margin, as on every page.
+            if float(y1) <= edge + 1.0 and (word.startswith("Seite") or word.isdigit()
+                                            or word == "von"):
+                continue
+            if (float(x0) < edge or float(x1) > w - edge or float(y0) < edge
+                    or float(y1) > h - edge):
+                off.append(word)
+    return off
+
+
+def pdf_table(c):
+    """A shape other than the design carries its table of widths on pages of its own right
+    after the overview, before the plan and the tiles: every station's length and width as
+    the core has them (2π·ρ/N of the sphere), the column heading on every page, the numbers
+    with the user's separator, 999 steps over several pages, nothing beyond the margins. The
+    design's PDF has no such page; the large-PDF warning counts them."""
+    for lang, separator in (("de_DE.UTF-8", ","), ("C", ".")):
+        for steps, extra in ((20, []), (999, []), (999, ["--paper", "roll:210", "--margin", "45"]),
+                             (20, ["--sheet", "500x750"])):
+            if lang == "C" and steps == 999:
+                continue  # the separator shows alike in the short table
+            name = f"kugel_{lang[:2]}_{steps}_{len(extra)}.pdf"
+            data = json.loads(c.run(SPHERE + ["--steps", str(steps), "--summary", "-o", name]
+                                    + extra, lang=lang).stdout)
+            pages, _ = pdfinfo_pages(c.path(name))
+            texts = page_texts(c.path(name))[:pages]
+            kinds = page_kinds(texts)
+            overview, table, plan = (kinds.count(k) for k in ("overview", "table", "plan"))
+            c.expect(kinds == ["overview"] * overview + ["table"] * table + ["plan"] * plan
+                     + ["tile"] * (pages - overview - table - plan), f"{name}: Reihenfolge {kinds}")
+            c.expect(table >= 1 and (steps < 999 or table > 1), f"{name}: {table} Tabellenseiten")
+            c.expect(extra or overview == 1, f"{name}: {overview} Übersichtsseiten")
+            c.expect(pages == overview + table + plan + printed_tiles(texts[:overview]),
+                     f"{name}: {pages} Seiten, Kachelplan nennt {printed_tiles(texts[:overview])}")
+            rows = []
+            for number, text in enumerate(texts[overview:overview + table], overview + 1):
+                c.expect(f"Seite {number} von {pages}" in text, f"{name}: Seite {number}")
+                lines = text.splitlines()
+                head = [i for i, line in enumerate(lines)
+                        if re.match(r"^\s*Bahnen\s+Länge\s+Breite", line)]
+                c.expect(len(head) == 1 and re.match(r"^-{50}$", lines[head[0] + 1].strip()),
+                         f"{name} Seite {number}: Spaltenkopf {head}")
+                part = re.search(TABLE_HEADING + r" \(ohne Nahtzugabe\)(, Teil (\d+) von (\d+))?",
+                                 text)
+                counted = (str(number - overview), str(table))
+                c.expect(part and (table == 1) == (part.group(1) is None)
+                         and (table == 1 or part.group(2, 3) == counted),
+                         f"{name} Seite {number}: Überschrift")
+                for line in lines:
+                    match = TABLE_ROW.match(line)
+                    if match:
+                        rows.append((match.group(1).strip(), int(match.group(2)),
+                                     int(match.group(3))))
+            # Crown ring and top edge, then the stations from the top down to the mouth.
+            length = data["gore_length_mm"]
+            c.expect(len(rows) == steps + 2, f"{name}: {len(rows)} Zeilen statt {steps + 2}")
+            c.expect(rows[0][0] == "Breite am Kronen Ring" and rows[1][0] == "Breite am TopRand"
+                     and rows[-1][0] == "Untere Bahnende",
+                     f"{name}: Zeilen {rows[:2]} … {rows[-1]}")
+            step = length / steps
+            bad = []
+            for i, (label, s, w) in enumerate(rows):
+                want_s = length if i < 2 else length - (i - 1) * step
+                want_w = 0.0 if i == 0 else 2 * math.pi * 1500 * math.sin(want_s / 1500) / 12
+                if abs(s - want_s) > 0.5 or abs(w - want_w) > 1.0:
+                    bad.append((label, s, w, round(want_s, 1), round(want_w, 1)))
+            c.expect(not bad, f"{name}: Zeilen weichen ab {bad[:4]}")
+            widest = max(w for _, _, w in rows)
+            c.expect(abs(widest - data["max_width_mm"]) <= 0.5,
+                     f"{name}: größte Breite {widest} mm, Kern {data['max_width_mm']} mm")
+            # The fabric line: length and greatest width in metres, with the user's separator.
+            text = " ".join(texts[overview:overview + table])
+            area = re.search(r"(\d+)([.,])(\d{3}) m\s+X\s+(\d+)([.,])(\d{3}) m benötigt", text)
+            c.expect(area and area.group(2) == separator and area.group(5) == separator
+                     and int(area.group(1) + area.group(3)) == round(length)
+                     and int(area.group(4) + area.group(6)) == widest,
+                     f"{name}: Stofffläche {area.group(0) if area else None}")
+            margin = 45.0 if "--margin" in extra else 10.0
+            off = words_off_page(c.path(name), overview + 1, overview + table, margin)
+            c.expect(not off, f"{name}: über den Rand {off[:8]}")
+            print(f"{name}: {pages} Seiten, Tabelle auf Seite {overview + 1} bis "
+                  f"{overview + table}, {len(rows)} Zeilen, größte Breite {widest} mm, "
+                  f"{area.group(0) if area else '-'}")
+
+    # The design's own table stays in the gore window: no page, and no page more.
+    for options in ([], ["--sheet", "500x750"]):
+        c.run(options + ["-o", "entwurf.pdf"])
+        pages, _ = pdfinfo_pages(c.path("entwurf.pdf"))
+        texts = page_texts(c.path("entwurf.pdf"))[:pages]
+        kinds = page_kinds(texts)
+        overview, plan = kinds.count("overview"), kinds.count("plan")
+        c.expect("table" not in kinds, f"Entwurf {options}: Tabellenseite")
+        c.expect(pages == overview + plan + printed_tiles(texts[:overview]),
+                 f"Entwurf {options}: {pages} Seiten")
+        print(f"Entwurf {options}: {pages} Seiten, keine Tabelle")
+
+    # More than 1000 pages: the warning's count is the file's, table pages included.
+    done = c.run(["--shape", "sphere", "--sphere-radius", "6000", "--opening-radius", "0",
+                  "--gores", "8", "--steps", "999", "-o", "gross.pdf"])
+    pages, _ = pdfinfo_pages(c.path("gross.pdf"))
+    c.expect(f"sehr groß: {pages} Seiten" in done.stderr, f"{pages} Seiten: {done.stderr!r}")
+    print(f"große Kugel: {pages} Seiten, {done.stderr.strip()}")
+
+
 def densify(line, step=2.0):
     points = []
     for (x1, y1), (x2, y2) in zip(line, line[1:]):
@@ -1226,7 +1367,7 @@ CHECKS = {name: function for name, function in globals().items()
               "pdf_tiles", "pdf_dashes", "pdf_roll", "pdf_printer", "labels_comma",
               "labels_point", "bad_options", "bad_design", "keeps_old_file", "summary_json",
               "panels_svg", "design_file", "special_targets", "full_disk", "design_names",
-              "large_warning", "wide_margins", "plan_cli", "pdf_plan")}
+              "large_warning", "wide_margins", "plan_cli", "pdf_plan", "pdf_table")}
 
 
 def main():

@@ -708,10 +708,81 @@ class SchnittMusterTest : public QObject {
         const QString overview = gore_window::PdfPageLines(pdf, 1).join('\n');
         QVERIFY2(overview.contains("Form: Kugel") && !overview.contains("Winkel Alpha"),
                  qPrintable(overview));
+        // The table of widths on the page after the overview, counted in the summary's line.
+        const int pages = gore_window::PdfPageCount(pdf);
+        const QString second = gore_window::PdfPageLines(pdf, 2).join('\n');
+        QVERIFY2(second.contains("Tabelle der Breiten einer Bahn") &&
+                     second.contains(QString("Seite 2 von %1").arg(pages)) &&
+                     second.contains(
+                         QRegularExpression(" 785 mm\\s*$", QRegularExpression::MultilineOption)),
+                 qPrintable(second));
+        const QString count = QString("1:1-Druck: %1 Seiten A4").arg(pages);
+        QVERIFY2(
+            control<QLabel>("LBL_Zusammenfassung")->text().split('\n').contains(count),
+            qPrintable(count + " fehlt in:\n" + control<QLabel>("LBL_Zusammenfassung")->text()));
+        // The print's page range counts them as well: page 2 alone is the table.
+        const QString printed = dir.filePath("druck.pdf");
+        ModalDriver driver("PrintDialog", [&](QWidget* w) {
+            QPrinter* printer = static_cast<QPrintDialog*>(w)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(printed);
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(2, 2);
+            static_cast<QPrintDialog*>(w)->done(QDialog::Accepted);
+        });
+        control<QPushButton>("CMD_Drucken")->click();
+        QCOMPARE(driver.seen(), 1);
+        QTRY_COMPARE(gore_window::PdfPageCount(printed), 1);
+        QCOMPARE(gore_window::PdfPageLines(printed, 1), gore_window::PdfPageLines(pdf, 2));
 
         shape->setCurrentIndex(shape->findData(static_cast<int>(core::pattern::ShapeKind::Design)));
         QVERIFY(!tabs->isTabEnabled(tabs->indexOf(table)));
         QCOMPARE(table->count(), 0);
+    }
+
+    // A box that does not apply to the shape keeps its background and shows its text in a
+    // grey that is still readable on it; enabled, it looks as before.
+    void disabledBoxIsReadable() {
+        open();
+        auto* size = control<QComboBox>("CBO_Groesse");
+        QVERIFY(!size->isEnabled());  // the design has no size to choose
+        const QPalette palette = size->palette();
+        const auto luminance = [](QColor c) {
+            auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const QColor text = palette.color(QPalette::Disabled, QPalette::ButtonText);
+        const QColor back = palette.color(QPalette::Disabled, QPalette::Button);
+        const double a = luminance(text);
+        const double b = luminance(back);
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(contrast >= 3.5, qPrintable(QString("Kontrast %1:1").arg(contrast)));
+        QCOMPARE(back, palette.color(QPalette::Active, QPalette::Button));
+        QVERIFY(text != palette.color(QPalette::Active, QPalette::ButtonText));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            QCOMPARE(palette.color(group, QPalette::ButtonText), QColor(Qt::black));
+            QCOMPARE(palette.color(group, QPalette::Button), QColor(0x8080FF));
+        }
+        // The box as drawn: its text in that grey, nothing lighter standing in for it.
+        const QImage drawn = size->grab().toImage();
+        bool found = false;
+        for (int y = 0; y < drawn.height() && !found; ++y) {
+            for (int x = 0; x < drawn.width() && !found; ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                found = std::abs(pixel.red() - text.red()) <= 8 &&
+                        std::abs(pixel.green() - text.green()) <= 8 &&
+                        std::abs(pixel.blue() - text.blue()) <= 8;
+            }
+        }
+        QVERIFY2(found, "der Text der gesperrten Box steht nicht im Grau");
+
+        auto* shape = control<QComboBox>("CBO_Form");
+        shape->setCurrentIndex(
+            shape->findData(static_cast<int>(core::pattern::ShapeKind::Natural)));
+        QVERIFY(size->isEnabled());
     }
 
     // The summary counts the pages of the 1:1 print on the window's paper; an export on that

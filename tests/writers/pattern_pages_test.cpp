@@ -12,6 +12,8 @@
 #include "core/envelope.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
+#include "core/pattern/shapes.h"
+#include "texts/pattern_file_texts.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_file.h"
 #include "writers/pattern_page_painter.h"
@@ -303,6 +305,94 @@ TEST(PatternPages, NoMaterialNoPlanPages) {
     EXPECT_EQ(pages.planPageCount(), 0);
     EXPECT_EQ(pages.pageCount(),
               pages.overviewPageCount() + static_cast<int>(pages.tiles().printed.size()));
+}
+
+// A shape's table of widths stands on pages of its own right after the overview and moves
+// the plan and the tiles by their count; every row comes once, in order, under the columns'
+// heading on every page, and every line stays inside the margins on every paper.
+TEST(PatternPages, TablePagesFollowTheOverviewWithEveryRowInsideTheMargins) {
+    const core::Locale point = PointLocale();
+    const auto sphere = core::pattern::MakeSphere(1500.0, {0.0, 0.0, 12.0}, point);
+    ASSERT_TRUE(sphere.ok());
+    core::pattern::PatternSettings settings;
+    settings.material.kind = core::pattern::MaterialKind::Sheet;
+    auto built = core::pattern::BuildPatternForLayout(*sphere.value(), settings, point);
+    ASSERT_TRUE(built.ok());
+    const auto layout = core::pattern::LayOutPattern(built.value(), settings, point);
+    ASSERT_TRUE(layout.ok());
+    const auto plan = PlanOf(built.value(), layout.value(), settings.material);
+    const PaperCase papers[] = {{"A4", PaperKind::A4, 0},
+                                {"Letter", PaperKind::Letter, 0},
+                                {"Rolle 210", PaperKind::Roll, 210}};
+    for (const double steps : {20.0, 999.0}) {
+        const WidthTable table = WidthTableOf(*sphere.value(), steps);
+        ASSERT_EQ(table.head.size(), 2);
+        // The crown ring, the top edge and the stations, then the table's eight closing lines.
+        ASSERT_EQ(table.rows.size(), static_cast<qsizetype>(steps) + 2 + 8);
+        for (const PaperCase& p : papers) {
+            for (const double margin : {10.0, 45.0}) {
+                SCOPED_TRACE(QStringLiteral("%1 Schritte, %2, Rand %3")
+                                 .arg(steps)
+                                 .arg(p.name)
+                                 .arg(margin)
+                                 .toStdString());
+                core::pattern::PaperSettings paper;
+                paper.kind = p.kind;
+                paper.rollWidth = p.rollWidth > 0 ? p.rollWidth : paper.rollWidth;
+                paper.margin = margin;
+                ASSERT_FALSE(CheckPaper(paper));
+                const PatternPagePainter with(LayOutForPrint(built.value()), {}, paper, plan,
+                                              table);
+                const PatternPagePainter without(LayOutForPrint(built.value()), {}, paper, plan);
+                EXPECT_EQ(without.tablePageCount(), 0);
+                ASSERT_GE(with.tablePageCount(), steps > 100 ? 2 : 1);
+                EXPECT_EQ(with.overviewPageCount(), without.overviewPageCount());
+                EXPECT_EQ(with.planPageCount(), without.planPageCount());
+                EXPECT_EQ(with.pageCount(), without.pageCount() + with.tablePageCount());
+                EXPECT_EQ(with.tilePage(0), with.overviewPageCount() + with.tablePageCount() +
+                                                with.planPageCount() + 1);
+
+                const QSizeF size = with.overviewLayout().pageSize().size(QPageSize::Millimeter);
+                EXPECT_GE(with.tableTextSize(), 2.5);
+                for (const QStringList* lines : {&table.head, &table.rows}) {
+                    for (const QString& line : *lines) {
+                        EXPECT_LE(PatternPagePainter::TableLineWidth(line, with.tableTextSize()),
+                                  size.width() - 2.0 * margin)
+                            << line.toStdString();
+                    }
+                }
+                const int parts = with.tablePageCount();
+                int next = 0;
+                for (int part = 1; part <= parts; ++part) {
+                    const auto& page = with.tablePages()[static_cast<std::size_t>(part - 1)];
+                    const int number = with.overviewPageCount() + part;
+                    EXPECT_TRUE(with.layoutOfPage(number).isEquivalentTo(with.overviewLayout()));
+                    EXPECT_EQ(page.heading, texts::WidthTableHeading(part, parts));
+                    EXPECT_EQ(page.first, next);
+                    EXPECT_GT(page.end, page.first);
+                    next = page.end;
+                    // The heading's line above the table, the last line's descent above the
+                    // bottom margin.
+                    EXPECT_GE(with.tableTop(), margin + 4.0);
+                    const int lines = 2 + page.end - page.first;
+                    EXPECT_LE(with.tableTop() + lines * with.tableLinePitch(),
+                              size.height() - margin + 1e-9);
+                }
+                EXPECT_EQ(next, table.rows.size());
+            }
+        }
+    }
+
+    // The 999 steps as a PDF: as many pages as counted.
+    const PatternPagePainter pages(LayOutForPrint(built.value()), {}, {}, plan,
+                                   WidthTableOf(*sphere.value(), 999));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        ASSERT_TRUE(pages.paint(pdf));
+    }
+    EXPECT_EQ(PageObjects(buffer.data()), pages.pageCount());
 }
 
 }  // namespace

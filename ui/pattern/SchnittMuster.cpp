@@ -829,8 +829,14 @@ void SchnittMuster::cancelLayout() {
 }
 
 ui::PatternOutput SchnittMuster::outputOf(const core::pattern::Pattern& pattern) const {
-    return {pattern, good_.pattern, design_,
-            locale_, &good_.shape,  layoutCurrent_ ? &PIC_Zuschnitt->layout() : nullptr};
+    const bool design = good_.shape.kind == core::pattern::ShapeKind::Design;
+    return {pattern,
+            good_.pattern,
+            design_,
+            locale_,
+            &good_.shape,
+            layoutCurrent_ ? &PIC_Zuschnitt->layout() : nullptr,
+            design ? nullptr : shape_.get()};
 }
 
 // While a field is red the summary and the preview show the last good settings: the summary

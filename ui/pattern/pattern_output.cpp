@@ -56,6 +56,12 @@ PlanOutcome PlanFor(const PatternOutput& o) {
     return {writers::PlanOf(copy, layout.value(), material), {}};
 }
 
+// The table of widths for another shape than the design; nothing for the design.
+writers::WidthTable TableFor(const PatternOutput& o) {
+    if (!o.tableShape) return {};
+    return writers::WidthTableOf(*o.tableShape, o.settings.steps);
+}
+
 }  // namespace
 
 QString WritePatternFile(const QString& path, const PatternOutput& output,
@@ -67,15 +73,17 @@ QString WritePatternFile(const QString& path, const PatternOutput& output,
             .arg(QFileInfo(path).fileName());
     }
     PlanOutcome plan;
+    writers::WidthTable table;
     if (*format == writers::PatternFormat::Pdf) {
         if (const auto problem = writers::CheckPaper(paper)) {
             return texts::SettingMessage(*problem, output.designLocale);
         }
         plan = PlanFor(output);
         if (!plan.problem.isEmpty()) return plan.problem;
+        table = TableFor(output);
     }
     return texts::SaveMessage(writers::WritePatternFile(
-        path, *format, output.pattern, TitleLines(output), paper, progress, plan.plan));
+        path, *format, output.pattern, TitleLines(output), paper, progress, plan.plan, table));
 }
 
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,
@@ -110,7 +118,8 @@ int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSett
     if (writers::CheckPaper(paper)) return 0;
     const PlanOutcome plan = PlanFor(output);
     if (!plan.problem.isEmpty()) return 0;
-    return writers::PdfPageCount(output.pattern, TitleLines(output), paper, plan.plan);
+    return writers::PdfPageCount(output.pattern, TitleLines(output), paper, plan.plan,
+                                 TableFor(output));
 }
 
 QString PrintPattern(QPrinter& printer, const PatternOutput& output,
@@ -124,7 +133,7 @@ QString PrintPattern(QPrinter& printer, const PatternOutput& output,
     const PlanOutcome plan = PlanFor(output);
     if (!plan.problem.isEmpty()) return plan.problem;
     const writers::PatternPagePainter pages(writers::LayOutForPrint(output.pattern),
-                                            TitleLines(output), paper, plan.plan);
+                                            TitleLines(output), paper, plan.plan, TableFor(output));
     int first = 1;
     int last = pages.pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {

@@ -12,6 +12,7 @@
 #include "core/pattern/layout.h"
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
+#include "core/pattern/shape.h"
 #include "core/pattern/shape_settings.h"
 #include "writers/pattern_page_painter.h"
 
@@ -29,6 +30,9 @@ struct PatternOutput {
     // The layout of `pattern` on the settings' material where the window has it; without it
     // the PDF and the print lay the pieces out themselves.
     const core::pattern::Layout* layout = nullptr;
+    // Another shape than the design, built: its table of widths goes into the PDF and the print
+    // on pages of its own. Nothing for the design.
+    const core::pattern::Shape* tableShape = nullptr;
 };
 
 // By the path's extension: .pdf tiled on `paper`, .svg, .dxf. Empty on success, the German
@@ -43,13 +47,14 @@ QString WritePatternFile(const QString& path, const PatternOutput& output,
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,
                     core::pattern::PaperSettings& paper);
 
-// Pages of the tiled print on `paper`, the overview and the plan included; 0 where the paper
-// is unusable or the pieces cannot be laid out.
+// Pages of the tiled print on `paper`, the overview, the table of widths and the plan
+// included; 0 where the paper is unusable or the pieces cannot be laid out.
 int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper);
 
 // The tiled pages on the printer's paper, only those of the printer's page range where one
-// was chosen (the overview comes first, then the plan, then the tiles). Empty on success, the
-// German message otherwise; where `progress` cancels, the job is aborted.
+// was chosen (the overview comes first, then the table of widths, the plan and the tiles).
+// Empty on success, the German message otherwise; where `progress` cancels, the job is
+// aborted.
 QString PrintPattern(QPrinter& printer, const PatternOutput& output,
                      const core::pattern::PaperSettings& paper,
                      const writers::PageProgress& progress = {});

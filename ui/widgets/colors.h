@@ -13,7 +13,19 @@ inline constexpr QRgb kCaptionLabelColor = 0xFF80FF;  // the labels beside boxes
 inline constexpr QRgb kWhite = 0xFFFFFF;
 inline constexpr QRgb kBlack = 0x000000;
 
-// Background and text colour of a control; the background is filled.
+// The least contrast of a disabled control's text with its background (WCAG 2's ratio): the
+// text stays readable, and grey enough beside the enabled controls' text to tell them apart.
+inline constexpr double kDisabledContrast = 3.5;
+
+// WCAG 2's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(QRgb a, QRgb b);
+
+// A disabled control's text on `background`: the grey furthest from `text` towards the
+// background that keeps kDisabledContrast; black or white where no grey does.
+QRgb DisabledTextOn(QRgb background, QRgb text);
+
+// Background and text colour of a control; the background is filled. Disabled, the control
+// keeps its background and shows its text in DisabledTextOn's grey.
 void SetColors(QWidget* widget, QRgb background, QRgb text = kBlack);
 
 }  // namespace ui
