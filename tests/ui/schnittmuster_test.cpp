@@ -45,6 +45,7 @@
 #include "ui/pattern/plan_preview.h"
 #include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/gore_picture.h"
 
 using gore_window::DesignInputs;
@@ -778,6 +779,11 @@ class SchnittMusterTest : public QObject {
             }
         }
         QVERIFY2(found, "der Text der gesperrten Box steht nicht im Grau");
+        // The designed windows' controls keep the style's disabled look.
+        QPushButton designed;
+        ui::SetColors(&designed, ui::kButtonColor);
+        QCOMPARE(designed.palette().color(QPalette::Disabled, QPalette::ButtonText),
+                 QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
 
         auto* shape = control<QComboBox>("CBO_Form");
         shape->setCurrentIndex(

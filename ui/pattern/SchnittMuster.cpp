@@ -199,7 +199,7 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     setWindowTitle(QStringLiteral("Schnittmuster"));
     setModal(true);
     setSizeGripEnabled(true);
-    ui::SetColors(this, ui::kWindowColor, ui::kWhite);
+    ui::SetColors(this, ui::kWindowColor, ui::kWhite, ui::DisabledText::Readable);
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(buildForm());
@@ -268,7 +268,7 @@ QWidget* SchnittMuster::buildForm() {
         CBO_Papier->addItem(texts::ChoiceCaption(InputField::PaperKind, choice.value));
     }
     for (QComboBox* box : {CBO_Material, CBO_Papier})
-        ui::SetColors(box, ui::kButtonColor, ui::kBlack);
+        ui::SetColors(box, ui::kButtonColor, ui::kBlack, ui::DisabledText::Readable);
     material->addRow(CBO_Material);
     paper->addRow(CBO_Papier);
 
@@ -292,7 +292,7 @@ QWidget* SchnittMuster::buildForm() {
         for (const auto& choice : row.choices) {
             box->addItem(texts::ChoiceCaption(row.id, choice.value), choice.value);
         }
-        ui::SetColors(box, ui::kButtonColor, ui::kBlack);
+        ui::SetColors(box, ui::kButtonColor, ui::kBlack, ui::DisabledText::Readable);
         caption->setBuddy(box);
         choices_[row.id] = box;
         // Under its caption, as material and paper: the field column stays a field's width.

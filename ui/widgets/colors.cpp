@@ -38,16 +38,16 @@ QRgb DisabledTextOn(QRgb background, QRgb text) {
     return chosen;
 }
 
-void SetColors(QWidget* widget, QRgb background, QRgb text) {
+void SetColors(QWidget* widget, QRgb background, QRgb text, DisabledText disabled) {
     QPalette palette = widget->palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
         palette.setColor(role, QColor(background));
     }
-    const QColor disabled(DisabledTextOn(background, text));
+    const QColor grey(DisabledTextOn(background, text));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
         palette.setColor(QPalette::Active, role, QColor(text));
         palette.setColor(QPalette::Inactive, role, QColor(text));
-        palette.setColor(QPalette::Disabled, role, disabled);
+        if (disabled == DisabledText::Readable) palette.setColor(QPalette::Disabled, role, grey);
     }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);

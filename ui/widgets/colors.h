@@ -24,8 +24,12 @@ double ContrastRatio(QRgb a, QRgb b);
 // background that keeps kDisabledContrast; black or white where no grey does.
 QRgb DisabledTextOn(QRgb background, QRgb text);
 
-// Background and text colour of a control; the background is filled. Disabled, the control
-// keeps its background and shows its text in DisabledTextOn's grey.
-void SetColors(QWidget* widget, QRgb background, QRgb text = kBlack);
+// How a disabled control shows its text: as the style draws it (the designed windows keep
+// their look), or in DisabledTextOn's grey on its own background.
+enum class DisabledText { Style, Readable };
+
+// Background and text colour of a control; the background is filled.
+void SetColors(QWidget* widget, QRgb background, QRgb text = kBlack,
+               DisabledText disabled = DisabledText::Style);
 
 }  // namespace ui
