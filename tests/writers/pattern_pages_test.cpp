@@ -50,6 +50,14 @@ struct PaperCase {
     double rollWidth;
 };
 
+core::pattern::PaperSettings PaperOf(const PaperCase& p, double margin) {
+    core::pattern::PaperSettings paper;
+    paper.kind = p.kind;
+    paper.rollWidth = p.rollWidth > 0 ? p.rollWidth : paper.rollWidth;
+    paper.margin = margin;
+    return paper;
+}
+
 TEST(PatternPages, EveryAllowedPaperMarginAndOverlapGivesAReadableOverview) {
     const PaperCase papers[] = {{"A4", PaperKind::A4, 0},
                                 {"A3", PaperKind::A3, 0},
@@ -71,10 +79,7 @@ TEST(PatternPages, EveryAllowedPaperMarginAndOverlapGivesAReadableOverview) {
                                  .arg(margin)
                                  .arg(overlap)
                                  .toStdString());
-                core::pattern::PaperSettings paper;
-                paper.kind = p.kind;
-                paper.rollWidth = p.rollWidth > 0 ? p.rollWidth : paper.rollWidth;
-                paper.margin = margin;
+                core::pattern::PaperSettings paper = PaperOf(p, margin);
                 paper.tileOverlap = overlap;
                 ASSERT_FALSE(CheckPaper(paper));
                 const PatternPagePainter pages(LayOutForPrint(DefaultGore()), title, paper);
@@ -336,10 +341,7 @@ TEST(PatternPages, TablePagesFollowTheOverviewWithEveryRowInsideTheMargins) {
                                  .arg(p.name)
                                  .arg(margin)
                                  .toStdString());
-                core::pattern::PaperSettings paper;
-                paper.kind = p.kind;
-                paper.rollWidth = p.rollWidth > 0 ? p.rollWidth : paper.rollWidth;
-                paper.margin = margin;
+                const core::pattern::PaperSettings paper = PaperOf(p, margin);
                 ASSERT_FALSE(CheckPaper(paper));
                 const PatternPagePainter with(LayOutForPrint(built.value()), {}, paper, plan,
                                               table);
