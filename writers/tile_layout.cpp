@@ -108,6 +108,26 @@ std::optional<core::CalcError> CheckPaper(const PaperSettings& paper) {
     return std::nullopt;
 }
 
+namespace {
+
+Rect BoundsOf(const std::vector<Point>& outline) {
+    if (outline.empty()) return {};
+    Rect r{outline.front().x, outline.front().y, outline.front().x, outline.front().y};
+    for (const Point& p : outline) {
+        r.left = std::min(r.left, p.x);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::min(r.bottom, p.y);
+        r.top = std::max(r.top, p.y);
+    }
+    return r;
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+}  // namespace
+
 Rect TileArea(const TileLayout& layout, int column, int row) {
     const double left = layout.grid.left + column * layout.stepX();
     const double top = layout.grid.top - row * layout.stepY();
@@ -138,11 +158,16 @@ TileLayout LayOutTiles(const Box& area, const std::vector<const std::vector<Poin
     const double top = roll ? area.maxY + kRollSlack : area.maxY + (gridH - area.height()) / 2.0;
     const double left = area.minX - (gridW - area.width()) / 2.0;
     layout.grid = {left, top - gridH, left + gridW, top};
+    // A tile beside an outline's bounds is settled without looking at its edges.
+    std::vector<Rect> bounds;
+    for (const auto* outline : outlines) bounds.push_back(BoundsOf(*outline));
     for (int row = 0; row < layout.rows; ++row) {
         for (int column = 0; column < layout.columns; ++column) {
             Tile tile{column, row, TileArea(layout, column, row)};
-            const bool used = std::any_of(outlines.begin(), outlines.end(),
-                                          [&](const auto* o) { return Overlaps(*o, tile.area); });
+            bool used = false;
+            for (std::size_t i = 0; i < outlines.size() && !used; ++i) {
+                used = Meet(bounds[i], tile.area) && Overlaps(*outlines[i], tile.area);
+            }
             if (!used) continue;
             if (roll) {
                 // The roll is cut below the lowest line this page holds.
@@ -234,11 +259,16 @@ std::vector<ClippedPart> ClipPolylineAlong(const std::vector<Point>& points, boo
 bool Overlaps(const std::vector<Point>& polygon, const Rect& rect) {
     if (polygon.size() < 3) return false;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        // Most edges lie wholly to one side of a tile; that is settled without clipping.
+        if ((a.x < rect.left && b.x < rect.left) || (a.x > rect.right && b.x > rect.right) ||
+            (a.y < rect.bottom && b.y < rect.bottom) || (a.y > rect.top && b.y > rect.top)) {
+            continue;
+        }
         double t0 = 0.0;
         double t1 = 0.0;
-        if (ClipSegment(polygon[i], polygon[(i + 1) % polygon.size()], rect, t0, t1)) {
-            return true;
-        }
+        if (ClipSegment(a, b, rect, t0, t1)) return true;
     }
     return Inside(polygon, {(rect.left + rect.right) / 2.0, (rect.bottom + rect.top) / 2.0});
 }
