@@ -16,11 +16,15 @@ using detail::Shown;
 
 }  // namespace
 
-QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc) {
+QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc,
+                         NoLayout noLayout) {
     using core::pattern::MaterialKind;
     const core::pattern::MaterialSummary& m = s.material;
     const QString gores =
         s.goreCount == 1 ? Tr("%1 Bahn").arg(s.goreCount) : Tr("%1 Bahnen").arg(s.goreCount);
+    const QString why = noLayout == NoLayout::Cancelled ? Tr("Zuschnitt abgebrochen")
+                        : noLayout == NoLayout::Failed  ? Tr("kein Zuschnitt möglich")
+                                                        : Tr("Zuschnitt wird gelegt …");
     QStringList lines;
     lines << Tr("Stücke: %1 je Bahn, %2 in allen %3")
                  .arg(m.piecesPerGore)
@@ -29,9 +33,9 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc)
     switch (s.chosen.kind) {
         case MaterialKind::Sheet:
             if (!m.laidOut) {
-                lines << Tr("Bögen %1 × %2 mm: Zuschnitt wird gelegt …")
-                             .arg(Shown(s.chosen.sheetWidth, loc),
-                                  Shown(s.chosen.sheetHeight, loc));
+                lines << Tr("Bögen %1 × %2 mm: %3")
+                             .arg(Shown(s.chosen.sheetWidth, loc), Shown(s.chosen.sheetHeight, loc),
+                                  why);
                 break;
             }
             lines << Tr("Bögen %1 × %2 mm: %3 je Bahn, %4 in allen")
@@ -41,8 +45,7 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc)
             break;
         case MaterialKind::Roll:
             if (!m.laidOut) {
-                lines << Tr("Rolle %1 mm breit: Zuschnitt wird gelegt …")
-                             .arg(Shown(s.chosen.rollWidth, loc));
+                lines << Tr("Rolle %1 mm breit: %2").arg(Shown(s.chosen.rollWidth, loc), why);
                 break;
             }
             lines << Tr("Rolle %1 mm breit: %2 m je Bahn, %3 m in allen")

@@ -12,9 +12,13 @@
 
 namespace texts {
 
+// Why a pattern on a material has no layout figures yet.
+enum class NoLayout { Running, Cancelled, Failed };
+
 // "Stücke: 11 je Bahn, 132 in allen 12 Bahnen", the material, its area, the envelope's mass
-// and the lift; numbers in `locale`.
-QStringList SummaryLines(const core::PatternSummary& summary, const core::Locale& locale);
+// and the lift; numbers in `locale`. Before the layout stands, the material's line says why.
+QStringList SummaryLines(const core::PatternSummary& summary, const core::Locale& locale,
+                         NoLayout noLayout = NoLayout::Running);
 
 // "Nutzlast: 14,163 kg".
 QString PayloadLine(const core::PatternSummary& summary, const core::Locale& locale);

@@ -451,6 +451,9 @@ class SchnittMusterTest : public QObject {
             "1:1-Druck auf A4: Zuschnitt abgebrochen, die Seiten werden beim "
             "Exportieren gezählt";
         QVERIFY2(summary().split('\n').contains(line), qPrintable(summary()));
+        QVERIFY2(summary().contains("Bögen 500 × 750 mm: Zuschnitt abgebrochen") &&
+                     !summary().contains("wird gelegt"),
+                 qPrintable(summary()));
         QTest::qWait(300);  // the cancelled run's thread ends and must not report
         QCOMPARE(finished.count(), 0);
         QVERIFY2(summary().split('\n').contains(line), qPrintable(summary()));

@@ -735,7 +735,10 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
     const auto summary =
         core::BuildPatternSummary(pattern, good_.pattern, shape_->Volume(), good_.lift);
     if (!summary.ok()) return;  // the same values passed in showState
-    QStringList lines = texts::SummaryLines(summary.value(), locale_);
+    const texts::NoLayout noLayout = layoutEnd_ == LayoutEnd::Cancelled ? texts::NoLayout::Cancelled
+                                     : layoutEnd_ == LayoutEnd::Failed  ? texts::NoLayout::Failed
+                                                                        : texts::NoLayout::Running;
+    QStringList lines = texts::SummaryLines(summary.value(), locale_, noLayout);
     // Counting the plan pages takes the layout, which may still be running on its thread.
     if (good_.pattern.material.kind != MaterialKind::None && !layoutCurrent_) {
         switch (layoutEnd_) {
