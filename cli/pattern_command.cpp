@@ -2,28 +2,19 @@
 #include "cli/pattern_command.h"
 
 #include <QCoreApplication>
-#include <optional>
 
 #include "cli/pattern_messages.h"
 #include "cli/pattern_options.h"
 #include "cli/summary_json.h"
-#include "core/air_lift.h"
-#include "core/envelope.h"
-#include "core/pattern/layout.h"
-#include "core/pattern/pattern.h"
 #include "core/pattern/setting_table.h"
-#include "core/pattern/shapes.h"
+#include "job/pattern_outputs.h"
 #include "texts/command_line_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/shape_texts.h"
-#include "texts/title_block_texts.h"
 #include "writers/label_locale.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
-#include "writers/plan_dxf.h"
-#include "writers/plan_svg.h"
 #include "writers/save_file.h"
-#include "writers/title_block.h"
 
 namespace cli {
 
@@ -62,88 +53,36 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
     const PatternRequest& request = parsed.request;
     const core::Locale point = writers::PointLocale();
 
-    // The design comes from the envelope calculation, every other shape from its settings.
-    const bool design = request.shape.kind == core::pattern::ShapeKind::Design;
-    core::pattern::ShapePtr shape;
-    std::optional<core::pattern::Pattern> built;
-    if (design) {
-        core::OrvoPara state;
-        const auto envelope = core::ComputeEnvelope(request.design, state, point);
-        if (!envelope) return Fail(err, CalcFailureMessage(envelope.error(), request.sources));
-        auto pattern = core::pattern::BuildPatternForLayout(state, request.settings, point);
-        if (!pattern) return Fail(err, CalcFailureMessage(pattern.error(), request.sources));
-        auto made = core::pattern::MakeDesignShape(state, point);
-        if (!made) return Fail(err, CalcFailureMessage(made.error(), request.sources));
-        built = std::move(pattern.value());
-        shape = made.value();
-    } else {
-        auto made = core::pattern::MakeChosenShape(request.shape, request.profile, point);
-        if (!made) {
-            const core::CalcError& error = made.error();
-            if (error.field == core::InputField::Profile) {
-                const auto source = request.sources.find(core::InputField::Profile);
-                const QString where =
-                    source != request.sources.end() ? source->second : QStringLiteral("--profile");
-                return Fail(err,
-                            where + QStringLiteral(": ") + texts::ProfileProblem(error, point));
-            }
-            return Fail(err, CalcFailureMessage(error, request.sources));
+    const auto built = job::BuildOutputs(request.job);
+    if (!built) {
+        const core::CalcError& error = built.error();
+        if (error.field == core::InputField::Profile) {
+            const auto source = request.sources.find(core::InputField::Profile);
+            const QString where =
+                source != request.sources.end() ? source->second : QStringLiteral("--profile");
+            return Fail(err, where + QStringLiteral(": ") + texts::ProfileProblem(error, point));
         }
-        shape = made.value();
-        auto pattern = core::pattern::BuildPatternForLayout(*shape, request.settings, point);
-        if (!pattern) return Fail(err, CalcFailureMessage(pattern.error(), request.sources));
-        built = std::move(pattern.value());
+        return Fail(err, CalcFailureMessage(error, request.sources));
     }
-    core::pattern::Pattern& pattern = *built;
-    // The material figures come from laying every piece of every gore out.
-    const auto layout = core::pattern::LayOutPattern(pattern, request.settings, point);
-    if (!layout) return Fail(err, CalcFailureMessage(layout.error(), request.sources));
-    const core::LiftConditions conditions{request.lift.outside, request.lift.inside,
-                                          request.site.altitude, request.site.humidity};
-    const auto lift =
-        core::ComputeAirLift(conditions, shape->Volume(), pattern.summary.massInAll, point);
-    if (request.summary && !lift) {
-        return Fail(err, CalcFailureMessage(lift.error(), request.sources));
+    const job::Outputs& outputs = built.value();
+    const core::pattern::PaperSettings& paper = request.job.settings.paper;
+    if (request.summary && !outputs.lift) {
+        return Fail(err, CalcFailureMessage(outputs.lift.error(), request.sources));
     }
 
     if (!request.plan.isEmpty()) {
-        if (layout.value().kind == core::pattern::MaterialKind::None) {
-            return Fail(err, texts::PlanWithoutMaterial());
-        }
+        if (!outputs.plan) return Fail(err, texts::PlanWithoutMaterial());
         const writers::SaveResult problem =
-            writers::FormatOfPath(request.plan) == writers::PatternFormat::Dxf
-                ? writers::SaveFile(
-                      request.plan,
-                      [&](QIODevice& device) {
-                          return writers::FillPlanDxf(
-                              device,
-                              writers::BuildPlanDrawing(pattern.pieces, layout.value(),
-                                                        request.settings.material,
-                                                        writers::SystemLabelLocale()),
-                              request.paper.dxfUnit);
-                      })
-                : writers::SaveBytes(request.plan,
-                                     writers::PlanSvgDocument(pattern.pieces, layout.value(),
-                                                              request.settings.material,
-                                                              writers::SystemLabelLocale()));
+            writers::WritePlanFile(request.plan, *outputs.plan, paper.dxfUnit);
         if (problem)
             return Fail(err, QStringLiteral("--plan: ") + texts::SaveErrorMessage(*problem));
     }
 
     if (!request.output.isEmpty()) {
-        const texts::TitleInputs inputs{request.design, point, request.settings};
-        QStringList title = texts::TitleBlockLines(inputs, pattern, writers::SystemLabelLocale(),
-                                                   writers::PatternDate());
-        // Another shape stands in the design's line.
-        if (!design) title[1] = texts::ShapeLine(request.shape, writers::SystemLabelLocale());
-        // The PDF's plan pages show the layout already made for the summary; another shape's
-        // table of widths has pages of its own.
-        const auto plan = writers::PlanOf(pattern, layout.value(), request.settings.material);
-        const writers::WidthTable table =
-            design ? writers::WidthTable{} : writers::WidthTableOf(*shape, request.settings.steps);
         // The paper settings were checked with the options.
         if (*request.format == writers::PatternFormat::Pdf && !request.quiet) {
-            const int pages = writers::PdfPageCount(pattern, title, request.paper, plan, table);
+            const int pages = writers::PdfPageCount(outputs.pattern, outputs.title, paper,
+                                                    outputs.plan, outputs.table);
             if (writers::IsLargeOutput(pages)) {
                 Print(err, (QStringLiteral("ballonschnitt-muster: ") +
                             texts::LargeOutputWarning(writers::OutputSizeText(pages, point)) +
@@ -154,19 +93,21 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
         const writers::SaveResult problem =
             request.output == QLatin1String("-")
                 ? writers::WritePatternToStream(out, texts::StandardOutputName(), *request.format,
-                                                pattern, title, request.paper, plan, table)
-                : writers::WritePatternFile(request.output, *request.format, pattern, title,
-                                            request.paper, {}, plan, table);
+                                                outputs.pattern, outputs.title, paper, outputs.plan,
+                                                outputs.table)
+                : writers::WritePatternFile(request.output, *request.format, outputs.pattern,
+                                            outputs.title, paper, {}, outputs.plan, outputs.table);
         if (problem) return Fail(err, QStringLiteral("-o: ") + texts::SaveErrorMessage(*problem));
     }
     if (request.summary) {
         const std::string_view kind =
             core::pattern::ChoiceName(core::pattern::RowOf(core::InputField::ShapeKind),
-                                      static_cast<int>(request.shape.kind));
+                                      static_cast<int>(request.job.settings.shape.kind));
         const SummaryShape facts{
-            QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())), shape.get(),
-            lift.value()};
-        Print(out, SummaryJson(pattern, request.settings, layout.value(), facts));
+            QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())),
+            outputs.shape.get(), outputs.lift.value()};
+        Print(out,
+              SummaryJson(outputs.pattern, request.job.settings.pattern, outputs.layout, facts));
     }
     return 0;
 }

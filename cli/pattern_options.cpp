@@ -101,7 +101,7 @@ bool ReadDesign(const QCommandLineParser& parser, PatternRequest& request, Optio
             error = NotANumber(OptionName(entry.name), text);
             return false;
         }
-        request.design.*entry.field = text.toStdString();
+        request.job.design.*entry.field = text.toStdString();
         request.sources[entry.input] = OptionName(entry.name);
     }
     return true;
@@ -123,11 +123,11 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
         const auto text = core::PlainNumberText(value, writers::PointLocale());
         return text ? text.value() : core::NumberText(value);
     };
-    request.design = core::EnvelopeInputs{plain(design.alpha), plain(design.openingRadius),
-                                          plain(design.sphereRadius), plain(design.topRadius),
-                                          plain(design.gores)};
+    request.job.design = core::EnvelopeInputs{plain(design.alpha), plain(design.openingRadius),
+                                              plain(design.sphereRadius), plain(design.topRadius),
+                                              plain(design.gores)};
     values = files::SettingsOf(design);
-    request.profile = design.profile;
+    request.job.profile = design.profile;
     const QString file = QFileInfo(path).fileName();
     request.sources[InputField::None] = texts::DesignName(file);
     for (const InputField input :
@@ -161,7 +161,7 @@ bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& 
         error.calc = points.error();
         return false;
     }
-    request.profile = points.value();
+    request.job.profile = points.value();
     request.sources[InputField::Profile] = texts::ProfileSource(name);
     return true;
 }
@@ -321,7 +321,7 @@ bool ReadShapeOptions(const Reader& r, core::pattern::SettingValues& values,
     }
     if (values.shape.kind != ShapeKind::Profile) return true;
     if (!r.set("profile")) {
-        if (!request.profile.empty()) return true;  // from the design file
+        if (!request.job.profile.empty()) return true;  // from the design file
         error = Problem(OptionProblem::ProfileNeeded);
         return false;
     }
@@ -460,8 +460,7 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     PatternRequest& request = outcome.request;
     Reader r(parser);
     OptionError error;
-    core::pattern::SettingValues values{request.settings, request.paper, request.lift,
-                                        request.shape, request.site};
+    core::pattern::SettingValues values = request.job.settings;
     if (r.set("design") && !ReadDesignFile(r.value("design"), request, values, error)) {
         return fail(error);
     }
@@ -470,11 +469,8 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
         !ReadShapeOptions(r, values, request, error) || !CheckValues(values, request, error)) {
         return fail(error);
     }
-    request.settings = values.pattern;
-    request.paper = values.paper;
-    request.lift = values.lift;
-    request.shape = values.shape;
-    request.site = values.site;
+    request.job.settings = values;
+    request.job.designLocale = writers::PointLocale();
     if (!ReadOutput(r, request, error)) return fail(error);
     return outcome;
 }

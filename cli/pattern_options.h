@@ -11,11 +11,7 @@
 #include <vector>
 
 #include "cli/option_error.h"
-#include "core/envelope.h"
-#include "core/lift.h"
-#include "core/pattern/paper_settings.h"
-#include "core/pattern/pattern_settings.h"
-#include "core/pattern/shape_settings.h"
+#include "job/pattern_job.h"
 #include "writers/pattern_file.h"
 
 namespace cli {
@@ -23,15 +19,9 @@ namespace cli {
 using FileFormat = writers::PatternFormat;
 
 struct PatternRequest {
-    // The design; the gore window's defaults until options (or, later, a design file) say
-    // otherwise. Texts as given, read with the decimal point.
-    core::EnvelopeInputs design{"44", "623", "2300", "378", "12"};
-    core::pattern::PatternSettings settings;
-    core::pattern::PaperSettings paper;
-    core::LiftTemperatures lift;
-    core::pattern::ShapeSettings shape;  // the design unless --shape (or the file) says other
-    core::pattern::LiftSite site;
-    std::vector<core::pattern::MeridianPoint> profile;  // from --profile or the design file
+    // What the pattern is made from: the gore window's defaults until options (or a design
+    // file) say otherwise; the design's texts as given, read with the decimal point.
+    job::PatternJob job;
     // Where each input that is not its default came from, as messages name it: "--seam",
     // "Entwurf „a.ballon“, „steps“"; under InputField::None the design file itself.
     std::map<core::InputField, QString> sources;

@@ -14,6 +14,7 @@ enum class ErrorKind {
     Overflow,        // a value outside the 16-bit range (or beyond any finite value)
     DivisionByZero,  // a divisor of exactly 0
     OutOfRange,      // an input whose value no envelope can have; `limit` holds the bound
+    Cancelled,       // a long computation (the material layout) was told to stop
 };
 
 // Which bound an OutOfRange input broke.

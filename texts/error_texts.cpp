@@ -150,6 +150,8 @@ QString Cause(const core::CalcError& error) {
             return Tr("Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
         case core::ErrorKind::OutOfRange:
             return OutOfRangeCause(error);
+        case core::ErrorKind::Cancelled:
+            return Tr("Der Zuschnitt wurde abgebrochen.");
     }
     return {};
 }
@@ -274,6 +276,7 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
                       "einen anderen Wert wählen.")
                 .arg(source, shownText);
         case core::ErrorKind::OutOfRange:
+        case core::ErrorKind::Cancelled:
             break;
     }
     if (error.field == core::InputField::SheetWidth ||

@@ -178,6 +178,9 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     connect(TXT_N, &ui::ClickLineEdit::clicked, this, &SCHNITT::TXT_N_click);
     for (ui::ClickLineEdit* box : boxes) {
         connect(box, &QLineEdit::textChanged, this, &SCHNITT::BoxEdited);
+        // Typing leaves the calculated design behind as a click into the box does: nothing
+        // may lead on from a design that differs from the one the boxes hold.
+        connect(box, &QLineEdit::textEdited, this, &SCHNITT::DisableFollowOnButtons);
     }
     BuildMenus();
     connect(this, &SCHNITT::patternWindowRequested, this, &SCHNITT::ShowPatternWindow);

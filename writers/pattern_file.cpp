@@ -9,6 +9,8 @@
 #include "writers/label_locale.h"
 #include "writers/pattern_page_painter.h"
 #include "writers/pdf_writer.h"
+#include "writers/plan_dxf.h"
+#include "writers/plan_svg.h"
 #include "writers/save_file.h"
 #include "writers/svg_writer.h"
 
@@ -31,6 +33,18 @@ std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
                                   const core::pattern::Material& material) {
     if (layout.kind == core::pattern::MaterialKind::None) return std::nullopt;
     return CuttingPlan{pattern.pieces, layout, material, SystemLabelLocale()};
+}
+
+SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan,
+                         core::pattern::DxfUnit unit) {
+    if (FormatOfPath(path) == PatternFormat::Dxf) {
+        return SaveFile(path, [&](QIODevice& device) {
+            return FillPlanDxf(
+                device, BuildPlanDrawing(plan.pieces, plan.layout, plan.material, plan.labels),
+                unit);
+        });
+    }
+    return SaveBytes(path, PlanSvgDocument(plan.pieces, plan.layout, plan.material, plan.labels));
 }
 
 WidthTable WidthTableOf(const core::pattern::Shape& shape, double steps) {

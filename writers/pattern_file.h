@@ -48,6 +48,9 @@ SaveResult WritePatternFile(const QString& path, PatternFormat format,
                             const std::optional<CuttingPlan>& plan = std::nullopt,
                             const WidthTable& table = {});
 
+// The cutting plan alone at 1:1: DXF (in `unit`) where the path ends in .dxf, SVG otherwise.
+SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan, core::pattern::DxfUnit unit);
+
 // Pages of the PDF with `title` on `paper`, the overview, the table and the plan included; 0
 // where the paper fails CheckPaper.
 int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,

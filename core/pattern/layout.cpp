@@ -142,7 +142,8 @@ struct Block {
 // Nests the pieces of `gores` gores, the largest kinds first, in runs of at most `run`
 // pieces, each run after the one before.
 Block NestBlock(const std::vector<detail::Kind>& kinds, const std::vector<std::size_t>& order,
-                const detail::Bins& bins, ClipperLib::cInt gap, int gores, std::size_t run) {
+                const detail::Bins& bins, ClipperLib::cInt gap, int gores, std::size_t run,
+                const std::stop_token& stop) {
     std::vector<Placed> items;
     for (const std::size_t k : order) {
         for (int gore = 1; gore <= gores; ++gore) items.push_back({k, gore, {}});
@@ -153,6 +154,8 @@ Block NestBlock(const std::vector<detail::Kind>& kinds, const std::vector<std::s
         const ClipperLib::cInt shift = start == 0 ? 0 : block.length + gap;
         ClipperLib::cInt farthest = 0;
         for (std::size_t i = start; i < std::min(items.size(), start + run); ++i) {
+            // A piece takes well under a frame, so a stop is seen at once.
+            if (stop.stop_requested()) Fail(ErrorKind::Cancelled, {}, InputField::None);
             Placed placed = items[i];
             placed.spot = nester.Place(placed.piece);
             farthest = std::max(
@@ -171,7 +174,7 @@ Block NestBlock(const std::vector<detail::Kind>& kinds, const std::vector<std::s
 }
 
 Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& material,
-               const LayoutSettings& settings, const Locale& locale) {
+               const LayoutSettings& settings, const Locale& locale, const std::stop_token& stop) {
     CheckLength(settings.gap, locale);
     if (material.kind == MaterialKind::Roll) CheckLength(settings.selvedge, locale);
     if (goreCount < 1) {
@@ -230,9 +233,9 @@ Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& 
         std::min<std::size_t>(static_cast<std::size_t>(goreCount),
                               std::max<std::size_t>(1, kMostNested / pieces.size())));
     const std::size_t run = pieces.size() > kMostNested ? kShortRun : kMostNested;
-    const Block whole = NestBlock(kinds, order, bins, gap, perBlock, run);
+    const Block whole = NestBlock(kinds, order, bins, gap, perBlock, run, stop);
     const int rest = goreCount % perBlock;
-    const Block last = rest > 0 ? NestBlock(kinds, order, bins, gap, rest, run) : Block{};
+    const Block last = rest > 0 ? NestBlock(kinds, order, bins, gap, rest, run, stop) : Block{};
     ClipperLib::cInt offset = 0, farthest = 0;
     int sheetOffset = 0;
     for (int first = 0; first < goreCount; first += perBlock) {
@@ -313,8 +316,8 @@ Result<Pattern> BuildPatternForLayout(const Shape& shape, const PatternSettings&
 }
 
 Result<Layout> LayOut(const std::vector<Piece>& pieces, int goreCount, const Material& material,
-                      const LayoutSettings& settings, const Locale& locale) {
-    return Capture([&] { return Compute(pieces, goreCount, material, settings, locale); });
+                      const LayoutSettings& settings, const Locale& locale, std::stop_token stop) {
+    return Capture([&] { return Compute(pieces, goreCount, material, settings, locale, stop); });
 }
 
 bool MayTurnByQuarter(MaterialKind kind, TurnMode mode) {
@@ -328,9 +331,9 @@ Material MaterialForPieces(const Material& material, const LayoutSettings& setti
 }
 
 Result<Layout> LayOutPattern(Pattern& pattern, const PatternSettings& settings,
-                             const Locale& locale) {
-    auto layout =
-        LayOut(pattern.pieces, pattern.goreCount, settings.material, settings.layout, locale);
+                             const Locale& locale, std::stop_token stop) {
+    auto layout = LayOut(pattern.pieces, pattern.goreCount, settings.material, settings.layout,
+                         locale, std::move(stop));
     if (!layout.ok()) return layout;
     const Layout& l = layout.value();
     MaterialSummary& s = pattern.summary;

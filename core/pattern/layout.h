@@ -13,6 +13,7 @@
 // the turn is counted from that.
 
 #include <cstddef>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,11 @@ struct Layout {
 // to lay out and the layout is empty. A gap or selvedge below 0 or not finite is an error;
 // a piece that fits in no allowed turn is the material-too-small error of BuildPattern
 // (OutOfRange naming the roll width or the sheet's smaller side).
+// `stop` is asked before every piece is placed; once it is requested, the result is the
+// Cancelled error.
 Result<Layout> LayOut(const std::vector<Piece>& pieces, int goreCount, const Material& material,
-                      const LayoutSettings& settings, const Locale& locale);
+                      const LayoutSettings& settings, const Locale& locale,
+                      std::stop_token stop = {});
 
 // The material the pattern's pieces must be cut for so that they fit the layout: on a roll
 // the width between the two selvedges.
@@ -70,9 +74,9 @@ Result<Pattern> BuildPatternForLayout(const Shape& shape, const PatternSettings&
 // material, and puts the layout's sheets or roll length into the pattern's summary: the
 // totals, and per gore the totals ÷ N with one decimal. Pieces that fit the material in no
 // allowed turn are the material-too-small error; where the roll would be wide enough
-// without its selvedges, the error names the selvedge.
+// without its selvedges, the error names the selvedge. A stop leaves the summary as it was.
 Result<Layout> LayOutPattern(Pattern& pattern, const PatternSettings& settings,
-                             const Locale& locale);
+                             const Locale& locale, std::stop_token stop = {});
 
 // The piece's cutting line as it lies on the material under `placement`.
 Polygon PlacedOutline(const Piece& piece, const Placement& placement, MaterialKind kind);

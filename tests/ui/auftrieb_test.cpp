@@ -184,13 +184,17 @@ class AuftriebTest : public QObject {
         open(76.2);
         MessageCatcher messages;
         control<QLineEdit>("TEMPIN")->setText("x");
+        // A message would be shown and caught inside the key's handler, before keyClick
+        // returns; no wait can make it come later.
         for (const char* name : {"TEMPAU", "TEMPIN", "LST_auftrieb"}) {
             QTest::keyClick(control<QWidget>(name), Qt::Key(key));
         }
-        QTest::qWait(50);
         QVERIFY(window_->isVisible());
         QVERIFY(messages.texts().isEmpty());
         QCOMPARE(list(), kDefaultList);
+        // The catcher does see the message the button gives for the same box.
+        QTest::mouseClick(control<QPushButton>("CMD_RECHNEN"), Qt::LeftButton);
+        QCOMPARE(messages.texts().size(), 1);
     }
 
     void zurueckCloses() {

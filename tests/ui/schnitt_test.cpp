@@ -142,7 +142,10 @@ class SchnittTest : public QObject {
         QVERIFY(!followOnEnabled());
     }
 
-    void tabAndTypingKeepButtons() {
+    // Tab alone leaves the calculated design in place; typing into a box leaves it behind
+    // exactly as a click does, so that nothing (the pattern menu entry included) leads on
+    // from a design the boxes no longer hold.
+    void tabKeepsButtonsAndTypingDisablesThem() {
         open(',');
         calculate();
         // From "&Berechnen" on: the two follow-on buttons, "&Zurück", then round to the boxes.
@@ -155,10 +158,16 @@ class SchnittTest : public QObject {
                                        "TXT_KR", "TXT_GR", "TXT_E", "TXT_N", "CMD_berchnen"}));
         pressTab(4);
         QCOMPARE(QApplication::focusWidget(), control<QWidget>("TXT_Alpha"));
-        QTest::keyClicks(QApplication::focusWidget(), "5");
         QVERIFY(followOnEnabled());
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        QVERIFY(!followOnEnabled());
+        QVERIFY(!FindControl<QAction>(window_.get(), "ACT_Schnittmuster")->isEnabled());
         QCOMPARE(control<QLineEdit>("TXT_Alpha")->text(), QString("5"));  // Tab selects all
         QCOMPARE(state_.Volume, 76.2);
+        control<QLineEdit>("TXT_Alpha")->setText("44");
+        calculate();
+        QVERIFY(followOnEnabled());
+        QVERIFY(FindControl<QAction>(window_.get(), "ACT_Schnittmuster")->isEnabled());
     }
 
     void disabledButtonsAreSkippedByTab() {

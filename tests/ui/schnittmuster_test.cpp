@@ -34,6 +34,9 @@
 
 #include "core/pattern/layout.h"
 #include "core/pattern/shape_settings.h"
+#include "files/design.h"
+#include "files/design_file.h"
+#include "job/pattern_outputs.h"
 #include "tests/core/test_locales.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
@@ -67,6 +70,43 @@ double AreaInAll(const QString& summary, char separator) {
         return QString(inAll).replace(separator, '.').toDouble();
     }
     return -1;
+}
+
+// The job behind the slow layout builders met: 30 steps, a 300 mm roll at 60 g/m² and
+// allowances of 200 mm beside and below, about 1200 pieces a gore.
+const DesignInputs kNarrowRollDesign = {"42", "575", "2013", "460", "12"};
+core::PatternFormValues NarrowRoll(core::PatternFormValues values) {
+    values.pattern.steps = 30;
+    values.pattern.material.kind = core::pattern::MaterialKind::Roll;
+    values.pattern.material.rollWidth = 300;
+    values.pattern.material.massPerSquareMetre = 60;
+    values.pattern.allowances.left = 200;
+    values.pattern.allowances.right = 200;
+    values.pattern.allowances.bottom = 200;
+    return values;
+}
+
+// Threads of this process, as the kernel counts them.
+int ThreadCount() {
+    return static_cast<int>(
+        QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A DXF's lines without the values of group 340, a handle the DXF library numbers anew in
+// every run.
+QStringList DxfWithoutHandles(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        if (lines[i].trimmed() == QLatin1String("340")) lines[i + 1].clear();
+    }
+    return lines;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString Python(const QString& script) {
@@ -410,7 +450,10 @@ class SchnittMusterTest : public QObject {
         connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer.start(1);
         QVERIFY(finished.wait(30000));
-        QTest::qWait(50);  // a dropped run would report here
+        // The dropped run was joined before the newer one started: whatever it could have
+        // posted is queued already, and must not report.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         timer.stop();
         QCOMPARE(finished.count(), 1);
         QVERIFY2(ticks > 0, "the event loop stood still");
@@ -454,7 +497,9 @@ class SchnittMusterTest : public QObject {
         QVERIFY2(summary().contains("Bögen 500 × 750 mm: Zuschnitt abgebrochen") &&
                      !summary().contains("wird gelegt"),
                  qPrintable(summary()));
-        QTest::qWait(300);  // the cancelled run's thread ends and must not report
+        // The cancel joined the run's thread: anything it posted is queued and must not report.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 0);
         QVERIFY2(summary().split('\n').contains(line), qPrintable(summary()));
 
@@ -619,28 +664,28 @@ class SchnittMusterTest : public QObject {
         QVERIFY(std::abs(parts.value(5).toInt()) <= 2 / fitted + 1);
     }
 
-    // Calculated, then other values typed with Tab from box to box (no click, so the
-    // follow-on entries stay enabled), then Strg+M: the window, its summary and its files
-    // describe the calculated design, not the boxes.
-    void patternDescribesTheLastCalculation_data() {
+    // Calculated, then other values typed with Tab from box to box: typing leaves the
+    // calculated design behind, so Strg+M opens nothing until the boxes are calculated again;
+    // then the window, its summary and its files describe the boxes' design.
+    void patternDescribesTheCalculatedBoxes_data() {
         QTest::addColumn<char>("separator");
         QTest::newRow("Komma") << ',';
         QTest::newRow("Punkt") << '.';
     }
 
-    void patternDescribesTheLastCalculation() {
+    void patternDescribesTheCalculatedBoxes() {
         SKIP_WITHOUT_PDF_READERS();
         QFETCH(char, separator);
         locale_ = LocaleWith(separator);
-        const QString alpha = QString("44") + separator + "5";
+        const QString alpha = QString("40") + separator + "5";
         SCHNITT geometry(state_, locale_, nullptr);
         geometry.show();
         QVERIFY(QTest::qWaitForWindowActive(&geometry));
         auto* first = FindControl<QLineEdit>(&geometry, "TXT_Alpha");
-        first->setText(alpha);
         FindControl<QPushButton>(&geometry, "CMD_berchnen")->click();
         first->setFocus(Qt::TabFocusReason);
-        for (const char* text : {"40", "150", "550", "80", "8"}) {
+        for (const QString& text :
+             {alpha, QString("150"), QString("550"), QString("80"), QString("8")}) {
             QWidget* box = QApplication::focusWidget();
             QTest::keyClicks(box, text);
             QTest::keyClick(box, Qt::Key_Tab);
@@ -657,24 +702,27 @@ class SchnittMusterTest : public QObject {
             FindControl<QPushButton>(w, "CMD_Schliessen")->click();
         });
         QTest::keyClick(&geometry, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(driver.seen(), 0);
+        FindControl<QPushButton>(&geometry, "CMD_berchnen")->click();
+        QTest::keyClick(&geometry, Qt::Key_M, Qt::ControlModifier);
         QCOMPARE(driver.seen(), 1);
         const QString calculated = QString(
-                                       "Winkel Alpha %1°, Öffnungsradius 623 mm, Kugelradius "
-                                       "2300 mm, Topradius 378 mm, 12 Bahnen")
+                                       "Winkel Alpha %1°, Öffnungsradius 150 mm, Kugelradius "
+                                       "550 mm, Topradius 80 mm, 8 Bahnen")
                                        .arg(alpha);
         QCOMPARE(design, "Entwurf: " + calculated);
-        QVERIFY2(summary.contains(" in allen 12 Bahnen"), qPrintable(summary));
+        QVERIFY2(summary.contains(" in allen 8 Bahnen"), qPrintable(summary));
         QCOMPARE(exported, QString());
         // Files write numbers with the desktop's separator; the reader shows "ff" as one glyph.
         const QString inFile =
             QString(calculated)
-                .replace(alpha, QString("44") + QLocale::system().decimalPoint() + "5");
+                .replace(alpha, QString("40") + QLocale::system().decimalPoint() + "5");
         const QString overview = gore_window::PdfPageLines(pdf, 1)
                                      .join('\n')
                                      .replace(QChar(0xFB00), "ff")
                                      .replace(QChar(0xFB02), "fl");
         QVERIFY2(overview.split('\n').contains(inFile), qPrintable(overview));
-        QVERIFY(!overview.contains("8 Bahnen"));
+        QVERIFY(!overview.contains("12 Bahnen"));
     }
 
     // Another shape than the design: the window, the "Ballon" tab and the exported title
@@ -883,6 +931,168 @@ class SchnittMusterTest : public QObject {
             QCOMPARE(window_->exportTo(file), QString());
             QCOMPARE(gore_window::PdfPageLines(pdf, 1), gore_window::PdfPageLines(file, from));
         }
+    }
+
+    // A design file with one value out of bounds opens with its own shape, material and
+    // paper around the red field; the refused field alone takes the table's default.
+    void fileWithARefusedValueShowsItsOwnDesign() {
+        open();
+        core::PatternFormValues values = window_->settings();
+        values.shape.kind = core::pattern::ShapeKind::Natural;
+        values.pattern.material.kind = core::pattern::MaterialKind::Roll;
+        values.pattern.material.rollWidth = 1500;
+        values.paper.kind = core::pattern::PaperKind::A3;
+        values.pattern.steps = 5000;
+        window_->setSettings(values);
+        QVERIFY(marked("TXT_Schritte"));
+        QVERIFY(!window_->settingsUsable());
+
+        const QString shown = control<QLabel>("LBL_Entwurf")->text();
+        QVERIFY2(!shown.startsWith("Entwurf: "), qPrintable(shown));
+        const QString summary = control<QLabel>("LBL_Zusammenfassung")->text();
+        QVERIFY2(summary.contains("Rolle 1500 mm") && summary.contains("A3"), qPrintable(summary));
+        // The pattern shown is the natural shape's at the default step count.
+        values.pattern.steps = core::pattern::RowOf(core::InputField::Steps).fallback;
+        const auto expected = job::BuildPatternStage(
+            job::PatternJob{{kDefaultDesign[0], kDefaultDesign[1], kDefaultDesign[2],
+                             kDefaultDesign[3], kDefaultDesign[4]},
+                            locale_,
+                            values,
+                            {}});
+        QVERIFY(expected.ok());
+        QVERIFY(window_->pattern().has_value());
+        QCOMPARE(window_->pattern()->pieces.size(), expected.value().pattern.pieces.size());
+        QCOMPARE(window_->pattern()->summary.areaInAll, expected.value().pattern.summary.areaInAll);
+    }
+
+    // Every edit stops the running layout and waits for its thread before the next starts:
+    // keystrokes on a slow layout never leave more than one layout thread alive.
+    void oneLayoutThreadAtATime() {
+        open(kNarrowRollDesign);
+        const int idle = ThreadCount();
+        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        window_->setSettings(NarrowRoll(window_->settings()));
+        QVERIFY(window_->layoutRunning());
+        int most = ThreadCount();
+        // 9, 90, 9, 95, 9, 91 °C: every keystroke a usable value, so every one restarts.
+        auto* inside = control<QLineEdit>("TXT_Innen");
+        inside->selectAll();
+        for (const Qt::Key key :
+             {Qt::Key_9, Qt::Key_0, Qt::Key_Backspace, Qt::Key_5, Qt::Key_Backspace, Qt::Key_1}) {
+            const int starts = window_->layoutStarts();
+            QTest::keyClick(inside, key);
+            QVERIFY(window_->layoutRunning());
+            QCOMPARE(window_->layoutStarts(), starts + 1);
+            most = std::max(most, ThreadCount());
+        }
+        QVERIFY2(most <= idle + 1, qPrintable(QString("%1 threads, %2 idle").arg(most).arg(idle)));
+        QVERIFY(finished.wait(120000));
+        // Only the newest run reports: every older one was joined before the next began, so
+        // anything it could have posted is in the queue already.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(window_->settings().lift.inside, 91.0);
+    }
+
+    // Cancelled, then exported: the PDF's figures are those of the layout made for the
+    // export, the same as the command line's for the same job.
+    void cancelThenExportHasTheLayoutsOwnFigures() {
+        SKIP_WITHOUT_PDF_READERS();
+        open(kNarrowRollDesign);
+        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        window_->setSettings(NarrowRoll(window_->settings()));
+        QVERIFY(finished.wait(120000));
+        QVERIFY(window_->outputs().has_value());
+        const double laidOut = window_->outputs()->pattern.summary.rollLengthInAll;
+        QVERIFY(laidOut > 0);
+
+        type("TXT_Innen", "95");
+        QVERIFY(window_->layoutRunning());
+        QTest::mouseClick(control<QPushButton>("CMD_ZuschnittAbbrechen"), Qt::LeftButton);
+        QVERIFY(!window_->layoutRunning());
+        QVERIFY(!window_->outputs().has_value());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("nach_abbruch.pdf");
+        QCOMPARE(window_->exportTo(pdf), QString());
+        QVERIFY(window_->outputs().has_value());
+        QCOMPARE(window_->outputs()->pattern.summary.rollLengthInAll, laidOut);
+        const auto expected = job::BuildOutputs(
+            job::PatternJob{{kNarrowRollDesign[0], kNarrowRollDesign[1], kNarrowRollDesign[2],
+                             kNarrowRollDesign[3], kNarrowRollDesign[4]},
+                            locale_,
+                            window_->settings(),
+                            {}});
+        QVERIFY(expected.ok());
+        QString rollLine;
+        for (const QString& line : expected.value().title) {
+            if (line.contains("Rollenlänge")) rollLine = line.simplified();
+        }
+        QVERIFY2(!rollLine.isEmpty(), qPrintable(expected.value().title.join('|')));
+        const QString page = gore_window::PdfPageLines(pdf, 1).join('\n');
+        QVERIFY2(page.contains(rollLine), qPrintable(rollLine + "\n---\n" + page));
+    }
+
+    // Window and command line write the same bytes for the same job: SVG and DXF, the PDF's
+    // text, on sheets, on a roll and for another shape.
+    void windowAndCommandLineWriteTheSame_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("material");
+        using core::pattern::MaterialKind;
+        using core::pattern::ShapeKind;
+        QTest::newRow("design on sheets")
+            << static_cast<int>(ShapeKind::Design) << static_cast<int>(MaterialKind::Sheet);
+        QTest::newRow("design on a roll")
+            << static_cast<int>(ShapeKind::Design) << static_cast<int>(MaterialKind::Roll);
+        QTest::newRow("design without material")
+            << static_cast<int>(ShapeKind::Design) << static_cast<int>(MaterialKind::None);
+        QTest::newRow("sphere on a roll")
+            << static_cast<int>(ShapeKind::Sphere) << static_cast<int>(MaterialKind::Roll);
+        QTest::newRow("natural shape on sheets")
+            << static_cast<int>(ShapeKind::Natural) << static_cast<int>(MaterialKind::Sheet);
+    }
+
+    void windowAndCommandLineWriteTheSame() {
+        SKIP_WITHOUT_PDF_READERS();
+        QFETCH(int, shape);
+        QFETCH(int, material);
+        qputenv("SOURCE_DATE_EPOCH", "1700000000");
+        open(kDefaultDesign, ',');
+        core::PatternFormValues values = window_->settings();
+        values.shape.kind = static_cast<core::pattern::ShapeKind>(shape);
+        values.pattern.material.kind = static_cast<core::pattern::MaterialKind>(material);
+        values.pattern.steps = 12;
+        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        window_->setSettings(values);
+        QVERIFY(window_->settingsUsable());
+        if (window_->layoutRunning()) QVERIFY(finished.wait(60000));
+
+        QTemporaryDir dir;
+        files::Design design;
+        files::SetSettings(design, window_->settings());
+        QVERIFY(!files::WriteDesignFile(dir.filePath("job.ballon"), design));
+        for (const char* extension : {"svg", "dxf", "pdf"}) {
+            const QString fromWindow = dir.filePath(QStringLiteral("fenster.") + extension);
+            const QString fromCommand = dir.filePath(QStringLiteral("befehl.") + extension);
+            QCOMPARE(window_->exportTo(fromWindow), QString());
+            QProcess command;
+            command.start(BALLON_MUSTER,
+                          {"--design", dir.filePath("job.ballon"), "--quiet", "-o", fromCommand});
+            QVERIFY(command.waitForFinished(60000));
+            QVERIFY2(command.exitCode() == 0, command.readAllStandardError().constData());
+            if (QByteArray(extension) == "svg") {
+                QCOMPARE(FileBytes(fromWindow), FileBytes(fromCommand));
+            } else if (QByteArray(extension) == "dxf") {
+                QCOMPARE(DxfWithoutHandles(fromWindow), DxfWithoutHandles(fromCommand));
+            } else {
+                const QString a = gore_window::Run("pdftotext", {"-layout", fromWindow, "-"});
+                const QString b = gore_window::Run("pdftotext", {"-layout", fromCommand, "-"});
+                QVERIFY(!a.isEmpty());
+                QCOMPARE(a, b);
+            }
+        }
+        qunsetenv("SOURCE_DATE_EPOCH");
     }
 
     void sizeIsRemembered() {

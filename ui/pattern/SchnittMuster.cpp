@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -42,6 +43,7 @@
 #include "texts/shape_table_texts.h"
 #include "texts/shape_texts.h"
 #include "texts/title_block_texts.h"
+#include "ui/pattern/layout_runner.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
 #include "ui/pattern/plan_preview.h"
@@ -215,6 +217,9 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
         PIC_Ballon->setView(side.value());
     }
 
+    runner_ = new ui::LayoutRunner(
+        [this](core::Result<job::Outputs> outcome) { layoutDone(std::move(outcome)); }, this);
+
     opened_.pattern.steps = steps;
     fillForm(core::PatternFormTextsOf(opened_, locale_));
 
@@ -233,7 +238,7 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     ui::FitToScreen(this, remembered.isValid() ? remembered : kDefaultSize);
 }
 
-SchnittMuster::~SchnittMuster() = default;
+SchnittMuster::~SchnittMuster() { runner_->stop(); }
 
 // Settings on the left, one field per number row of the settings table, grouped, in a
 // scroll area so that a small screen still reaches them all.
@@ -569,6 +574,11 @@ void SchnittMuster::setProfile(std::vector<core::pattern::MeridianPoint> points)
 }
 
 void SchnittMuster::setSettings(const core::PatternFormValues& values) {
+    // A design that opens is drawn from its own values: where one of them is refused, the
+    // rest still shows, never the window's defaults from before.
+    runner_->stop();
+    pattern_.reset();
+    outputs_.reset();
     opened_ = values;
     fillForm(core::PatternFormTextsOf(values, locale_));
     recompute();
@@ -667,38 +677,30 @@ void SchnittMuster::recompute() {
     if (stale.isEmpty()) emit settingsChanged();
 }
 
+job::PatternJob SchnittMuster::jobOf(const core::PatternFormValues& values) const {
+    return job::PatternJob{design_, locale_, values, profile_};
+}
+
 QString SchnittMuster::showState(const core::PatternFormValues& values) {
-    // The design comes from the geometry window's calculation, every other shape from the
-    // form; both give the pattern, the shape's sizes and the physical lift.
+    // The design comes from its five inputs, every other shape from the form; both give the
+    // pattern, the shape's sizes and the physical lift, the same way the command line does.
     const bool design = values.shape.kind == core::pattern::ShapeKind::Design;
-    auto shape = design ? core::pattern::MakeDesignShape(state_, locale_)
-                        : core::pattern::MakeChosenShape(values.shape, profile_, locale_);
-    if (!shape.ok()) {
-        const InputField field = shape.error().field;
+    const job::PatternJob job = jobOf(values);
+    auto stage = job::BuildPatternStage(job);
+    if (!stage.ok()) {
+        const InputField field = stage.error().field;
         if (fields_.count(field)) {
-            markProblems({shape.error()});
+            markProblems({stage.error()});
             core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
         }
-        return field == InputField::Profile ? texts::ProfileProblem(shape.error(), locale_)
-                                            : texts::CalcErrorMessage(shape.error());
+        return field == InputField::Profile ? texts::ProfileProblem(stage.error(), locale_)
+                                            : texts::CalcErrorMessage(stage.error());
     }
-    auto built =
-        design ? core::pattern::BuildPatternForLayout(state_, values.pattern, locale_)
-               : core::pattern::BuildPatternForLayout(*shape.value(), values.pattern, locale_);
-    if (!built.ok()) {
-        const InputField field = built.error().field;
-        if (fields_.count(field)) {
-            markProblems({built.error()});
-            core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
-        }
-        return texts::CalcErrorMessage(built.error());
-    }
-    const auto summary = core::BuildPatternSummary(built.value(), values.pattern,
-                                                   shape.value()->Volume(), values.lift);
+    const auto summary = job::SummaryOf(job, stage.value().pattern, *stage.value().shape);
     if (!summary.ok()) return texts::CalcErrorMessage(summary.error());
 
     good_ = values;
-    shape_ = shape.value();
+    shape_ = stage.value().shape;
     showTable(design);
     // The "Ballon" tab shows the shape the pattern is cut for.
     if (!design) {
@@ -708,10 +710,10 @@ QString SchnittMuster::showState(const core::PatternFormValues& values) {
         PIC_Ballon->setView(*designSideView_);
         sideViewOfDesign_ = true;
     }
-    pattern_ = std::move(built.value());
+    pattern_ = stage.value().pattern;
     PIC_Muster->setPattern(*pattern_);
     // The layout first: the summary counts the plan pages only once it stands.
-    startLayout();
+    startLayout(job, std::move(stage.value()));
     showSummaryOf(*pattern_);
     return {};
 }
@@ -732,15 +734,14 @@ void SchnittMuster::showTable(bool design) {
 }
 
 void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
-    const auto summary =
-        core::BuildPatternSummary(pattern, good_.pattern, shape_->Volume(), good_.lift);
+    const auto summary = job::SummaryOf(jobOf(good_), pattern, *shape_);
     if (!summary.ok()) return;  // the same values passed in showState
     const texts::NoLayout noLayout = layoutEnd_ == LayoutEnd::Cancelled ? texts::NoLayout::Cancelled
                                      : layoutEnd_ == LayoutEnd::Failed  ? texts::NoLayout::Failed
                                                                         : texts::NoLayout::Running;
     QStringList lines = texts::SummaryLines(summary.value(), locale_, noLayout);
     // Counting the plan pages takes the layout, which may still be running on its thread.
-    if (good_.pattern.material.kind != MaterialKind::None && !layoutCurrent_) {
+    if (!outputs_) {
         switch (layoutEnd_) {
             case LayoutEnd::Pending:
                 lines << ui::PendingPageCountLine(good_.paper, locale_);
@@ -753,8 +754,8 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
                 break;
         }
     } else {
-        lines << ui::PageCountLine(ui::PatternPageCount(outputOf(pattern), good_.paper),
-                                   good_.paper, locale_);
+        lines << ui::PageCountLine(ui::PatternPageCount(*outputs_, good_.paper), good_.paper,
+                                   locale_);
     }
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
@@ -774,72 +775,85 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
                              : texts::ShapeLine(good_.shape, locale_));
 }
 
-// Laying out every piece of every gore takes longer than a frame: it runs on a thread of
-// its own with copies of its inputs, and only the newest run's result is taken.
-void SchnittMuster::startLayout() {
-    const int generation = ++layoutGeneration_;
-    layoutCurrent_ = false;
+// Laying out every piece of every gore takes longer than a frame: it runs in the worker
+// with copies of its inputs, and only the newest run's result is taken.
+void SchnittMuster::startLayout(const job::PatternJob& job, job::PatternStage stage) {
+    outputs_.reset();
     layoutEnd_ = LayoutEnd::Pending;
-    if (!pattern_ || good_.pattern.material.kind == MaterialKind::None) {
+    if (job.settings.pattern.material.kind == MaterialKind::None) {
+        // Nothing to lay out: the outputs stand at once.
+        runner_->stop();
         PIC_Zuschnitt->clear();
-        layoutRunning_ = false;
         BOX_ZuschnittLaeuft->hide();
+        auto layout = job::LayOutStage(stage, job);
+        if (layout.ok()) {
+            outputs_ = job::FinishOutputs(job, std::move(stage), std::move(layout.value()));
+        }
         return;
     }
-    ++layoutStarts_;
-    layoutRunning_ = true;
     BOX_ZuschnittLaeuft->show();
-    struct Outcome {
-        core::pattern::Pattern pattern;
-        std::optional<core::Result<core::pattern::Layout>> layout;
-    };
-    auto outcome = std::make_shared<Outcome>(Outcome{*pattern_, std::nullopt});
-    const core::pattern::PatternSettings settings = good_.pattern;
-    const core::Locale locale = locale_;
-    QThread* thread = QThread::create([outcome, settings, locale] {
-        outcome->layout = core::pattern::LayOutPattern(outcome->pattern, settings, locale);
-    });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, outcome, generation] {
-        if (generation != layoutGeneration_) return;  // a newer run or a cancel
-        layoutRunning_ = false;
-        BOX_ZuschnittLaeuft->hide();
-        const auto& layout = *outcome->layout;
-        if (!layout.ok()) {
-            LBL_Fehler->setText(texts::CalcErrorMessage(layout.error()));
-            LBL_Fehler->show();
-            PIC_Zuschnitt->clear();
-            layoutEnd_ = LayoutEnd::Failed;
-            showSummaryOf(*pattern_);
-        } else {
-            pattern_->summary = outcome->pattern.summary;
-            PIC_Zuschnitt->setPlan(outcome->pattern.pieces, layout.value(), good_.pattern.material);
-            layoutCurrent_ = true;
-            showSummaryOf(*pattern_);
-        }
-        emit layoutFinished();
-    });
-    thread->start();
+    runner_->start(job, std::move(stage));
+}
+
+void SchnittMuster::layoutDone(core::Result<job::Outputs> outcome) {
+    BOX_ZuschnittLaeuft->hide();
+    if (!outcome.ok()) {
+        layoutProblem_ = texts::CalcErrorMessage(outcome.error());
+        LBL_Fehler->setText(layoutProblem_);
+        LBL_Fehler->show();
+        PIC_Zuschnitt->clear();
+        layoutEnd_ = LayoutEnd::Failed;
+    } else {
+        outputs_ = std::move(outcome.value());
+        pattern_->summary = outputs_->pattern.summary;
+        PIC_Zuschnitt->setPlan(outputs_->pattern.pieces, outputs_->layout, good_.pattern.material);
+    }
+    if (pattern_) showSummaryOf(*pattern_);
+    emit layoutFinished();
 }
 
 void SchnittMuster::cancelLayout() {
-    ++layoutGeneration_;
-    layoutCurrent_ = false;
-    layoutRunning_ = false;
+    runner_->stop();
     layoutEnd_ = LayoutEnd::Cancelled;
     BOX_ZuschnittLaeuft->hide();
     if (pattern_) showSummaryOf(*pattern_);
 }
 
-ui::PatternOutput SchnittMuster::outputOf(const core::pattern::Pattern& pattern) const {
-    const bool design = good_.shape.kind == core::pattern::ShapeKind::Design;
-    return {pattern,
-            good_.pattern,
-            design_,
-            locale_,
-            &good_.shape,
-            layoutCurrent_ ? &PIC_Zuschnitt->layout() : nullptr,
-            design ? nullptr : shape_.get()};
+bool SchnittMuster::layoutRunning() const { return runner_->running(); }
+int SchnittMuster::layoutStarts() const { return runner_->starts(); }
+
+bool SchnittMuster::awaitOutputs(QProgressDialog* progress, QString& problem) {
+    if (outputs_) return true;
+    if (!pattern_) return false;
+    if (!runner_->running()) {
+        // After a cancel or a failure: laid out again from the settings shown.
+        const job::PatternJob job = jobOf(good_);
+        auto stage = job::BuildPatternStage(job);
+        if (!stage.ok()) {
+            problem = texts::CalcErrorMessage(stage.error());
+            return false;
+        }
+        startLayout(job, std::move(stage.value()));
+        if (outputs_) return true;
+    }
+    QEventLoop wait;
+    const auto finished = connect(this, &SchnittMuster::layoutFinished, &wait, &QEventLoop::quit);
+    QMetaObject::Connection cancelled;
+    if (progress) {
+        cancelled = connect(progress, &QProgressDialog::canceled, &wait, [this, &wait] {
+            cancelLayout();
+            wait.quit();
+        });
+        progress->show();
+    }
+    wait.exec();
+    disconnect(finished);
+    if (cancelled) disconnect(cancelled);
+    if (outputs_) return true;
+    problem = layoutEnd_ == LayoutEnd::Failed
+                  ? layoutProblem_
+                  : texts::CalcErrorMessage(core::CalcError{core::ErrorKind::Cancelled, {}});
+    return false;
 }
 
 // While a field is red the summary and the preview show the last good settings: the summary
@@ -865,19 +879,21 @@ void SchnittMuster::markStale(const QString& reason) {
     }
 }
 
-QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress& progress) const {
+QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress& progress) {
     if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Exportieren.");
     if (!usable_) return CMD_Exportieren->toolTip();
-    return ui::WritePatternFile(path, outputOf(*pattern_), good_.paper, progress);
+    QString problem;
+    if (!awaitOutputs(nullptr, problem)) return problem;
+    return ui::WritePatternFile(path, *outputs_, good_.paper, progress);
 }
 
 int SchnittMuster::pageCountOn(const QPrinter& printer) const {
     core::pattern::PaperSettings paper;
-    if (!pattern_ || !ui::PaperOfPrinter(printer, good_.paper, paper)) return 0;
-    return ui::PatternPageCount(outputOf(*pattern_), paper);
+    if (!outputs_ || !ui::PaperOfPrinter(printer, good_.paper, paper)) return 0;
+    return ui::PatternPageCount(*outputs_, paper);
 }
 
-QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& progress) const {
+QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& progress) {
     if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Drucken.");
     if (!usable_) return CMD_Drucken->toolTip();
     core::pattern::PaperSettings paper;
@@ -887,7 +903,23 @@ QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& p
                    "A2, A1, A0 oder Letter wählen.")
             .arg(printer.pageLayout().pageSize().name());
     }
-    return ui::PrintPattern(printer, outputOf(*pattern_), paper, progress);
+    QString problem;
+    if (!awaitOutputs(nullptr, problem)) return problem;
+    return ui::PrintPattern(printer, *outputs_, paper, progress);
+}
+
+bool SchnittMuster::awaitOutputsShown(const QString& title) {
+    if (outputs_) return true;
+    QProgressDialog progress(QStringLiteral("Zuschnitt wird gelegt …"), QStringLiteral("Abbrechen"),
+                             0, 0, this);
+    progress.setObjectName("ZuschnittFortschritt");
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    QString problem;
+    if (awaitOutputs(&progress, problem)) return true;
+    if (!progress.wasCanceled()) QMessageBox::warning(this, title, problem);
+    return false;
 }
 
 void SchnittMuster::printClicked() {
@@ -899,6 +931,7 @@ void SchnittMuster::printClicked() {
     dialog.setObjectName("PrintDialog");
     dialog.setWindowTitle(QStringLiteral("1:1 drucken"));
     if (dialog.exec() != QDialog::Accepted) return;
+    if (!awaitOutputsShown(QStringLiteral("1:1 drucken"))) return;
     int pages = pageCountOn(printer);
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         pages = std::max(0, std::min(pages, printer.toPage()) - printer.fromPage() + 1);
@@ -935,10 +968,11 @@ void SchnittMuster::exportClicked() {
         }
     }
     if (path.isEmpty()) return;
+    if (!awaitOutputsShown(QStringLiteral("Exportieren"))) return;
     // Only the PDF has pages; SVG and DXF hold one drawing and are written in moments.
     int pages = 0;
     if (pattern_ && writers::FormatOfPath(path) == writers::PatternFormat::Pdf) {
-        pages = ui::PatternPageCount(outputOf(*pattern_), good_.paper);
+        pages = ui::PatternPageCount(*outputs_, good_.paper);
         if (writers::IsLargeOutput(pages) &&
             !Confirm(this, QStringLiteral("Exportieren"),
                      QStringLiteral("Das PDF wird sehr groß: %1. Trotzdem exportieren?")
@@ -955,6 +989,7 @@ void SchnittMuster::exportClicked() {
 }
 
 void SchnittMuster::done(int result) {
+    runner_->stop();
     QSettings("Ballonschnitt", "Ballonschnitt").setValue(kSizeKey, size());
     QDialog::done(result);
 }

@@ -20,6 +20,7 @@
 #include "core/pattern/pattern_form.h"
 #include "core/pattern/setting_table.h"
 #include "core/pattern/shapes.h"
+#include "job/pattern_outputs.h"
 #include "ui/pattern/pattern_output.h"
 #include "writers/pattern_page_painter.h"
 
@@ -33,8 +34,10 @@ class QPushButton;
 class QTabWidget;
 
 class QProgressBar;
+class QProgressDialog;
 
 namespace ui {
+class LayoutRunner;
 class PlanPreview;
 class PatternPreview;
 class SideViewPreview;
@@ -70,17 +73,20 @@ class SchnittMuster : public QDialog {
     void setSavePathLookup(SavePathLookup lookup) { savePathLookup_ = std::move(lookup); }
     // Writes the current pattern as PDF (tiled on the window's paper), SVG or DXF, by the
     // path's extension. Empty on success, the German message otherwise. `progress` follows
-    // the PDF's pages; a cancel leaves no file and the old one as it was.
-    QString exportTo(const QString& path, const writers::PageProgress& progress = {}) const;
+    // the PDF's pages; a cancel leaves no file and the old one as it was. Where the layout
+    // was cancelled or still runs, it is laid out first, in the worker.
+    QString exportTo(const QString& path, const writers::PageProgress& progress = {});
     // The tiled pages on a printer whose paper comes from the print dialog. Empty on success.
-    QString printOn(QPrinter& printer, const writers::PageProgress& progress = {}) const;
-    // Pages a print on this printer would have.
+    QString printOn(QPrinter& printer, const writers::PageProgress& progress = {});
+    // Pages a print on this printer would have; 0 until the layout stands.
     int pageCountOn(const QPrinter& printer) const;
 
-    // The material layout runs off the window's thread; a change while it runs starts it
-    // again and drops the older result.
-    bool layoutRunning() const { return layoutRunning_; }
-    int layoutStarts() const { return layoutStarts_; }
+    // The material layout runs off the window's thread, on one worker; a change while it
+    // runs stops it and starts the next.
+    bool layoutRunning() const;
+    int layoutStarts() const;
+    // The outputs of the pattern shown, once its layout stands (at once without material).
+    const std::optional<job::Outputs>& outputs() const { return outputs_; }
 
   signals:
     void settingsChanged();
@@ -110,10 +116,16 @@ class SchnittMuster : public QDialog {
     void updateEnabledFields();
     void showSummaryOf(const core::pattern::Pattern& pattern);
     void showTable(bool design);
-    void startLayout();
+    job::PatternJob jobOf(const core::PatternFormValues& values) const;
+    void startLayout(const job::PatternJob& job, job::PatternStage stage);
+    void layoutDone(core::Result<job::Outputs> outcome);
     void cancelLayout();
-    // What the files and the print are made from; the window's layout where it is current.
-    ui::PatternOutput outputOf(const core::pattern::Pattern& pattern) const;
+    // The outputs of the pattern shown, laid out in the worker first where they are missing;
+    // `progress` (busy, with "Abbrechen") shows while it waits. False where the layout failed
+    // or was cancelled; `problem` then says why.
+    bool awaitOutputs(QProgressDialog* progress, QString& problem);
+    // The same behind a busy dialog titled `title`; a failure is shown in a message box.
+    bool awaitOutputsShown(const QString& title);
 
     const core::OrvoPara& state_;
     core::EnvelopeInputs design_;
@@ -146,10 +158,9 @@ class SchnittMuster : public QDialog {
     QWidget* BOX_ZuschnittLaeuft = nullptr;
     QProgressBar* BAR_Zuschnitt = nullptr;
     QPushButton* CMD_ZuschnittAbbrechen = nullptr;
-    int layoutGeneration_ = 0;  // the run whose result counts
-    int layoutStarts_ = 0;
-    bool layoutRunning_ = false;
-    bool layoutCurrent_ = false;  // PIC_Zuschnitt shows the layout of pattern_ and good_
+    ui::LayoutRunner* runner_ = nullptr;
+    std::optional<job::Outputs> outputs_;  // of pattern_ and good_, once laid out
+    QString layoutProblem_;                // why the last layout failed
     enum class LayoutEnd { Pending, Failed, Cancelled };
     LayoutEnd layoutEnd_ = LayoutEnd::Pending;  // why there is no current layout
     QComboBox* CBO_Form = nullptr;              // the shape

@@ -7,30 +7,16 @@
 #include <algorithm>
 
 #include "core/number_format.h"
-#include "texts/error_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
-#include "texts/shape_texts.h"
-#include "texts/title_block_texts.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_file.h"
 #include "writers/pattern_page_painter.h"
 #include "writers/tile_layout.h"
-#include "writers/title_block.h"
 
 namespace ui {
 namespace {
-
-QStringList TitleLines(const PatternOutput& o) {
-    const texts::TitleInputs inputs{o.design, o.designLocale, o.settings};
-    QStringList lines = texts::TitleBlockLines(inputs, o.pattern, writers::SystemLabelLocale(),
-                                               writers::PatternDate());
-    if (o.shape && o.shape->kind != core::pattern::ShapeKind::Design) {
-        lines[1] = texts::ShapeLine(*o.shape, writers::SystemLabelLocale());
-    }
-    return lines;
-}
 
 // Page numbers in a message, through the core's formatter like every shown number.
 QString Number(int value) {
@@ -38,33 +24,9 @@ QString Number(int value) {
         core::DisplayText(static_cast<double>(value), writers::SystemLabelLocale()));
 }
 
-// The plan pages' input: the window's layout where it has one for this material, otherwise
-// laid out here (on a copy: laying out writes the material figures into the pattern).
-struct PlanOutcome {
-    std::optional<writers::CuttingPlan> plan;
-    QString problem;
-};
-PlanOutcome PlanFor(const PatternOutput& o) {
-    const core::pattern::Material& material = o.settings.material;
-    if (material.kind == core::pattern::MaterialKind::None) return {};
-    if (o.layout && o.layout->kind == material.kind) {
-        return {writers::PlanOf(o.pattern, *o.layout, material), {}};
-    }
-    core::pattern::Pattern copy = o.pattern;
-    const auto layout = core::pattern::LayOutPattern(copy, o.settings, o.designLocale);
-    if (!layout.ok()) return {std::nullopt, texts::CalcErrorMessage(layout.error())};
-    return {writers::PlanOf(copy, layout.value(), material), {}};
-}
-
-// The table of widths for another shape than the design; nothing for the design.
-writers::WidthTable TableFor(const PatternOutput& o) {
-    if (!o.tableShape) return {};
-    return writers::WidthTableOf(*o.tableShape, o.settings.steps);
-}
-
 }  // namespace
 
-QString WritePatternFile(const QString& path, const PatternOutput& output,
+QString WritePatternFile(const QString& path, const job::Outputs& output,
                          const core::pattern::PaperSettings& paper,
                          const writers::PageProgress& progress) {
     const std::optional<writers::PatternFormat> format = writers::FormatOfPath(path);
@@ -72,18 +34,13 @@ QString WritePatternFile(const QString& path, const PatternOutput& output,
         return QStringLiteral("Die Datei „%1“ hat keine bekannte Endung: .pdf, .svg oder .dxf.")
             .arg(QFileInfo(path).fileName());
     }
-    PlanOutcome plan;
-    writers::WidthTable table;
     if (*format == writers::PatternFormat::Pdf) {
         if (const auto problem = writers::CheckPaper(paper)) {
-            return texts::SettingMessage(*problem, output.designLocale);
+            return texts::SettingMessage(*problem, output.job.designLocale);
         }
-        plan = PlanFor(output);
-        if (!plan.problem.isEmpty()) return plan.problem;
-        table = TableFor(output);
     }
     return texts::SaveMessage(writers::WritePatternFile(
-        path, *format, output.pattern, TitleLines(output), paper, progress, plan.plan, table));
+        path, *format, output.pattern, output.title, paper, progress, output.plan, output.table));
 }
 
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,
@@ -114,26 +71,21 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
     }
 }
 
-int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper) {
+int PatternPageCount(const job::Outputs& output, const core::pattern::PaperSettings& paper) {
     if (writers::CheckPaper(paper)) return 0;
-    const PlanOutcome plan = PlanFor(output);
-    if (!plan.problem.isEmpty()) return 0;
-    return writers::PdfPageCount(output.pattern, TitleLines(output), paper, plan.plan,
-                                 TableFor(output));
+    return writers::PdfPageCount(output.pattern, output.title, paper, output.plan, output.table);
 }
 
-QString PrintPattern(QPrinter& printer, const PatternOutput& output,
+QString PrintPattern(QPrinter& printer, const job::Outputs& output,
                      const core::pattern::PaperSettings& paper,
                      const writers::PageProgress& progress) {
     if (const auto problem = writers::CheckPaper(paper)) {
-        return texts::SettingMessage(*problem, output.designLocale);
+        return texts::SettingMessage(*problem, output.job.designLocale);
     }
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Schnittmuster"));
-    const PlanOutcome plan = PlanFor(output);
-    if (!plan.problem.isEmpty()) return plan.problem;
-    const writers::PatternPagePainter pages(writers::LayOutForPrint(output.pattern),
-                                            TitleLines(output), paper, plan.plan, TableFor(output));
+    const writers::PatternPagePainter pages(writers::LayOutForPrint(output.pattern), output.title,
+                                            paper, output.plan, output.table);
     int first = 1;
     int last = pages.pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {

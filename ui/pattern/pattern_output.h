@@ -1,44 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The pattern window's files and print: what the command line writes, through the same
-// writers, so that a file from the window and one from the command line never differ.
+// The pattern window's files and print, from the same outputs and through the same writers
+// as the command line, so that a file from the window and one from the command line never
+// differ.
 
 #include <QPageSize>
 #include <QString>
 #include <optional>
 
-#include "core/envelope.h"
 #include "core/locale.h"
-#include "core/pattern/layout.h"
 #include "core/pattern/paper_settings.h"
-#include "core/pattern/pattern.h"
-#include "core/pattern/shape.h"
-#include "core/pattern/shape_settings.h"
+#include "job/pattern_outputs.h"
 #include "writers/pattern_page_painter.h"
 
 class QPrinter;
 
 namespace ui {
 
-struct PatternOutput {
-    const core::pattern::Pattern& pattern;
-    const core::pattern::PatternSettings& settings;
-    const core::EnvelopeInputs& design;  // the five input texts
-    const core::Locale& designLocale;    // the locale they are written in
-    // Another shape than the design: its line stands in the title block for the design's.
-    const core::pattern::ShapeSettings* shape = nullptr;
-    // The layout of `pattern` on the settings' material where the window has it; without it
-    // the PDF and the print lay the pieces out themselves.
-    const core::pattern::Layout* layout = nullptr;
-    // Another shape than the design, built: its table of widths goes into the PDF and the print
-    // on pages of its own. Nothing for the design.
-    const core::pattern::Shape* tableShape = nullptr;
-};
-
 // By the path's extension: .pdf tiled on `paper`, .svg, .dxf. Empty on success, the German
 // message otherwise; an existing file stays as it was on failure.
 // `progress` follows the PDF's pages and may cancel; the old file then stays as well.
-QString WritePatternFile(const QString& path, const PatternOutput& output,
+QString WritePatternFile(const QString& path, const job::Outputs& output,
                          const core::pattern::PaperSettings& paper,
                          const writers::PageProgress& progress = {});
 
@@ -48,14 +30,14 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
                     core::pattern::PaperSettings& paper);
 
 // Pages of the tiled print on `paper`, the overview, the table of widths and the plan
-// included; 0 where the paper is unusable or the pieces cannot be laid out.
-int PatternPageCount(const PatternOutput& output, const core::pattern::PaperSettings& paper);
+// included; 0 where the paper is unusable.
+int PatternPageCount(const job::Outputs& output, const core::pattern::PaperSettings& paper);
 
 // The tiled pages on the printer's paper, only those of the printer's page range where one
 // was chosen (the overview comes first, then the table of widths, the plan and the tiles).
 // Empty on success, the German message otherwise; where `progress` cancels, the job is
 // aborted.
-QString PrintPattern(QPrinter& printer, const PatternOutput& output,
+QString PrintPattern(QPrinter& printer, const job::Outputs& output,
                      const core::pattern::PaperSettings& paper,
                      const writers::PageProgress& progress = {});
 

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What one pattern is made from, whoever asks for it: the window, the print, an export or
+// the command line. The design's five inputs (or another shape), every setting of the
+// settings table, and the profile's points. Later capabilities add their inputs here, so
+// that every output sees them at once.
+
+#include <vector>
+
+#include "core/envelope.h"
+#include "core/locale.h"
+#include "core/pattern/setting_table.h"
+#include "core/pattern/shape_settings.h"
+
+namespace job {
+
+struct PatternJob {
+    // The design's five input texts as typed, in `designLocale`; used where the shape is the
+    // design, and in the title block's design line.
+    core::EnvelopeInputs design{"44", "623", "2300", "378", "12"};
+    // The locale the texts are written in; errors carry their numbers in it too.
+    core::Locale designLocale;
+    core::pattern::SettingValues settings;
+    std::vector<core::pattern::MeridianPoint> profile;  // for the own profile, mm
+
+    bool isDesign() const { return settings.shape.kind == core::pattern::ShapeKind::Design; }
+};
+
+}  // namespace job

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "job/pattern_outputs.h"
+
+#include "core/envelope.h"
+#include "texts/shape_texts.h"
+#include "texts/title_block_texts.h"
+#include "writers/label_locale.h"
+#include "writers/pattern_file.h"
+#include "writers/title_block.h"
+
+namespace job {
+
+core::Result<PatternStage> BuildPatternStage(const PatternJob& job) {
+    const core::Locale& locale = job.designLocale;
+    const core::pattern::PatternSettings& settings = job.settings.pattern;
+    if (job.isDesign()) {
+        // The design comes from the envelope calculation of its five inputs.
+        core::OrvoPara state;
+        const auto envelope = core::ComputeEnvelope(job.design, state, locale);
+        if (!envelope) return envelope.error();
+        auto pattern = core::pattern::BuildPatternForLayout(state, settings, locale);
+        if (!pattern) return pattern.error();
+        auto shape = core::pattern::MakeDesignShape(state, locale);
+        if (!shape) return shape.error();
+        return PatternStage{shape.value(), std::move(pattern.value())};
+    }
+    auto shape = core::pattern::MakeChosenShape(job.settings.shape, job.profile, locale);
+    if (!shape) return shape.error();
+    auto pattern = core::pattern::BuildPatternForLayout(*shape.value(), settings, locale);
+    if (!pattern) return pattern.error();
+    return PatternStage{shape.value(), std::move(pattern.value())};
+}
+
+core::Result<core::pattern::Layout> LayOutStage(PatternStage& stage, const PatternJob& job,
+                                                std::stop_token stop) {
+    // Laid out on a copy, so that a stop or a failure leaves the stage's summary untouched.
+    core::pattern::Pattern pattern = stage.pattern;
+    auto layout = core::pattern::LayOutPattern(pattern, job.settings.pattern, job.designLocale,
+                                               std::move(stop));
+    if (layout) stage.pattern.summary = pattern.summary;
+    return layout;
+}
+
+Outputs FinishOutputs(const PatternJob& job, PatternStage stage, core::pattern::Layout layout) {
+    const core::Locale labels = writers::SystemLabelLocale();
+    const texts::TitleInputs inputs{job.design, job.designLocale, job.settings.pattern};
+    QStringList title =
+        texts::TitleBlockLines(inputs, stage.pattern, labels, writers::PatternDate());
+    // Another shape stands in the design's line.
+    if (!job.isDesign()) title[1] = texts::ShapeLine(job.settings.shape, labels);
+    std::optional<writers::CuttingPlan> plan =
+        writers::PlanOf(stage.pattern, layout, job.settings.pattern.material);
+    writers::WidthTable table =
+        job.isDesign() ? writers::WidthTable{}
+                       : writers::WidthTableOf(*stage.shape, job.settings.pattern.steps);
+    const core::pattern::LiftSite& site = job.settings.site;
+    const core::LiftConditions conditions{job.settings.lift.outside, job.settings.lift.inside,
+                                          site.altitude, site.humidity};
+    auto lift = core::ComputeAirLift(conditions, stage.shape->Volume(),
+                                     stage.pattern.summary.massInAll, job.designLocale);
+    return Outputs{job,
+                   std::move(stage.shape),
+                   std::move(stage.pattern),
+                   std::move(layout),
+                   std::move(title),
+                   std::move(plan),
+                   std::move(table),
+                   std::move(lift)};
+}
+
+core::Result<core::PatternSummary> SummaryOf(const PatternJob& job,
+                                             const core::pattern::Pattern& pattern,
+                                             const core::pattern::Shape& shape) {
+    return core::BuildPatternSummary(pattern, job.settings.pattern, shape.Volume(),
+                                     job.settings.lift);
+}
+
+core::Result<Outputs> BuildOutputs(const PatternJob& job, std::stop_token stop) {
+    auto stage = BuildPatternStage(job);
+    if (!stage) return stage.error();
+    auto layout = LayOutStage(stage.value(), job, std::move(stop));
+    if (!layout) return layout.error();
+    return FinishOutputs(job, std::move(stage.value()), std::move(layout.value()));
+}
+
+}  // namespace job

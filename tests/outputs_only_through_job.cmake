@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# One way from a design to every output: neither program builds a pattern, lays one out,
+# makes a title block or a plan itself; they ask job/ for all of it.
+#   cmake -DSOURCE_DIR=… -P this
+file(GLOB_RECURSE programs RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/cli/*.h ${SOURCE_DIR}/cli/*.cpp ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp)
+list(LENGTH programs count)
+message(STATUS "${count} sources of the two programs")
+if(count EQUAL 0)
+    message(FATAL_ERROR "no sources found under ${SOURCE_DIR}/cli and ${SOURCE_DIR}/ui")
+endif()
+foreach(path IN LISTS programs)
+    file(STRINGS ${SOURCE_DIR}/${path} calls
+         REGEX "(core::pattern::BuildPattern|LayOutPattern|[^:]LayOut\\(|TitleBlockLines|PlanOf\\()")
+    if(calls)
+        message(FATAL_ERROR "${path} builds an output itself: ${calls}")
+    endif()
+endforeach()
+
