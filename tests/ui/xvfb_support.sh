@@ -106,14 +106,16 @@ wait_until_gone() {
     done
 }
 
-# With the focus on WINDOW, xdotool types through XTEST as a keyboard would; the program reads
-# the keys in order after the focus change, so none arrives before the window can take it.
+# The keys go through XTEST, as from a keyboard, to the window with the focus; the program reads
+# them in order after the focus change, so none arrives before the window can take it. Not
+# "key --window": once the window has gone (a key may close it before the last key's release),
+# xdotool would send the rest to the window itself and fail on its missing id.
 press_keys() {
     local window=$1 left
     shift
     left=$(seconds_left) || return 1
     timeout "$left" xdotool windowfocus --sync "$window" || return 1
-    xdotool key --window "$window" "$@"
+    xdotool key "$@"
 }
 
 # shellcheck disable=SC2034  # status is read by the scripts that source this file
