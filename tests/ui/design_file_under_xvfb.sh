@@ -1,30 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the real program with a design file on a virtual X display, as a file manager does,
-# and expects the geometry window at once, titled with the file's name. Where xvfb-run, xauth
-# or xdotool are missing it reports why and ends with 77, which ctest counts as skipped.
+# Starts the real program with a design file on its own virtual X display with a fresh HOME,
+# as a file manager does, and expects the geometry window at once, titled with the file's
+# name, over the start window. Then it ends both by keyboard ("Zurück", then "ENDE") and
+# expects status 0. Where Xvfb, xauth or xdotool are missing it reports why and ends with 77,
+# which ctest counts as skipped.
 #   design_file_under_xvfb.sh PATH/TO/ballonschnitt
 set -euo pipefail
 
+# shellcheck source=tests/ui/xvfb_support.sh
 . "$(dirname "$0")/xvfb_support.sh"
-under_xvfb "$0" "$@"
-program=$2
+need_x_tools
+program=$1
+start_session 60
 export QT_QPA_PLATFORM=xcb
-work=$(mktemp -d)
-# The program keeps its recent files in the settings; those of this run stay in the folder.
-export XDG_CONFIG_HOME=$work/config
-design=$work/Seidenpapier.ballon
+design=$session_work/Seidenpapier.ballon
 cat >"$design" <<'JSON'
 {"format": "ballonschnitt-entwurf", "version": 1, "alpha": 40, "opening_radius": 150,
  "sphere_radius": 550, "top_radius": 80, "gores": 8, "steps": 20}
 JSON
 
-"$program" "$design" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_program "$program" "$design"
 
-window=$(wait_for_window 'Seidenpapier\.ballon')
-if [ -z "$window" ]; then
+if ! window=$(wait_for_window 'Seidenpapier\.ballon'); then
     echo "Kein Fenster mit dem Dateinamen erschienen" >&2
     exit 1
 fi
@@ -35,8 +33,26 @@ if [ "$name" != "$expected" ]; then
     exit 1
 fi
 # The start window lies under it, as after "OK".
-if ! xdotool search --onlyvisible --name 'Modell Ballone' >/dev/null 2>&1; then
+if ! start=$(xdotool search --onlyvisible --name 'Modell Ballone' 2>/dev/null | head -n 1) ||
+    [ -z "$start" ]; then
     echo "Startfenster fehlt" >&2
     exit 1
 fi
 echo "Fenster »$name« gefunden"
+
+# The design is as read, so neither window asks to save it.
+if ! press_keys "$window" alt+z || ! wait_until_gone 'Seidenpapier\.ballon'; then
+    echo "Fenster »$name« nach Zurück nicht geschlossen" >&2
+    exit 1
+fi
+# The start window keeps its focus on the first button; "ENDE" is the third in the tab order.
+if ! press_keys "$start" Tab Tab space; then
+    echo "Startfenster nimmt keine Tasten an" >&2
+    exit 1
+fi
+if ! wait_for_end; then
+    echo "Programm nach ENDE nicht beendet" >&2
+    exit 1
+fi
+echo "Programm beendet mit Status $status"
+exit "$status"
