@@ -7,6 +7,7 @@
 // the designed German, the default of every function that writes these texts.
 
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -17,12 +18,16 @@ struct UnitPhrases {
     std::string pieces = "Stück";
     std::string cubicMetres = "m³";
     std::string kilograms = "kg";
+
+    bool operator==(const UnitPhrases&) const = default;
 };
 
 // The labels of the cutting rows that the gore table and the report share.
 struct GoreRowPhrases {
     std::string crownRing = "Breite am Kronen Ring";
     std::string topEdge = "Breite am TopRand";
+
+    bool operator==(const GoreRowPhrases&) const = default;
 };
 
 struct GoreTablePhrases {
@@ -40,6 +45,8 @@ struct GoreTablePhrases {
     std::string noSeamAllowance = "Alle Angaben sind ohne Nahtzugabe !!";
     std::string shortenRopes = "Seile je nach Korbkonstruktion";
     std::string shortenRopesEnd = "bis zu 25 cm kürzen !";
+
+    bool operator==(const GoreTablePhrases&) const = default;
 };
 
 struct GoreReportPhrases {
@@ -73,6 +80,8 @@ struct GoreReportPhrases {
     // %1: kilograms at 60 g per square metre.
     std::string envelopeWeight = "und bei 60gr/m³ wiegt die Hülle %1 Kg";
     std::string noSeamAllowance = "Alle Angaben sind ohne Nahtzugabe !!";
+
+    bool operator==(const GoreReportPhrases&) const = default;
 };
 
 struct GoreDrawingPhrases {
@@ -80,6 +89,8 @@ struct GoreDrawingPhrases {
     // %1: metres.
     std::string fabricWidth = "Stoffbreite = %1 m.";
     std::string noSeamAllowance = "Maße ohne Nahtzugabe";
+
+    bool operator==(const GoreDrawingPhrases&) const = default;
 };
 
 struct LiftPhrases {
@@ -90,6 +101,8 @@ struct LiftPhrases {
     std::string inSuspension = "in der Schwebe";
     std::string headLoad = "Gewicht";
     std::string headVolume = "Volumen";
+
+    bool operator==(const LiftPhrases&) const = default;
 };
 
 struct DesignedPhrases {
@@ -99,9 +112,14 @@ struct DesignedPhrases {
     GoreReportPhrases report;
     GoreDrawingPhrases drawing;
     LiftPhrases lift;
+
+    bool operator==(const DesignedPhrases&) const = default;
 };
 
 // The designed German, built once.
 const DesignedPhrases& DefaultPhrases();
+
+// Every phrase of `phrases`, in the order declared here: for checks that none is missed.
+std::vector<std::string*> EveryPhrase(DesignedPhrases& phrases);
 
 }  // namespace core

@@ -367,6 +367,21 @@ TEST(DesignedPhrases, LiftKeepsItsNumbersAndColumns) {
     EXPECT_EQ(longer.value().listLines[1], "  10,2 kilograms  51,1 cubic metres");
 }
 
+TEST(DesignedPhrases, EveryPhraseListsEachMemberOnce) {
+    DesignedPhrases phrases;
+    const std::vector<std::string*> every = EveryPhrase(phrases);
+    std::vector<const void*> addresses(every.begin(), every.end());
+    std::sort(addresses.begin(), addresses.end());
+    EXPECT_EQ(std::adjacent_find(addresses.begin(), addresses.end()), addresses.end());
+    // Each address lies inside the table.
+    const auto* begin = reinterpret_cast<const char*>(&phrases);
+    for (const std::string* phrase : every) {
+        const auto* at = reinterpret_cast<const char*>(phrase);
+        EXPECT_TRUE(at >= begin && at < begin + sizeof(phrases));
+    }
+    EXPECT_EQ(every.size() * sizeof(std::string), sizeof(phrases));
+}
+
 TEST(DesignedPhrases, MarksAreFilledOnceAndOthersKept) {
     // A mark may stand twice; a mark with no value and a lone percent sign stay as written.
     DesignedPhrases phrases;
