@@ -4,6 +4,7 @@
 #include "core/detail/failure.h"
 #include "core/detail/gore_profile.h"
 #include "core/detail/number_parse.h"
+#include "core/detail/phrase_layout.h"
 #include "core/detail/step_layout.h"
 #include "core/number_format.h"
 
@@ -19,7 +20,7 @@ GoreSegment Segment(double x1, double y1, double x2, double y2) {
 }
 
 GoreDrawing Draw(double width, double height, const OrvoPara& state, std::string_view stepText,
-                 const Locale& locale) {
+                 const Locale& locale, const GoreDrawingPhrases& words) {
     const double centerX = width / 2;
     const double topY = height / 18;
     const double bottomY = height - height / 18;
@@ -68,21 +69,23 @@ GoreDrawing Draw(double width, double height, const OrvoPara& state, std::string
     // the horizontal lower end of the gore; otherwise it slants down to it.
     segments.push_back(Segment(rightX, edgeY, leftX, bottomY));
 
-    drawing.captions.push_back(GoreCaption{"     Toprand ", 1.0f, 200.0f});
+    drawing.captions.push_back(GoreCaption{"     " + words.topEdge + " ", 1.0f, 200.0f});
     drawing.captions.push_back(GoreCaption{
-        "       Stoffbreite = " + DisplayText(drawing.MaxGoreWidth / 1000.0, locale) + " m.",
+        "       " + Filled(words.fabricWidth, {DisplayText(drawing.MaxGoreWidth / 1000.0, locale)}),
         static_cast<float>(width / 4 + 100), static_cast<float>(drawingHeight / 2)});
-    drawing.captions.push_back(
-        GoreCaption{"       Maße ohne Nahtzugabe ", 0.0f, static_cast<float>(drawingHeight + 400)});
+    drawing.captions.push_back(GoreCaption{"       " + words.noSeamAllowance + " ", 0.0f,
+                                           static_cast<float>(drawingHeight + 400)});
     return drawing;
 }
 
 }  // namespace
 
 Result<GoreDrawing> DrawGore(double innerWidthTwips, double innerHeightTwips, const OrvoPara& state,
-                             std::string_view stepText, const Locale& locale) {
-    return Capture(
-        [&] { return Draw(innerWidthTwips, innerHeightTwips, state, stepText, locale); });
+                             std::string_view stepText, const Locale& locale,
+                             const DesignedPhrases& phrases) {
+    return Capture([&] {
+        return Draw(innerWidthTwips, innerHeightTwips, state, stepText, locale, phrases.drawing);
+    });
 }
 
 }  // namespace core

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/design_state.h"
+#include "core/designed_phrases.h"
 #include "core/errors.h"
 #include "core/locale.h"
 
@@ -39,8 +40,10 @@ struct GoreDrawing {
 };
 
 // W × H is the picture's inner size: the gore runs from H / 18 to H - H / 18, scaled alike
-// in x and y, centred on W / 2. The crown part above the top edge is not drawn.
+// in x and y, centred on W / 2. The crown part above the top edge is not drawn. The captions'
+// words come from `phrases`.
 Result<GoreDrawing> DrawGore(double innerWidthTwips, double innerHeightTwips, const OrvoPara& state,
-                             std::string_view stepText, const Locale& locale);
+                             std::string_view stepText, const Locale& locale,
+                             const DesignedPhrases& phrases = DefaultPhrases());
 
 }  // namespace core

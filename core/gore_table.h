@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/design_state.h"
+#include "core/designed_phrases.h"
 #include "core/errors.h"
 #include "core/locale.h"
 
@@ -21,8 +22,10 @@ struct GoreTable {
     double StepLength = 0.0;         // GoreSpan / Steps, mm
 };
 
-// Nothing is written to `state`.
+// Nothing is written to `state`. The words come from `phrases`; the columns widen where a
+// phrase needs it, and with the designed phrases every line is as designed.
 Result<GoreTable> BuildGoreTable(const OrvoPara& state, std::string_view stepText,
-                                 const Locale& locale);
+                                 const Locale& locale,
+                                 const DesignedPhrases& phrases = DefaultPhrases());
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/designed_phrases.h"
 #include "core/errors.h"
 #include "core/locale.h"
 
@@ -33,8 +34,10 @@ Result<double> LiftPerCubicMetre(double outside, double inside);
 
 // `volume` in m³; the temperatures are the texts of the two boxes, read in the user's locale.
 // Conversion failure naming the box whose text is no number (the outside box is read first);
-// DivisionByZero when the lift per cubic metre is exactly 0.
+// DivisionByZero when the lift per cubic metre is exactly 0. The words come from `phrases`;
+// a longer load unit widens its column on every row.
 Result<LiftTable> ComputeLift(double volume, std::string_view outsideText,
-                              std::string_view insideText, const Locale& locale);
+                              std::string_view insideText, const Locale& locale,
+                              const DesignedPhrases& phrases = DefaultPhrases());
 
 }  // namespace core
