@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/lift.h"
+#include "texts/window_texts.h"
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
 #include "ui/widgets/caption_text.h"
@@ -57,7 +58,7 @@ Auftrieb::Auftrieb(core::OrvoPara& state, const core::Locale& locale, QWidget* o
       state_(state),
       locale_(locale) {
     setObjectName("Auftrieb");
-    setWindowTitle("Auftrieb");
+    setWindowTitle(texts::LiftWindowTitle());
     setFont(WindowFont());
     ui::SetClientSize(this, kClientWidth, kClientHeight);
     ui::SetColors(this, ui::kWindowColor);
@@ -70,14 +71,18 @@ Auftrieb::Auftrieb(core::OrvoPara& state, const core::Locale& locale, QWidget* o
 
     Label4 = ui::MakeLabel(this, "Label4", QString(), kResult, ui::WhiteOnWindow(WindowFont()));
     ui::MakeShape(this, "Shape1", kShape1, kShapeColor);
-    ui::MakeLabel(this, "Label3", "   Temperaturen", kTitle, ui::WhiteOnWindow(CaptionFont()));
+    ui::MakeLabel(this, "Label3", texts::LiftTemperaturesCaption(), kTitle,
+                  ui::WhiteOnWindow(CaptionFont()));
     ui::MakeShape(this, "Shape2", kShape2, kShapeColor);
     TEMPAU = MakeTemperatureBox(this, "TEMPAU", kOutsideDefault, kOutsideBox);
-    ui::MakeLabel(this, "Label1", " Außen", kOutsideLabel, ui::WhiteOnWindow(CaptionFont()));
+    ui::MakeLabel(this, "Label1", texts::LiftOutsideCaption(), kOutsideLabel,
+                  ui::WhiteOnWindow(CaptionFont()));
     TEMPIN = MakeTemperatureBox(this, "TEMPIN", kInsideDefault, kInsideBox);
-    ui::MakeLabel(this, "Label2", " Innen", kInsideLabel, ui::WhiteOnWindow(CaptionFont()));
-    CMD_RECHNEN = ui::MakeButton(this, "CMD_RECHNEN", "Neu   Berechnen", kRecompute, WindowFont());
-    cmdzurueck = ui::MakeButton(this, "cmdzurueck", "Zurück", kBack,
+    ui::MakeLabel(this, "Label2", texts::LiftInsideCaption(), kInsideLabel,
+                  ui::WhiteOnWindow(CaptionFont()));
+    CMD_RECHNEN =
+        ui::MakeButton(this, "CMD_RECHNEN", texts::LiftRecomputeButton(), kRecompute, WindowFont());
+    cmdzurueck = ui::MakeButton(this, "cmdzurueck", texts::LiftBackButton(), kBack,
                                 ui::DesignFont("MS Sans Serif", 12, true));
 
     QWidget* tabOrder[] = {TEMPAU, TEMPIN, CMD_RECHNEN, cmdzurueck, LST_auftrieb};

@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "texts/window_texts.h"
 #include "ui/SCHNITT.h"
 #include "ui/app_icon.h"
 #include "ui/controls.h"
@@ -35,49 +35,11 @@ constexpr ui::TwipsBox kLabel4{2880, 3240, 2655, 615};
 constexpr ui::TwipsBox kCmdBerechnung{3000, 4080, 2535, 495};
 constexpr ui::TwipsBox kCmdEnde{5760, 3240, 2535, 1335};
 
-const char* const kCaption = "      Modell Ballone nach Telm (1985)";
-const char* const kLabel3Caption = "       Empfohlene            Ballonparameter";
-const char* const kLabel4Caption = "      Schnittmuster                berechnen";
-const char* const kShowCaption = "Anzeigen";
-const char* const kHideCaption = "Ausblenden";
-
-const std::string kBlankLine(59, ' ');
-
-const std::array<std::string, 8> kInfoLines = {
-    kBlankLine,
-    kBlankLine,
-    "       Programm zur Berechnung der Hüllenfläche            ",
-    "              nach den Formeln von Telm                    ",
-    "       Umsetzung: Projekt Ballonschnitt, Lizenz GPL-3.0+   ",
-    kBlankLine,
-    "       Kontakt: Hinweise an das Projekt Ballonschnitt      ",
-    kBlankLine,
-};
-
-const std::array<std::string, 11> kParameterLines = {
-    "",
-    "               Empfohlene Ballonparameter   (nach Telm)       ",
-    "   -----------------------------------------------------------",
-    "     Vol.   Höhe   Seile  Bahnen  alpha    r      R   TopRadius ",
-    "",
-    "     19,4   4266    872     12      35    500   1425    250    ",
-    "     29,6   4908   1002     16      35    575   1639    288    ",
-    "     39,4   5398   1104     16      35    633   1803    316    ",
-    "     39,6   4810    747     20      42    500   1750    400    ",
-    "     58,8   5532    859     20      42    575   2013    460    ",
-    "     76,2   6002    897     24      44    623   2300    378    ",
-};
-
 constexpr std::string_view kLineBreak = "\r\n";
 
-template <std::size_t N>
-std::string Joined(const std::array<std::string, N>& lines, const std::string& separator) {
-    std::string text;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0) text += separator;
-        text += lines[i];
-    }
-    return text;
+// The panels' lines joined as the core joins its lines, then shown as a label shows them.
+QString PanelText(const QStringList& lines, const std::string& separator) {
+    return ui::CaptionText(ui::Utf8(lines.join(QString::fromStdString(separator))));
 }
 
 QFont PanelFont() { return ui::DesignFont("Fixedsys", 9); }
@@ -92,7 +54,7 @@ Ballon::Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* paren
       state_(state),
       locale_(locale) {
     setObjectName("Ballon");
-    setWindowTitle(kCaption);
+    setWindowTitle(texts::StartWindowTitle());
     setWindowIcon(ui::BalloonIcon());
     ui::SetClientSize(this, kClientWidth, kClientHeight);
     ui::SetColors(this, ui::kWindowColor);
@@ -104,15 +66,16 @@ Ballon::Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* paren
                            {PanelFont(), ui::kWhite, ui::kBlack, true});
     Label1->hide();
     const ui::LabelStyle wrapped{ControlFont(), ui::kWindowColor, ui::kWhite, false, true};
-    ui::MakeLabel(this, "Label3", kLabel3Caption, kLabel3, wrapped);
-    ui::MakeLabel(this, "Label4", kLabel4Caption, kLabel4, wrapped);
+    ui::MakeLabel(this, "Label3", texts::StartParametersCaption(), kLabel3, wrapped);
+    ui::MakeLabel(this, "Label4", texts::StartPatternCaption(), kLabel4, wrapped);
     ui::MakeShape(this, "Shape1", kShape1, ui::kBlack);
     ui::MakeShape(this, "Shape2", kShape2, ui::kBlack);
 
-    CMD_PARAMETER =
-        ui::MakeButton(this, "CMD_PARAMETER", kShowCaption, kCmdParameter, ControlFont());
-    CMD_BERECHNUNG = ui::MakeButton(this, "CMD_BERECHNUNG", "OK", kCmdBerechnung, ControlFont());
-    CMD_ENDE = ui::MakeButton(this, "CMD_ENDE", "ENDE", kCmdEnde, ControlFont());
+    CMD_PARAMETER = ui::MakeButton(this, "CMD_PARAMETER", texts::StartShowParameters(),
+                                   kCmdParameter, ControlFont());
+    CMD_BERECHNUNG = ui::MakeButton(this, "CMD_BERECHNUNG", texts::StartOkButton(), kCmdBerechnung,
+                                    ControlFont());
+    CMD_ENDE = ui::MakeButton(this, "CMD_ENDE", texts::StartEndButton(), kCmdEnde, ControlFont());
     setTabOrder(CMD_PARAMETER, CMD_BERECHNUNG);
     setTabOrder(CMD_BERECHNUNG, CMD_ENDE);
     CMD_PARAMETER->setFocus();
@@ -141,21 +104,21 @@ void Ballon::Form_Load() {
 
     Label2->show();
     state_.LineBreak = std::string(kLineBreak);
-    Label2->setText(ui::CaptionText(Joined(kInfoLines, state_.LineBreak)));
+    Label2->setText(PanelText(texts::StartInfoLines(), state_.LineBreak));
 }
 
 void Ballon::CMD_PARAMETER_Click() {
     if (state_.ParametersShown.value_or(0) == 0) {
         state_.ParametersShown = 1;
-        CMD_PARAMETER->setText(kHideCaption);
+        CMD_PARAMETER->setText(texts::StartHideParameters());
         Label1->show();
     } else {
         state_.ParametersShown = 0;
-        CMD_PARAMETER->setText(kShowCaption);
+        CMD_PARAMETER->setText(texts::StartShowParameters());
         Label1->hide();
     }
     state_.LineBreak = std::string(kLineBreak);
-    Label1->setText(ui::CaptionText(Joined(kParameterLines, state_.LineBreak)));
+    Label1->setText(PanelText(texts::StartParameterLines(), state_.LineBreak));
 }
 
 void Ballon::CMD_BERECHNUNG_Click() { ShowGeometryWindow(QString()); }

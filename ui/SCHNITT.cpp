@@ -11,7 +11,9 @@
 #include "core/envelope.h"
 #include "files/design_boxes.h"
 #include "files/design_file.h"
+#include "texts/design_dialog_texts.h"
 #include "texts/design_file_texts.h"
+#include "texts/window_texts.h"
 #include "ui/Auftrieb.h"
 #include "ui/SchnittBahn.h"
 #include "ui/calc_error_message.h"
@@ -43,41 +45,30 @@ constexpr ui::TwipsBox kCmdSchnitt{2520, 3240, 1695, 855};
 constexpr ui::TwipsBox kCmdAuftrieb{4440, 3240, 1695, 855};
 constexpr ui::TwipsBox kCmdEnde{6360, 3240, 2175, 855};
 
-const char* const kCaption = "Schnitt - Berechnung";
-const char* const kFrame1Caption = " EINGABE der PARAMETER    ";
-const char* const kFrame2Caption = " Ergebnisse    ";
-
+// The captions of the rows come from texts::GeometryInputCaption and GeometryResultCaption.
 struct InputRow {
     const char* labelName;
-    const char* caption;
     const char* boxName;
 };
 const InputRow kInputRows[5] = {
-    {"Label1", "Winkel  Alpha Grad", "TXT_Alpha"}, {"Label2", "Öffnungs-Radius [ mm]", "TXT_KR"},
-    {"Label3", "Radius der Kugel [mm]", "TXT_GR"}, {"Label4", "Top Radius [mm]", "TXT_E"},
-    {"Label5", "Bahnen   [Stück]", "TXT_N"},
+    {"Label1", "TXT_Alpha"}, {"Label2", "TXT_KR"}, {"Label3", "TXT_GR"},
+    {"Label4", "TXT_E"},     {"Label5", "TXT_N"},
 };
 
 struct ResultRow {
     const char* labelName;
-    const char* caption;
     const char* resultName;
 };
 const ResultRow kResultRows[5] = {
-    {"Label6", "Volumen       [ m³]", "LBL_Volumen"},
-    {"Label7", "Radius Ballon [mm]", "LBL_RADIUSB"},
-    {"Label8", "Höhe  [mm]", "LBL_HOEHE"},
-    {"Label9", "Korbseillänge [mm]", "LBL_SEIL"},
-    {"Label10", "Max. Bahnlänge [mm]", "LBL_MAXLAENGE"},
+    {"Label6", "LBL_Volumen"}, {"Label7", "LBL_RADIUSB"},    {"Label8", "LBL_HOEHE"},
+    {"Label9", "LBL_SEIL"},    {"Label10", "LBL_MAXLAENGE"},
 };
-
-const char* const kDesignFilter = "Ballonschnitt-Entwurf (*.ballon)";
 
 QFont FrameFont() { return ui::DesignFont("MS Sans Serif", 9.75, true); }
 QFont FieldFont() { return ui::DesignFont("MS Sans Serif", 12, true); }
 QFont ButtonFont() { return ui::DesignFont("MS Sans Serif", 13.5, true); }
 
-ui::DesignFrame* MakeFrame(QWidget* parent, const char* name, const char* caption,
+ui::DesignFrame* MakeFrame(QWidget* parent, const char* name, const QString& caption,
                            const ui::TwipsBox& box) {
     auto* frame = new ui::DesignFrame(caption, parent);
     frame->setObjectName(name);
@@ -98,7 +89,7 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
       ownDocument_(document ? nullptr : std::make_unique<ui::DesignDocument>()),
       document_(document ? *document : *ownDocument_) {
     setObjectName("SCHNITT");
-    setWindowTitle(kCaption);
+    setWindowTitle(texts::GeometryWindowTitle());
     ui::SetColors(this, ui::kWindowColor);
 
     // The designed window is the client area below the menu bar; the window grows by the
@@ -116,12 +107,12 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     layout->setMenuBar(menuBar_);
     layout->addWidget(client_);
 
-    ui::DesignFrame* frame1 = MakeFrame(client_, "Frame1", kFrame1Caption, kFrame1);
+    ui::DesignFrame* frame1 = MakeFrame(client_, "Frame1", texts::GeometryInputFrame(), kFrame1);
     const ui::LabelStyle captionStyle{FieldFont(), ui::kCaptionLabelColor, ui::kBlack, true};
     ui::ClickLineEdit* boxes[5] = {};
     for (int row = 0; row < 5; ++row) {
         const InputRow& design = kInputRows[row];
-        ui::MakeLabel(frame1, design.labelName, design.caption,
+        ui::MakeLabel(frame1, design.labelName, texts::GeometryInputCaption(row),
                       {kInputLabelLeft, kInputRowTops[row], kInputLabelWidth, kLabelHeight},
                       captionStyle);
         auto* box = new ui::ClickLineEdit(frame1);
@@ -136,12 +127,12 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     TXT_E = boxes[3];
     TXT_N = boxes[4];
 
-    ui::DesignFrame* frame2 = MakeFrame(client_, "Frame2", kFrame2Caption, kFrame2);
+    ui::DesignFrame* frame2 = MakeFrame(client_, "Frame2", texts::GeometryResultFrame(), kFrame2);
     const ui::LabelStyle resultStyle{FieldFont(), ui::kWhite, ui::kBlack, true};
     QLabel* results[5] = {};
     for (int row = 0; row < 5; ++row) {
         const ResultRow& design = kResultRows[row];
-        ui::MakeLabel(frame2, design.labelName, design.caption,
+        ui::MakeLabel(frame2, design.labelName, texts::GeometryResultCaption(row),
                       {kResultLabelLeft, kResultRowTops[row], kResultLabelWidth, kLabelHeight},
                       captionStyle);
         results[row] = ui::MakeLabel(frame2, design.resultName, QString(),
@@ -154,12 +145,14 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     LBL_SEIL = results[3];
     LBL_MAXLAENGE = results[4];
 
-    CMD_berchnen =
-        ui::MakeButton(client_, "CMD_berchnen", "&Berechnen", kCmdBerchnen, ButtonFont());
-    CMD_SCHNITT =
-        ui::MakeButton(client_, "CMD_SCHNITT", "Bahnen berechnen", kCmdSchnitt, ButtonFont());
-    CMDAuftrieb = ui::MakeButton(client_, "CMDAuftrieb", "Auftrieb", kCmdAuftrieb, ButtonFont());
-    CMD_ENDE = ui::MakeButton(client_, "CMD_ENDE", "&Zurück", kCmdEnde, ButtonFont());
+    CMD_berchnen = ui::MakeButton(client_, "CMD_berchnen", texts::GeometryCalculateButton(),
+                                  kCmdBerchnen, ButtonFont());
+    CMD_SCHNITT = ui::MakeButton(client_, "CMD_SCHNITT", texts::GeometryGoresButton(), kCmdSchnitt,
+                                 ButtonFont());
+    CMDAuftrieb = ui::MakeButton(client_, "CMDAuftrieb", texts::GeometryLiftButton(), kCmdAuftrieb,
+                                 ButtonFont());
+    CMD_ENDE =
+        ui::MakeButton(client_, "CMD_ENDE", texts::GeometryBackButton(), kCmdEnde, ButtonFont());
     CMD_SCHNITT->setEnabled(false);
     CMDAuftrieb->setEnabled(false);
 
@@ -284,32 +277,32 @@ void SCHNITT::SetFollowOnEnabled(bool enabled) {
 }
 
 void SCHNITT::BuildMenus() {
-    fileMenu_ = menuBar_->addMenu("&Datei");
+    fileMenu_ = menuBar_->addMenu(texts::FileMenu());
     fileMenu_->setObjectName("MNU_Datei");
-    QAction* open = fileMenu_->addAction("Entwurf &öffnen…", this, &SCHNITT::AskOpen);
+    QAction* open = fileMenu_->addAction(texts::OpenDesignEntry(), this, &SCHNITT::AskOpen);
     open->setObjectName("ACT_Oeffnen");
     open->setShortcut(QKeySequence::Open);
-    QAction* save = fileMenu_->addAction("Entwurf &speichern", this, [this] { SaveDesign(); });
+    QAction* save = fileMenu_->addAction(texts::SaveDesignEntry(), this, [this] { SaveDesign(); });
     save->setObjectName("ACT_Speichern");
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* saveAs = fileMenu_->addAction("Entwurf speichern &unter…", this, &SCHNITT::AskSaveAs);
+    QAction* saveAs = fileMenu_->addAction(texts::SaveDesignAsEntry(), this, &SCHNITT::AskSaveAs);
     saveAs->setObjectName("ACT_SpeichernUnter");
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     recentSeparator_ = fileMenu_->addSeparator();
     connect(fileMenu_, &QMenu::aboutToShow, this, &SCHNITT::FillRecentMenu);
     FillRecentMenu();
 
-    QMenu* patternMenu = menuBar_->addMenu("&Schnittmuster");
+    QMenu* patternMenu = menuBar_->addMenu(texts::PatternMenu());
     patternMenu->setObjectName("MNU_Schnittmuster");
     patternAction_ =
-        patternMenu->addAction("Schnittmuster &anzeigen…", this, &SCHNITT::patternWindowRequested);
+        patternMenu->addAction(texts::ShowPatternEntry(), this, &SCHNITT::patternWindowRequested);
     patternAction_->setObjectName("ACT_Schnittmuster");
     patternAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     patternAction_->setEnabled(false);
 
-    QMenu* helpMenu = menuBar_->addMenu("&Hilfe");
+    QMenu* helpMenu = menuBar_->addMenu(texts::HelpMenu());
     helpMenu->setObjectName("MNU_Hilfe");
-    helpMenu->addAction("Über Ballonschnitt", this, [this] { ui::ShowAboutBox(this); })
+    helpMenu->addAction(texts::AboutEntry(), this, [this] { ui::ShowAboutBox(this); })
         ->setObjectName("ACT_Ueber");
 
     // The shortcuts work while the menus are closed.
@@ -327,8 +320,8 @@ void SCHNITT::FillRecentMenu() {
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
         QAction* entry = fileMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
-            [this, path] { OpenDesign(path); });
+            texts::RecentDesignEntry(static_cast<int>(i) + 1, QFileInfo(path).fileName(), locale_),
+            this, [this, path] { OpenDesign(path); });
         entry->setObjectName(QStringLiteral("ACT_Zuletzt%1").arg(i + 1));
         entry->setStatusTip(path);
         entry->setToolTip(path);
@@ -347,18 +340,18 @@ void SCHNITT::BoxEdited() {
 // from the file; the designed caption alone while no file is open.
 void SCHNITT::UpdateTitle() {
     if (!document_.HasFile()) {
-        setWindowTitle(kCaption);
+        setWindowTitle(texts::GeometryWindowTitle());
         setWindowModified(false);
         return;
     }
-    setWindowTitle(QStringLiteral("%1[*] - %2").arg(document_.FileName(), kCaption));
+    setWindowTitle(texts::GeometryWindowTitleWithFile(document_.FileName()));
     setWindowModified(document_.Modified(locale_));
 }
 
 bool SCHNITT::OpenDesign(const QString& path) {
     const files::DesignRead read = files::ReadDesignFile(path);
     if (!read) {
-        ui::ShowDesignFileMessage(this, QStringLiteral("Entwurf nicht geöffnet"),
+        ui::ShowDesignFileMessage(this, texts::DesignNotOpenedTitle(),
                                   texts::DesignErrorMessage(read.error()));
         return false;
     }
@@ -389,7 +382,7 @@ bool SCHNITT::SaveDesign() {
 bool SCHNITT::SaveDesignAs(const QString& path) {
     const QString message = document_.Save(path, locale_);
     if (!message.isEmpty()) {
-        ui::ShowDesignFileMessage(this, QStringLiteral("Entwurf nicht gespeichert"), message);
+        ui::ShowDesignFileMessage(this, texts::DesignNotSavedTitle(), message);
         return false;
     }
     ui::RememberDesign(document_.path);
@@ -400,13 +393,13 @@ bool SCHNITT::SaveDesignAs(const QString& path) {
 void SCHNITT::AskOpen() {
     const QString start =
         document_.HasFile() ? QFileInfo(document_.path).absolutePath() : QString();
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Entwurf öffnen"), start, kDesignFilter);
+    const QString path = QFileDialog::getOpenFileName(this, texts::OpenDesignTitle(), start,
+                                                      texts::DesignFileFilter());
     if (!path.isEmpty()) OpenDesign(path);
 }
 
 void SCHNITT::AskSaveAs() {
-    const QString start = document_.HasFile() ? document_.path : QStringLiteral("Entwurf.ballon");
+    const QString start = document_.HasFile() ? document_.path : texts::NewDesignFileName();
     const QString path = ui::AskDesignSavePath(this, start);
     if (!path.isEmpty()) SaveDesignAs(path);
 }

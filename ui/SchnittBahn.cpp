@@ -18,6 +18,7 @@
 #include "core/gore_table.h"
 #include "core/number_format.h"
 #include "core/surface_area.h"
+#include "texts/window_texts.h"
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
 #include "ui/pattern/SchnittMuster.h"
@@ -47,7 +48,6 @@ constexpr ui::TwipsBox kBack{7800, 5520, 1455, 1215};
 
 constexpr int kStepLength = 3;
 const char* const kStepDefault = "20";
-const char* const kAreaBoxInitial = "m²\n";
 const char* const kAreaBoxCleared = "  ";
 
 QFont SmallBold() { return ui::DesignFont("MS Sans Serif", 9.75, true); }
@@ -106,7 +106,7 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
       locale_(locale),
       printerLookup_(ui::DefaultPrinterName) {
     setObjectName("SchnittBahn");
-    setWindowTitle("BahnenSchnitt");
+    setWindowTitle(texts::GoreWindowTitle());
     ui::SetClientSize(this, kClientWidth, kClientHeight);
     ui::SetColors(this, ui::kWindowColor);
 
@@ -122,8 +122,8 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     Liste->setUniformItemSizes(true);  // a table of 999 rows is listed at once
     KeepSystemColors(Liste);
 
-    Label3 = ui::MakeLabel(this, "Label3", "        Fläche [m²] ohne Top und ohne Naht.",
-                           kAreaCaption, ui::WhiteOnWindow(MediumBold(), false));
+    Label3 = ui::MakeLabel(this, "Label3", texts::GoreAreaCaption(), kAreaCaption,
+                           ui::WhiteOnWindow(MediumBold(), false));
     Label3->hide();
 
     TXTschritte = new QLineEdit(kStepDefault, this);
@@ -132,7 +132,7 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     TXTschritte->setFont(LargeBold());
     TXTschritte->setMaxLength(kStepLength);
 
-    ui::MakeLabel(this, "Label1", "Berechnungs      Schritte", kStepCaption,
+    ui::MakeLabel(this, "Label1", texts::GoreStepsCaption(), kStepCaption,
                   ui::WhiteOnWindow(SmallBold(), true));
 
     txt_m2 = new QPlainTextEdit(this);
@@ -142,15 +142,16 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     txt_m2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txt_m2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txt_m2->document()->setDocumentMargin(2);
-    SetTextThatFits(txt_m2, kAreaBoxInitial);
+    SetTextThatFits(txt_m2, texts::GoreAreaBoxInitial());
 
-    ui::MakeLabel(this, "Label2", "       m2 Oberfläche", kAreaUnit,
+    ui::MakeLabel(this, "Label2", texts::GoreAreaUnit(), kAreaUnit,
                   ui::WhiteOnWindow(SmallBold(), true));
 
-    Cmd_Liste = ui::MakeButton(this, "Cmd_Liste", "&Berechnen", kCalculate, SmallBold());
-    Cmdloesch = ui::MakeButton(this, "Cmdloesch", "&Löschen", kClear, MediumBold());
-    CmdDRUCK = ui::MakeButton(this, "CmdDRUCK", "   Liste   &DRUCKEN", kPrint, MediumBold());
-    cmdzurueck = ui::MakeButton(this, "cmdzurueck", "&Zurück", kBack, MediumBold());
+    Cmd_Liste =
+        ui::MakeButton(this, "Cmd_Liste", texts::GoreCalculateButton(), kCalculate, SmallBold());
+    Cmdloesch = ui::MakeButton(this, "Cmdloesch", texts::GoreClearButton(), kClear, MediumBold());
+    CmdDRUCK = ui::MakeButton(this, "CmdDRUCK", texts::GorePrintButton(), kPrint, MediumBold());
+    cmdzurueck = ui::MakeButton(this, "cmdzurueck", texts::GoreBackButton(), kBack, MediumBold());
 
     QWidget* tabOrder[] = {TXTschritte, Cmd_Liste, Cmdloesch, CmdDRUCK,
                            cmdzurueck,  Liste,     txt_m2,    picbahn};
@@ -161,8 +162,8 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     connect(picbahn, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         menu.setObjectName("MNU_Zeichnung");
-        connect(menu.addAction(QStringLiteral("Schnittmuster anzeigen…")), &QAction::triggered,
-                this, &SchnittBahn::ShowPatternWindow);
+        connect(menu.addAction(texts::GoreShowPatternEntry()), &QAction::triggered, this,
+                &SchnittBahn::ShowPatternWindow);
         menu.exec(picbahn->mapToGlobal(at));
     });
     connect(Cmdloesch, &QPushButton::clicked, this, &SchnittBahn::Cmdloesch_Click);

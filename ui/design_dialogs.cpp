@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "texts/design_dialog_texts.h"
+#include "texts/program_texts.h"
 #include "ui/design_document.h"
 #include "ui/recent_designs.h"
 
@@ -19,33 +21,29 @@ void ShowDesignFileMessage(QWidget* parent, const QString& title, const QString&
 
 bool MayEndWithDesign(QWidget* parent, DesignDocument& document, const core::Locale& locale) {
     if (!document.Unsaved(locale)) return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Ballonschnitt"),
-                    QStringLiteral("Änderungen am Entwurf speichern?"),
+    QMessageBox box(QMessageBox::Question, texts::SaveChangesTitle(), texts::SaveChangesQuestion(),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("SaveChangesBox"));
-    box.setInformativeText(
-        document.HasFile()
-            ? QStringLiteral("Der Entwurf „%1“ wurde seit dem letzten Speichern geändert.")
-                  .arg(document.FileName())
-            : QStringLiteral("Der neue Entwurf wurde noch nicht gespeichert."));
+    box.setInformativeText(document.HasFile() ? texts::DesignChangedSinceSaved(document.FileName())
+                                              : texts::NewDesignNotSaved());
     // German whatever Qt's translations say.
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    box.button(QMessageBox::Save)->setText(texts::SaveChangesButton());
+    box.button(QMessageBox::Discard)->setText(texts::DiscardChangesButton());
+    box.button(QMessageBox::Cancel)->setText(texts::CancelButton());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
         case QMessageBox::Save: {
-            const QString target =
-                document.HasFile() ? document.path
-                                   : AskDesignSavePath(parent, QStringLiteral("Entwurf.ballon"));
+            const QString target = document.HasFile()
+                                       ? document.path
+                                       : AskDesignSavePath(parent, texts::NewDesignFileName());
             if (target.isEmpty()) return false;  // no file chosen: nothing saved, stay
             const QString message = document.Save(target, locale);
             if (message.isEmpty()) {
                 RememberDesign(document.path);
                 return true;
             }
-            ShowDesignFileMessage(parent, QStringLiteral("Entwurf nicht gespeichert"), message);
+            ShowDesignFileMessage(parent, texts::DesignNotSavedTitle(), message);
             return false;
         }
         case QMessageBox::Discard:
@@ -57,8 +55,7 @@ bool MayEndWithDesign(QWidget* parent, DesignDocument& document, const core::Loc
 }
 
 QString AskDesignSavePath(QWidget* parent, const QString& start) {
-    QFileDialog dialog(parent, QStringLiteral("Entwurf speichern unter"), start,
-                       QStringLiteral("Ballonschnitt-Entwurf (*.ballon)"));
+    QFileDialog dialog(parent, texts::SaveDesignAsTitle(), start, texts::DesignFileFilter());
     dialog.setObjectName(QStringLiteral("DesignSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -69,18 +66,10 @@ QString AskDesignSavePath(QWidget* parent, const QString& start) {
 }
 
 void ShowAboutBox(QWidget* parent) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Über Ballonschnitt"),
-                    QStringLiteral("Ballonschnitt %1").arg(QStringLiteral(BALLON_VERSION)),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, texts::AboutTitle(),
+                    texts::AboutVersion(QStringLiteral(BALLON_VERSION)), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("AboutBox"));
-    box.setInformativeText(QStringLiteral(
-        "Berechnet die Hülle eines Modell-Heißluftballons nach den Formeln von Telm: "
-        "Schnitttabelle, Zeichnung, Fläche, Bericht und Auftrieb. Das Fenster "
-        "„Schnittmuster“ (Strg+M) zeigt die Bahn in Originalgröße mit Nahtzugaben und Stücken, "
-        "druckt sie gekachelt 1:1 und exportiert sie als PDF, SVG oder DXF, wie "
-        "ballonschnitt-muster auf der Kommandozeile.\n\n"
-        "Freie Software unter der GNU General Public License, Version 3 oder später "
-        "(GPL-3.0-or-later). Ohne jede Gewährleistung."));
+    box.setInformativeText(texts::AboutText());
     box.exec();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/design_state.h"
 #include "core/locale.h"
+#include "texts/program_texts.h"
 #include "ui/Ballon.h"
 #include "ui/app_icon.h"
 #include "ui/system_locale.h"
@@ -27,8 +28,7 @@ int main(int argc, char* argv[]) {
 
     // "ballonschnitt DATEI.ballon", as a file manager calls it for a design file.
     QCommandLineParser arguments;
-    arguments.addPositionalArgument(QStringLiteral("DATEI.ballon"),
-                                    QStringLiteral("Entwurf, der gleich geöffnet wird"));
+    arguments.addPositionalArgument(texts::DesignArgumentName(), texts::DesignArgumentHelp());
     arguments.process(app);
     const QStringList files = arguments.positionalArguments();
 

@@ -10,13 +10,12 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include "texts/report_print_texts.h"
 #include "ui/widgets/caption_text.h"
 #include "ui/widgets/fonts.h"
 
 namespace ui {
 namespace {
-
-const char* const kDocumentName = "BahnenSchnitt";
 
 void ShowWarning(QWidget* parent, const QString& name, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
@@ -26,41 +25,37 @@ void ShowWarning(QWidget* parent, const QString& name, const QString& title, con
 
 // Without a printer the report may go into a PDF file, but only into one the user picks.
 void SaveGoreReportAsPdf(QWidget* parent, const core::ReportPages& pages) {
-    QMessageBox offer(QMessageBox::Question, "Kein Drucker",
-                      "Es ist kein Drucker eingerichtet.\n\n"
-                      "Soll der Bericht stattdessen als PDF-Datei gespeichert werden?",
+    QMessageBox offer(QMessageBox::Question, texts::NoPrinterTitle(), texts::NoPrinterQuestion(),
                       QMessageBox::NoButton, parent);
     offer.setObjectName("PdfOfferBox");
-    QPushButton* yes = offer.addButton("&Ja", QMessageBox::YesRole);
-    QPushButton* no = offer.addButton("&Nein", QMessageBox::NoRole);
+    QPushButton* yes = offer.addButton(texts::YesButton(), QMessageBox::YesRole);
+    QPushButton* no = offer.addButton(texts::NoButton(), QMessageBox::NoRole);
     offer.setDefaultButton(yes);
     offer.setEscapeButton(no);
     offer.exec();
     if (offer.clickedButton() != yes) return;
 
-    QFileDialog chooser(parent, "Bericht als PDF-Datei speichern", QDir::homePath(),
-                        "PDF-Dateien (*.pdf)");
+    QFileDialog chooser(parent, texts::SaveReportTitle(), QDir::homePath(), texts::PdfFileFilter());
     chooser.setObjectName("PdfSaveDialog");
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setDefaultSuffix("pdf");
-    chooser.selectFile(QString(kDocumentName) + ".pdf");
-    chooser.setLabelText(QFileDialog::LookIn, "Suchen in:");
-    chooser.setLabelText(QFileDialog::FileName, "Dateiname:");
-    chooser.setLabelText(QFileDialog::FileType, "Dateityp:");
-    chooser.setLabelText(QFileDialog::Accept, "&Speichern");
-    chooser.setLabelText(QFileDialog::Reject, "Abbrechen");
+    chooser.selectFile(texts::ReportDocumentName() + ".pdf");
+    chooser.setLabelText(QFileDialog::LookIn, texts::LookInLabel());
+    chooser.setLabelText(QFileDialog::FileName, texts::FileNameLabel());
+    chooser.setLabelText(QFileDialog::FileType, texts::FileTypeLabel());
+    chooser.setLabelText(QFileDialog::Accept, texts::SaveButton());
+    chooser.setLabelText(QFileDialog::Reject, texts::CancelDialogButton());
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
     const QString path = chooser.selectedFiles().constFirst();
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setDocName(kDocumentName);
+    printer.setDocName(texts::ReportDocumentName());
     if (!PaintGoreReport(printer, pages)) {
-        ShowWarning(parent, "PrintErrorBox", "Speichern nicht möglich",
-                    QString("Der Bericht konnte nicht in der Datei „%1“ gespeichert werden.")
-                        .arg(QDir::toNativeSeparators(path)));
+        ShowWarning(parent, "PrintErrorBox", texts::ReportNotSavedTitle(),
+                    texts::ReportNotSaved(QDir::toNativeSeparators(path)));
     }
 }
 
@@ -108,11 +103,10 @@ void PrintOrSaveGoreReport(QWidget* parent, const QString& printerName,
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(printerName);
-    printer.setDocName(kDocumentName);
+    printer.setDocName(texts::ReportDocumentName());
     if (!PaintGoreReport(printer, pages)) {
-        ShowWarning(parent, "PrintErrorBox", "Drucken nicht möglich",
-                    QString("Der Bericht konnte auf dem Drucker „%1“ nicht gedruckt werden.")
-                        .arg(printerName));
+        ShowWarning(parent, "PrintErrorBox", texts::ReportNotPrintedTitle(),
+                    texts::ReportNotPrinted(printerName));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "texts/page_texts.h"
 #include "texts/pattern_file_texts.h"
 #include "texts/plan_texts.h"
 #include "writers/label_locale.h"
@@ -104,8 +105,8 @@ QPageSize PageSizeOf(PaperKind kind, const PageSize& size) {
         case PaperKind::Roll:
             break;
     }
-    return QPageSize(QSizeF(size.width, size.height), QPageSize::Millimeter,
-                     QStringLiteral("Rolle"), QPageSize::ExactMatch);
+    return QPageSize(QSizeF(size.width, size.height), QPageSize::Millimeter, texts::RollPageName(),
+                     QPageSize::ExactMatch);
 }
 
 QPageLayout Unmargined(const QPageSize& size) {
@@ -470,11 +471,10 @@ void PatternPagePainter::planOverview() {
             OverviewPage& page = overview_.back();
             const int endColumn = std::min(tiles_.columns, column + columnsPer);
             const int endRow = std::min(tiles_.rows, row + rowsPer);
-            const QString heading = QStringLiteral("Kachelplan, Spalten %1–%2, Zeilen %3–%4")
-                                        .arg(QString::fromStdString(ColumnName(column)),
-                                             QString::fromStdString(ColumnName(endColumn - 1)))
-                                        .arg(row + 1)
-                                        .arg(endRow);
+            const QString heading =
+                texts::TileMapHeading(QString::fromStdString(ColumnName(column)),
+                                      QString::fromStdString(ColumnName(endColumn - 1)), row + 1,
+                                      endRow, SystemLabelLocale());
             page.texts.push_back({left, top + kHeadingSize, kHeadingSize, true, heading});
             page.map = true;
             page.part = {column, endColumn, row, endRow, left + labelLeft, top + headH + labelTop,
@@ -733,10 +733,13 @@ void PatternPagePainter::paintPlan(QPainter& painter, const PlanPage& page, int 
             const QRectF whole = polygon.boundingRect();
             const QRectF box = whole.intersected(QRectF(panel.left, panel.top, panelW, panelH));
             if (box.height() < std::min(whole.height(), panelH) / 2.0 - 1e-9) continue;
-            QString text = QStringLiteral("%1 · %2")
-                               .arg(QString::fromStdString(placement.id))
-                               .arg(placement.gore);
-            if (placement.rotation != 0) text += QStringLiteral(" · %1°").arg(placement.rotation);
+            const core::Locale& labels = cutting_->labels;
+            QString text = texts::PlacedPieceLabel(QString::fromStdString(placement.id),
+                                                   placement.gore, labels);
+            if (placement.rotation != 0) {
+                text += texts::PlanTurn(QString::fromStdString(
+                    core::DisplayText(static_cast<double>(placement.rotation), labels)));
+            }
             // Across the piece where the label fits so, along it where that gives larger
             // letters; at the smallest size it may run over the outline of a tiny piece.
             const double across = TextWidth(text, kPlanPieceText, false);
@@ -782,7 +785,7 @@ void PatternPagePainter::paintOverview(QPainter& painter, const OverviewPage& pa
         painter.drawRect(c.rect(page.squareLeft, page.squareTop, kSquare, kSquare));
         c.font(4.5, true);
         c.text(page.squareLeft + kSquare / 2.0, page.squareTop + kSquare / 2.0 + 1.5,
-               QStringLiteral("100 mm – nachmessen!"), Anchor::Centre);
+               texts::CheckSquareText(kSquare, SystemLabelLocale()), Anchor::Centre);
     }
     if (page.map) paintMap(painter, page.part);
 }
@@ -931,7 +934,7 @@ void PatternPagePainter::paintTile(QPainter& painter, std::size_t index) const {
     c.font(textSize, true);
     c.text(m, m - 2.0, QString::fromStdString(TileName(tile)));
     c.font(textSize);
-    c.text(pageW / 2.0, m - 2.0, QStringLiteral("Schnittmuster 1:1"), Anchor::Centre);
+    c.text(pageW / 2.0, m - 2.0, texts::TileHeading(), Anchor::Centre);
     c.text(pageW - m, m - 2.0, PageText(tilePage(index), pageCount()), Anchor::Right);
 
     // The 50 mm scale bar in the lower margin.
@@ -942,7 +945,8 @@ void PatternPagePainter::paintTile(QPainter& painter, std::size_t index) const {
     c.line(barLeft, barY - 1.5, barLeft, barY + 1.5);
     c.line(barLeft + kScaleBar, barY - 1.5, barLeft + kScaleBar, barY + 1.5);
     c.font(std::min(3.5, m * 0.4));
-    c.text(barLeft + kScaleBar + 3.0, barY + 1.2, QStringLiteral("50 mm"));
+    c.text(barLeft + kScaleBar + 3.0, barY + 1.2,
+           texts::ScaleBarLength(kScaleBar, SystemLabelLocale()));
 }
 
 }  // namespace writers

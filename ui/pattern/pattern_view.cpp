@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_format.h"
+#include "texts/page_texts.h"
 
 namespace ui {
 namespace {
@@ -76,10 +76,7 @@ void PatternView::paintScaleBar(QPainter& painter) {
     const double mm = scaleBarMillimetres();
     const double pixels = mm * scale_;
     // Metres from one metre on; below a millimetre (only at the closest zoom) in mm too.
-    const QString text =
-        mm >= 1000
-            ? QString::fromStdString(core::DisplayText(mm / 1000, locale_)) + QStringLiteral(" m")
-            : QString::fromStdString(core::DisplayText(mm, locale_)) + QStringLiteral(" mm");
+    const QString text = texts::ScaleBarLength(mm, locale_);
     const QFontMetricsF metrics(painter.font());
     const QPointF start(12, height() - 12);
     const QPointF end = start + QPointF(pixels, 0);

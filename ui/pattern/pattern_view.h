@@ -28,6 +28,7 @@ class PatternView : public QWidget {
     void zoomOut();
     // The scale bar's number in this locale.
     void setNumberLocale(const core::Locale& locale) { locale_ = locale; }
+    const core::Locale& numberLocale() const { return locale_; }
     // The scale bar's length in mm for the current scale.
     double scaleBarMillimetres() const;
     double pixelsPerMillimetre() const { return scale_; }

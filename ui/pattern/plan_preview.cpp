@@ -4,9 +4,20 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/number_format.h"
+#include "texts/page_texts.h"
+#include "texts/pattern_file_texts.h"
+#include "texts/plan_texts.h"
 #include "writers/plan_svg.h"
 
 namespace ui {
+namespace {
+
+QString Number(double value, const core::Locale& locale) {
+    return QString::fromStdString(core::DisplayText(value, locale));
+}
+
+}  // namespace
 
 PlanPreview::PlanPreview(QWidget* parent) : PatternView(parent) {}
 
@@ -49,6 +60,7 @@ QRectF PlanPreview::extent() const { return extent_; }
 void PlanPreview::paintContent(QPainter& painter) {
     const QTransform toPixels = millimetresToPixels();
     const QFontMetricsF metrics(painter.font());
+    const core::Locale& locale = numberLocale();
     painter.setPen(QPen(QColor(0x808080), 1.0));
     if (layout_.kind == core::pattern::MaterialKind::Roll) {
         const double length = layout_.rollLength, width = material_.rollWidth;
@@ -59,7 +71,7 @@ void PlanPreview::paintContent(QPainter& painter) {
         const double perMetre =
             toPixels.map(QPointF(1000, 0)).x() - toPixels.map(QPointF(0, 0)).x();
         const double widest =
-            metrics.horizontalAdvance(QStringLiteral("%1 m").arg(int(length / 1000))) + 8;
+            metrics.horizontalAdvance(texts::PlanMetreMark(Number(int(length / 1000), locale))) + 8;
         int step = 1;
         for (int decade = 1; step * perMetre < widest && decade < 1000000; decade *= 10) {
             for (int factor : {1, 2, 5}) {
@@ -72,7 +84,7 @@ void PlanPreview::paintContent(QPainter& painter) {
             const bool labelled = metre % step == 0;
             painter.drawLine(at, at + QPointF(0, labelled ? 6 : 3));
             if (!labelled) continue;
-            const QString text = QStringLiteral("%1 m").arg(metre);
+            const QString text = texts::PlanMetreMark(Number(metre, locale));
             painter.drawText(
                 at + QPointF(-metrics.horizontalAdvance(text) / 2, 8 + metrics.ascent()), text);
         }
@@ -83,7 +95,7 @@ void PlanPreview::paintContent(QPainter& painter) {
                 toPixels.mapRect(QRectF(o.x, o.y, material_.sheetWidth, material_.sheetHeight));
             painter.drawRect(box);
             painter.drawText(QRectF(box.left(), box.bottom(), box.width(), metrics.height() + 4),
-                             Qt::AlignCenter, QStringLiteral("Bogen %1").arg(sheet));
+                             Qt::AlignCenter, texts::PlanSheetName(Number(sheet, locale)));
         }
     }
     painter.setPen(QPen(Qt::black, 1.2));
@@ -93,8 +105,8 @@ void PlanPreview::paintContent(QPainter& painter) {
         painter.drawPolygon(polygon);
         const auto& placement = layout_.placements[i];
         QString text =
-            QStringLiteral("%1 · %2").arg(QString::fromStdString(placement.id)).arg(placement.gore);
-        if (placement.rotation != 0) text += QStringLiteral(" · %1°").arg(placement.rotation);
+            texts::PlacedPieceLabel(QString::fromStdString(placement.id), placement.gore, locale);
+        if (placement.rotation != 0) text += texts::PlanTurn(Number(placement.rotation, locale));
         const QRectF box = polygon.boundingRect();
         if (box.width() > metrics.horizontalAdvance(text) && box.height() > metrics.height()) {
             painter.drawText(box, Qt::AlignCenter, text);
