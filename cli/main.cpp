@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "cli/pattern_command.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -37,5 +38,7 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QGuiApplication::installTranslator(&qtTexts);
     }
+    // Our own words in the user's language where a catalogue has it; German otherwise.
+    texts::InstallCatalogue();
     return cli::RunPatternCommand(QGuiApplication::arguments(), stdout, stderr);
 }

@@ -11,7 +11,9 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Befehlszeile"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Befehlszeile)
+};
 
 }  // namespace
 
@@ -21,76 +23,87 @@ QString OptionErrorMessage(const cli::OptionError& e, const core::Locale& number
         case OptionProblem::Parser:
             return e.text;
         case OptionProblem::Unexpected:
-            return Tr("Unerwartetes Argument „%1“: jede Angabe braucht ihre Option.").arg(e.text);
+            return Words::tr("Unerwartetes Argument „%1“: jede Angabe braucht ihre Option.")
+                .arg(e.text);
         case OptionProblem::NotANumber:
-            return Tr("Die Option %1 erwartet eine Zahl mit Dezimalpunkt, nicht „%2“.")
+            return Words::tr("Die Option %1 erwartet eine Zahl mit Dezimalpunkt, nicht „%2“.")
                 .arg(e.option, e.text);
         case OptionProblem::NumberTooLarge:
-            return Tr("%1: Die Zahl „%2“ ist zu groß.").arg(e.option, e.text);
+            return Words::tr("%1: Die Zahl „%2“ ist zu groß.").arg(e.option, e.text);
         case OptionProblem::NotASheet:
-            return Tr("Die Option --sheet erwartet Breite x Höhe in mm mit Dezimalpunkt, zum "
-                      "Beispiel 500x750, nicht „%1“.")
+            return Words::tr(
+                       "Die Option --sheet erwartet Breite x Höhe in mm mit Dezimalpunkt, zum "
+                       "Beispiel 500x750, nicht „%1“.")
                 .arg(e.text);
         case OptionProblem::NotAChoice: {
             QStringList names = e.choices;
             // The paper's last choice, a roll, is given with its width.
             if (e.field == core::InputField::PaperKind && !names.isEmpty()) {
-                names.back() = Tr("roll:B (Breite in mm)");
+                //: The last choice of --paper in an error message; "roll:" is typed as it is.
+                names.back() = Words::tr("roll:B (Breite in mm)");
             }
-            return Tr("Die Option %1 erwartet %2, nicht „%3“.")
+            return Words::tr("Die Option %1 erwartet %2, nicht „%3“.")
                 .arg(e.option, names.join(QStringLiteral(", ")), e.text);
         }
         case OptionProblem::SheetAndRoll:
-            return Tr("Die Optionen --sheet und --roll schließen einander aus.");
+            return Words::tr("Die Optionen --sheet und --roll schließen einander aus.");
         case OptionProblem::SizesTogether:
-            return Tr(
+            return Words::tr(
                 "Die Optionen --volume, --height und --diameter schließen einander aus: "
                 "die natürliche Form hat eine Größe.");
         case OptionProblem::ProfileNeeded:
-            return Tr("Die Form profile braucht die Profildatei: --profile DATEI angeben.");
+            return Words::tr("Die Form profile braucht die Profildatei: --profile DATEI angeben.");
         case OptionProblem::ProfileNotOpened:
-            return Tr("--profile: Die Datei „%1“ lässt sich nicht öffnen: Sie fehlt, ist ein "
-                      "Ordner oder darf nicht gelesen werden.")
+            return Words::tr(
+                       "--profile: Die Datei „%1“ lässt sich nicht öffnen: Sie fehlt, ist ein "
+                       "Ordner oder darf nicht gelesen werden.")
                 .arg(e.text);
         case OptionProblem::ProfileTooLarge:
-            return Tr("--profile: Die Datei „%1“ ist für ein Profil viel zu groß.").arg(e.text);
+            return Words::tr("--profile: Die Datei „%1“ ist für ein Profil viel zu groß.")
+                .arg(e.text);
         case OptionProblem::ProfileUnreadable:
-            return Tr("%1, %2").arg(ProfileSource(e.text), ProfileProblem(e.calc, numbers));
+            //: The profile file's name, then what is wrong with it.
+            return Words::tr("%1, %2").arg(ProfileSource(e.text), ProfileProblem(e.calc, numbers));
         case OptionProblem::DesignFile:
-            return Tr("--design: %1").arg(e.design ? DesignErrorMessage(*e.design) : QString());
+            //: The option, then the design file's own message.
+            return Words::tr("--design: %1")
+                .arg(e.design ? DesignErrorMessage(*e.design) : QString());
         case OptionProblem::NotAllowed:
-            return Tr("%1: Der Wert %2 ist nicht erlaubt: %3.")
+            return Words::tr("%1: Der Wert %2 ist nicht erlaubt: %3.")
                 .arg(e.option, ProblemValue(e.calc, numbers), ProblemReason(e.calc, numbers));
         case OptionProblem::UnknownPlanFormat:
-            return Tr("Das Dateiformat von --plan „%1“ ist unbekannt: die Endung .svg oder .dxf "
-                      "verwenden.")
+            return Words::tr(
+                       "Das Dateiformat von --plan „%1“ ist unbekannt: die Endung .svg oder .dxf "
+                       "verwenden.")
                 .arg(e.text);
         case OptionProblem::UnknownFormat:
-            return Tr("Die Option --format erwartet pdf, svg oder dxf, nicht „%1“.").arg(e.text);
+            return Words::tr("Die Option --format erwartet pdf, svg oder dxf, nicht „%1“.")
+                .arg(e.text);
         case OptionProblem::NoFileName:
-            return Tr("Die Option -o erwartet einen Dateinamen.");
+            return Words::tr("Die Option -o erwartet einen Dateinamen.");
         case OptionProblem::NothingToDo:
-            return Tr(
+            return Words::tr(
                 "Nichts zu tun: -o DATEI für eine Datei oder --summary für die Stückliste "
                 "angeben.");
         case OptionProblem::StandardOutputTwice:
-            return Tr(
+            return Words::tr(
                 "-o - und --summary schreiben beide auf die Standardausgabe: nur eines von "
                 "beiden angeben.");
         case OptionProblem::StandardOutputNeedsFormat:
-            return Tr(
+            return Words::tr(
                 "-o - schreibt auf die Standardausgabe und hat keine Endung: das "
                 "Dateiformat mit --format pdf, svg oder dxf angeben.");
         case OptionProblem::UnknownOutputFormat:
-            return Tr("Das Dateiformat von -o „%1“ ist unbekannt: die Endung .pdf, .svg oder "
-                      ".dxf verwenden oder --format angeben.")
+            return Words::tr(
+                       "Das Dateiformat von -o „%1“ ist unbekannt: die Endung .pdf, .svg oder "
+                       ".dxf verwenden oder --format angeben.")
                 .arg(e.text);
     }
     return {};
 }
 
 QString CommandDescription() {
-    return Tr(
+    return Words::tr(
         "Schreibt das Schnittmuster einer Ballonbahn in Originalgröße (1:1, mm) als "
         "gekacheltes PDF, SVG oder DXF und auf Wunsch die Stück- und Materialliste als "
         "JSON. Zahlen immer mit Dezimalpunkt.");
@@ -107,37 +120,69 @@ struct OptionWords {
 };
 
 constexpr OptionWords kOptionWords[] = {
-    {"design", "DATEI",
-     "Entwurfsdatei (.ballon) mit Entwurf und Einstellungen; weitere Optionen gehen ihr vor."},
-    {"alpha", "GRAD", "Kegelwinkel Alpha in Grad (Vorgabe 44)."},
-    {"opening-radius", "MM",
-     "Öffnungsradius r in mm (Vorgabe 623; bei anderen Formen 300, 0 bis 10000)."},
-    {"sphere-radius", "MM",
-     "Kugelradius R in mm (Vorgabe 2300; für --shape sphere 1500, 50 bis 10000)."},
-    {"top-radius", "MM", "Topradius E in mm (Vorgabe 378; bei anderen Formen 0, 0 bis 10000)."},
-    {"gores", "ANZAHL",
-     "Anzahl der Bahnen N (Vorgabe 12; bei anderen Formen ganze Zahl von 1 bis 999)."},
-    {"profile", "DATEI",
-     "Eigenes Profil: je Zeile Radius und Höhe in mm, von der Öffnung aufwärts; setzt "
-     "--shape profile."},
-    {"seam", "MM",
-     "Zugabe an allen vier Rändern; setzt --seam-left, --seam-right, --seam-bottom und "
-     "--seam-top."},
-    {"no-tip", nullptr, "Bahn ohne Spitze: endet am Toprand, für eine eigene Kappe."},
-    {"half", nullptr, "Nur die rechte Hälfte, die Mittellinie als Stoffbruch."},
-    {"sheet", "BxH",
-     "Material in Bogen von B x H mm, zum Beispiel 500x750 (Seidenpapier); setzt --material "
-     "sheet, --sheet-width und --sheet-height."},
-    {"roll", "B",
-     "Material von der Rolle, B mm breit, zum Beispiel 1500; setzt --material roll und "
-     "--roll-width."},
-    {"format", "FORMAT", "Dateiformat pdf, svg oder dxf; sonst nach der Endung der Datei."},
-    {"summary", nullptr, "Stück- und Materialliste als JSON auf die Standardausgabe."},
-    {"plan", "DATEI",
-     "Zuschnittplan 1:1 als SVG oder DXF (nach der Endung): jedes Stück jeder Bahn auf Bogen "
-     "oder Rolle gelegt; braucht --material sheet oder roll."},
-    {"quiet", nullptr, "Keine Warnung vor einem PDF mit mehr als 1000 Seiten oder 100 MB."},
-    {"output", "DATEI", "Die Datei, die geschrieben wird; „-“ für die Standardausgabe."},
+    {"design", QT_TRANSLATE_NOOP("Befehlszeile", "DATEI"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Entwurfsdatei (.ballon) mit Entwurf und Einstellungen; weitere Optionen gehen ihr vor.")},
+    {"alpha", QT_TRANSLATE_NOOP("Befehlszeile", "GRAD"),
+     QT_TRANSLATE_NOOP("Befehlszeile", "Kegelwinkel Alpha in Grad (Vorgabe 44).")},
+    {"opening-radius", QT_TRANSLATE_NOOP("Befehlszeile", "MM"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Öffnungsradius r in mm (Vorgabe 623; bei anderen Formen 300, 0 bis 10000).")},
+    {"sphere-radius", QT_TRANSLATE_NOOP("Befehlszeile", "MM"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Kugelradius R in mm (Vorgabe 2300; für --shape sphere 1500, 50 bis 10000).")},
+    {"top-radius", QT_TRANSLATE_NOOP("Befehlszeile", "MM"),
+     QT_TRANSLATE_NOOP("Befehlszeile",
+                       "Topradius E in mm (Vorgabe 378; bei anderen Formen 0, 0 bis 10000).")},
+    {"gores", QT_TRANSLATE_NOOP("Befehlszeile", "ANZAHL"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Anzahl der Bahnen N (Vorgabe 12; bei anderen Formen ganze Zahl von 1 bis 999).")},
+    {"profile", QT_TRANSLATE_NOOP("Befehlszeile", "DATEI"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Eigenes Profil: je Zeile Radius und Höhe in mm, von der Öffnung aufwärts; setzt "
+         "--shape profile.")},
+    {"seam", QT_TRANSLATE_NOOP("Befehlszeile", "MM"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Zugabe an allen vier Rändern; setzt --seam-left, --seam-right, --seam-bottom und "
+         "--seam-top.")},
+    {"no-tip", nullptr,
+     QT_TRANSLATE_NOOP("Befehlszeile",
+                       "Bahn ohne Spitze: endet am Toprand, für eine eigene Kappe.")},
+    {"half", nullptr,
+     QT_TRANSLATE_NOOP("Befehlszeile", "Nur die rechte Hälfte, die Mittellinie als Stoffbruch.")},
+    {"sheet", QT_TRANSLATE_NOOP("Befehlszeile", "BxH"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Material in Bogen von B x H mm, zum Beispiel 500x750 (Seidenpapier); setzt --material "
+         "sheet, --sheet-width und --sheet-height.")},
+    {"roll", QT_TRANSLATE_NOOP("Befehlszeile", "B"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Material von der Rolle, B mm breit, zum Beispiel 1500; setzt --material roll und "
+         "--roll-width.")},
+    {"format", QT_TRANSLATE_NOOP("Befehlszeile", "FORMAT"),
+     QT_TRANSLATE_NOOP("Befehlszeile",
+                       "Dateiformat pdf, svg oder dxf; sonst nach der Endung der Datei.")},
+    {"summary", nullptr,
+     QT_TRANSLATE_NOOP("Befehlszeile",
+                       "Stück- und Materialliste als JSON auf die Standardausgabe.")},
+    {"plan", QT_TRANSLATE_NOOP("Befehlszeile", "DATEI"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Zuschnittplan 1:1 als SVG oder DXF (nach der Endung): jedes Stück jeder Bahn auf Bogen "
+         "oder Rolle gelegt; braucht --material sheet oder roll.")},
+    {"quiet", nullptr,
+     QT_TRANSLATE_NOOP("Befehlszeile",
+                       "Keine Warnung vor einem PDF mit mehr als 1000 Seiten oder 100 MB.")},
+    {"output", QT_TRANSLATE_NOOP("Befehlszeile", "DATEI"),
+     QT_TRANSLATE_NOOP("Befehlszeile",
+                       "Die Datei, die geschrieben wird; „-“ für die Standardausgabe.")},
 };
 
 const OptionWords* WordsOf(std::string_view option) {
@@ -151,50 +196,51 @@ const OptionWords* WordsOf(std::string_view option) {
 
 QString CommandOptionHelp(std::string_view option) {
     const OptionWords* words = WordsOf(option);
-    return words ? Tr(words->help) : QString();
+    return words ? Words::tr(words->help) : QString();
 }
 
 QString CommandOptionValue(std::string_view option) {
     const OptionWords* words = WordsOf(option);
-    return words && words->value ? Tr(words->value) : QString();
+    return words && words->value ? Words::tr(words->value) : QString();
 }
 
 QString RowOptionValue(const core::pattern::SettingRow& row) {
-    if (row.id == core::InputField::PaperKind) return Tr("PAPIER");
-    if (row.kind == core::pattern::ValueKind::Choice) return Tr("ART");
+    //: Placeholders for an option's value in --help are written in capitals.
+    if (row.id == core::InputField::PaperKind) return Words::tr("PAPIER");
+    if (row.kind == core::pattern::ValueKind::Choice) return Words::tr("ART");
     switch (row.unit) {
         case core::pattern::Unit::Millimetre:
-            return Tr("MM");
+            return Words::tr("MM");
         case core::pattern::Unit::GramPerSquareMetre:
-            return Tr("G");
+            return Words::tr("G");
         case core::pattern::Unit::DegreeCelsius:
-            return Tr("GRAD");
+            return Words::tr("GRAD");
         case core::pattern::Unit::CubicMetre:
-            return Tr("M3");
+            return Words::tr("M3");
         case core::pattern::Unit::Metre:
-            return Tr("M");
+            return Words::tr("M");
         case core::pattern::Unit::Percent:
-            return Tr("PROZENT");
+            return Words::tr("PROZENT");
         case core::pattern::Unit::None:
             break;
     }
-    return Tr("ANZAHL");
+    return Words::tr("ANZAHL");
 }
 
-QString PaperRollHelp() { return Tr(" Auch roll:B für eine Rolle von B mm Breite."); }
+QString PaperRollHelp() { return Words::tr(" Auch roll:B für eine Rolle von B mm Breite."); }
 
 QString PlanWithoutMaterial() {
-    return Tr(
+    return Words::tr(
         "--plan: Ohne Material gibt es nichts zuzuschneiden: --material sheet oder roll "
         "angeben.");
 }
 
 QString LargeOutputWarning(const QString& size) {
-    return Tr("Warnung: Das PDF wird sehr groß: %1.").arg(size);
+    return Words::tr("Warnung: Das PDF wird sehr groß: %1.").arg(size);
 }
 
-QString StandardOutputName() { return Tr("Standardausgabe"); }
+QString StandardOutputName() { return Words::tr("Standardausgabe"); }
 
-QString ProfileSource(const QString& file) { return Tr("--profile „%1“").arg(file); }
+QString ProfileSource(const QString& file) { return Words::tr("--profile „%1“").arg(file); }
 
 }  // namespace texts

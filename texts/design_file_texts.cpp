@@ -8,21 +8,27 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Entwurfsdateien"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Entwurfsdateien)
+};
 
-QString Quoted(const QString& text) { return Tr("„%1“").arg(text); }
+//: A file name or key in German quotation marks.
+QString Quoted(const QString& text) { return Words::tr("„%1“").arg(text); }
 
 // ", sondern der Text „abc“" where the offending value was short text.
 QString TextFound(const files::DesignError& error) {
-    return error.text ? Tr(", sondern der Text %1").arg(Quoted(*error.text)) : QString();
+    return error.text ? Words::tr(", sondern der Text %1").arg(Quoted(*error.text)) : QString();
 }
 
 }  // namespace
 
-QString DesignName(const QString& fileName) { return Tr("Entwurf %1").arg(Quoted(fileName)); }
+QString DesignName(const QString& fileName) {
+    return Words::tr("Entwurf %1").arg(Quoted(fileName));
+}
 
 QString DesignSource(const QString& fileName, const QString& key) {
-    return DesignName(fileName) + Tr(", %1").arg(Quoted(key));
+    //: Appends the key to the design's name: Entwurf „a.ballon“, „gores“.
+    return DesignName(fileName) + Words::tr(", %1").arg(Quoted(key));
 }
 
 QString DesignErrorMessage(const files::DesignError& e) {
@@ -31,67 +37,79 @@ QString DesignErrorMessage(const files::DesignError& e) {
     const QString key = Quoted(e.key);
     switch (e.kind) {
         case DesignProblem::NotOpened:
-            return Tr("Die Datei %1 lässt sich nicht öffnen: Sie fehlt, ist ein Ordner oder darf "
-                      "nicht gelesen werden.")
+            return Words::tr(
+                       "Die Datei %1 lässt sich nicht öffnen: Sie fehlt, ist ein Ordner oder darf "
+                       "nicht gelesen werden.")
                 .arg(file);
         case DesignProblem::TooLarge:
-            return Tr("Die Datei %1 ist kein Ballonschnitt-Entwurf: Sie ist mit %2 Bytes viel zu "
-                      "groß.")
+            return Words::tr(
+                       "Die Datei %1 ist kein Ballonschnitt-Entwurf: Sie ist mit %2 Bytes viel zu "
+                       "groß.")
                 .arg(file, QString::number(e.number));
         case DesignProblem::NotReadWhole:
-            return Tr("Die Datei %1 ließ sich nicht vollständig lesen.").arg(file);
+            return Words::tr("Die Datei %1 ließ sich nicht vollständig lesen.").arg(file);
         case DesignProblem::NotJson:
-            return Tr("Die Datei %1 ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein gültiges "
-                      "JSON (Fehler bei Zeichen %2).")
+            return Words::tr(
+                       "Die Datei %1 ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein gültiges "
+                       "JSON (Fehler bei Zeichen %2).")
                 .arg(file, QString::number(e.number));
         case DesignProblem::NotObject:
-            return Tr("Die Datei %1 ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein "
-                      "JSON-Objekt.")
+            return Words::tr(
+                       "Die Datei %1 ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein "
+                       "JSON-Objekt.")
                 .arg(file);
         case DesignProblem::NumberTooLarge:
             return DesignSource(e.file, e.key) +
-                   Tr(": Die Zahl %1 ist zu groß.").arg(Quoted(e.text.value_or(QString())));
+                   Words::tr(": Die Zahl %1 ist zu groß.").arg(Quoted(e.text.value_or(QString())));
         case DesignProblem::DuplicateKey:
             return DesignSource(e.file, e.key) +
-                   Tr(": Der Wert steht zweimal in derselben Gruppe; die Datei ist so nicht "
-                      "eindeutig.");
+                   Words::tr(
+                       ": Der Wert steht zweimal in derselben Gruppe; die Datei ist so nicht "
+                       "eindeutig.");
         case DesignProblem::NotDesign:
-            return Tr("Die Datei %1 ist kein Ballonschnitt-Entwurf: Die Angabe „format“ fehlt "
-                      "oder lautet nicht „%2“.")
+            return Words::tr(
+                       "Die Datei %1 ist kein Ballonschnitt-Entwurf: Die Angabe „format“ fehlt "
+                       "oder lautet nicht „%2“.")
                 .arg(file, QLatin1String(files::kDesignFormat));
         case DesignProblem::NewerVersion: {
-            const QString which =
-                e.number > 0 ? Tr("der Version %1").arg(e.number) : Tr("einer neueren Version");
-            return Tr("Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur die Versionen "
-                      "1 und %3. Bitte eine neuere Ausgabe von Ballonschnitt verwenden.")
+            const QString which = e.number > 0 ? Words::tr("der Version %1").arg(e.number)
+                                               : Words::tr("einer neueren Version");
+            return Words::tr(
+                       "Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur die Versionen "
+                       "1 und %3. Bitte eine neuere Ausgabe von Ballonschnitt verwenden.")
                 .arg(file, which, QString::number(files::kDesignVersion));
         }
         case DesignProblem::BadVersion:
-            return Tr("Die Datei %1 gibt keine gültige Entwurfsversion an (erwartet: 1 oder %2).")
+            return Words::tr(
+                       "Die Datei %1 gibt keine gültige Entwurfsversion an (erwartet: 1 oder %2).")
                 .arg(file, QString::number(files::kDesignVersion));
         case DesignProblem::Missing:
-            return Tr("In der Datei %1 fehlt der Wert %2.").arg(file, key);
+            return Words::tr("In der Datei %1 fehlt der Wert %2.").arg(file, key);
         case DesignProblem::NotNumber:
-            return Tr("In der Datei %1 ist der Wert %2 keine Zahl%3.").arg(file, key, TextFound(e));
+            return Words::tr("In der Datei %1 ist der Wert %2 keine Zahl%3.")
+                .arg(file, key, TextFound(e));
         case DesignProblem::NotFlag:
-            return Tr("In der Datei %1 ist der Wert %2 weder true noch false%3.")
+            return Words::tr("In der Datei %1 ist der Wert %2 weder true noch false%3.")
                 .arg(file, key, TextFound(e));
         case DesignProblem::NotChoice: {
             QStringList allowed;
             for (const QString& choice : e.choices) allowed << Quoted(choice);
-            return Tr("In der Datei %1 hat der Wert %2 keine der Angaben %3%4.")
+            return Words::tr("In der Datei %1 hat der Wert %2 keine der Angaben %3%4.")
                 .arg(file, key, allowed.join(QStringLiteral(", ")), TextFound(e));
         }
         case DesignProblem::NotGroup:
-            return Tr("In der Datei %1 ist der Wert %2 keine Gruppe von Werten in geschweiften "
-                      "Klammern.")
+            return Words::tr(
+                       "In der Datei %1 ist der Wert %2 keine Gruppe von Werten in geschweiften "
+                       "Klammern.")
                 .arg(file, key);
         case DesignProblem::ProfileNotList:
-            return Tr("In der Datei %1 ist der Wert %2 keine Liste von Punkten [r, z] in eckigen "
-                      "Klammern.")
+            return Words::tr(
+                       "In der Datei %1 ist der Wert %2 keine Liste von Punkten [r, z] in eckigen "
+                       "Klammern.")
                 .arg(file, key);
         case DesignProblem::BadProfilePoint:
-            return Tr("In der Datei %1 ist der Punkt %2 von %3 kein Paar [r, z] aus zwei Zahlen.")
+            return Words::tr(
+                       "In der Datei %1 ist der Punkt %2 von %3 kein Paar [r, z] aus zwei Zahlen.")
                 .arg(file, QString::number(e.number), key);
     }
     return {};

@@ -12,7 +12,9 @@ namespace {
 
 constexpr qsizetype kLongestQuote = 40;
 
-constexpr detail::Words Tr{"Fehlermeldungen"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Fehlermeldungen)
+};
 
 // The core's texts are UTF-8 and may join lines with carriage return + line feed.
 QString FromCore(const std::string& utf8) {
@@ -21,7 +23,7 @@ QString FromCore(const std::string& utf8) {
     return text;
 }
 
-QString CannotBeBuilt() { return Tr("Eine solche Hülle lässt sich nicht bauen."); }
+QString CannotBeBuilt() { return Words::tr("Eine solche Hülle lässt sich nicht bauen."); }
 
 // A limit as the message names it: rounded down to whole units.
 QString LimitText(double limit) { return QString::number(std::floor(limit), 'f', 0); }
@@ -48,47 +50,56 @@ QString OutOfRangeCause(const core::CalcError& error) {
     const QString value = ValueText(error);
     const QString limit = LimitText(error.limit);
     const bool below = error.bound == RangeBound::Minimum;
-    const QString compared = below ? Tr("kleiner") : Tr("größer");
+    //: Fills %2 of the sentences "… ist %2 als %3 …": smaller or greater.
+    const QString compared = below ? Words::tr("kleiner") : Words::tr("größer");
     switch (error.field) {
         case InputField::Alpha:
-            return Tr("Der Winkel Alpha %1 Grad ist %2 als %3 Grad. ").arg(value, compared, limit) +
+            return Words::tr("Der Winkel Alpha %1 Grad ist %2 als %3 Grad. ")
+                       .arg(value, compared, limit) +
                    CannotBeBuilt();
         case InputField::OpeningRadius:
             if (!below) {
-                return Tr("Der Öffnungs-Radius %1 mm ist größer als der Radius %2 mm, an dem "
-                          "der Kegel in die Kugel übergeht. ")
+                return Words::tr(
+                           "Der Öffnungs-Radius %1 mm ist größer als der Radius %2 mm, an dem "
+                           "der Kegel in die Kugel übergeht. ")
                            .arg(value, limit) +
                        CannotBeBuilt();
             }
-            return Tr("Der Öffnungs-Radius %1 mm ist kleiner als %2 mm. ").arg(value, limit) +
+            return Words::tr("Der Öffnungs-Radius %1 mm ist kleiner als %2 mm. ")
+                       .arg(value, limit) +
                    CannotBeBuilt();
         case InputField::SphereRadius:
-            return Tr("Der Radius der Kugel %1 mm ist %2 als %3 mm. ").arg(value, compared, limit) +
+            return Words::tr("Der Radius der Kugel %1 mm ist %2 als %3 mm. ")
+                       .arg(value, compared, limit) +
                    CannotBeBuilt();
         case InputField::TopRadius:
-            return Tr("Der Top Radius %1 mm ist %2 als %3 mm. ").arg(value, compared, limit) +
+            return Words::tr("Der Top Radius %1 mm ist %2 als %3 mm. ")
+                       .arg(value, compared, limit) +
                    CannotBeBuilt();
         case InputField::GoreCount:
             if (error.bound == RangeBound::Whole) {
-                return Tr("Die Bahnenzahl %1 ist keine ganze Zahl. Eine Hülle lässt sich nur "
-                          "aus ganzen Bahnen nähen.")
+                return Words::tr(
+                           "Die Bahnenzahl %1 ist keine ganze Zahl. Eine Hülle lässt sich nur "
+                           "aus ganzen Bahnen nähen.")
                     .arg(value);
             }
-            return Tr("Die Bahnenzahl %1 ist %2 als %3. ").arg(value, compared, limit) +
+            return Words::tr("Die Bahnenzahl %1 ist %2 als %3. ").arg(value, compared, limit) +
                    CannotBeBuilt();
         case InputField::SheetWidth:
         case InputField::SheetHeight:
         case InputField::RollWidth:
             if (error.bound == RangeBound::None) {
-                return Tr("Das Material ist zu klein: Mit %1 mm im Feld „%2“ passt kein Stück "
-                          "der Bahn samt Zugaben und Überlappung darauf.")
+                return Words::tr(
+                           "Das Material ist zu klein: Mit %1 mm im Feld „%2“ passt kein Stück "
+                           "der Bahn samt Zugaben und Überlappung darauf.")
                     .arg(value, FieldCaption(error.field));
             }
             break;
         case InputField::Selvedge:
             if (error.bound == RangeBound::None) {
-                return Tr("Die Webkante ist zu breit: Mit %1 mm im Feld „%2“ passt kein Stück "
-                          "der Bahn samt Zugaben und Überlappung zwischen die Webkanten.")
+                return Words::tr(
+                           "Die Webkante ist zu breit: Mit %1 mm im Feld „%2“ passt kein Stück "
+                           "der Bahn samt Zugaben und Überlappung zwischen die Webkanten.")
                     .arg(value, FieldCaption(error.field));
             }
             break;
@@ -98,16 +109,17 @@ QString OutOfRangeCause(const core::CalcError& error) {
     const QString caption = FieldCaption(error.field);
     if (!caption.isEmpty() && error.bound == RangeBound::Minimum) {
         return error.value >= error.limit
-                   ? Tr("Der Wert %1 im Feld „%2“ muss größer als %3 sein.")
+                   ? Words::tr("Der Wert %1 im Feld „%2“ muss größer als %3 sein.")
                          .arg(value, caption, limit)
-                   : Tr("Der Wert %1 im Feld „%2“ ist kleiner als %3.").arg(value, caption, limit);
+                   : Words::tr("Der Wert %1 im Feld „%2“ ist kleiner als %3.")
+                         .arg(value, caption, limit);
     }
     if (!caption.isEmpty() && error.bound == RangeBound::Maximum) {
-        return Tr("Der Wert %1 im Feld „%2“ ist größer als %3.").arg(value, caption, limit);
+        return Words::tr("Der Wert %1 im Feld „%2“ ist größer als %3.").arg(value, caption, limit);
     }
     return caption.isEmpty()
-               ? Tr("Der Wert %1 liegt außerhalb des möglichen Bereichs.").arg(value)
-               : Tr("Der Wert %1 im Feld „%2“ liegt außerhalb des möglichen Bereichs.")
+               ? Words::tr("Der Wert %1 liegt außerhalb des möglichen Bereichs.").arg(value)
+               : Words::tr("Der Wert %1 im Feld „%2“ liegt außerhalb des möglichen Bereichs.")
                      .arg(value, caption);
 }
 
@@ -119,35 +131,39 @@ QString Cause(const core::CalcError& error) {
         case core::ErrorKind::Conversion:
             if (text.trimmed().isEmpty()) {
                 return caption.isEmpty()
-                           ? Tr("Ein leeres Feld enthält keine Zahl.")
-                           : Tr("Das Feld „%1“ ist leer und enthält keine Zahl.").arg(caption);
+                           ? Words::tr("Ein leeres Feld enthält keine Zahl.")
+                           : Words::tr("Das Feld „%1“ ist leer und enthält keine Zahl.")
+                                 .arg(caption);
             }
             return caption.isEmpty()
-                       ? Tr("Der Text „%1“ ist keine Zahl.").arg(text)
-                       : Tr("Der Text „%1“ im Feld „%2“ ist keine Zahl.").arg(text, caption);
+                       ? Words::tr("Der Text „%1“ ist keine Zahl.").arg(text)
+                       : Words::tr("Der Text „%1“ im Feld „%2“ ist keine Zahl.").arg(text, caption);
         case core::ErrorKind::DivisionByZero:
             if (error.field == core::InputField::Steps) {
-                return Tr("Division durch Null: Die Schrittzahl „%1“ im Feld „%2“ ergibt "
-                          "keinen Schritt. Bitte eine Zahl größer als 0 eingeben.")
+                return Words::tr(
+                           "Division durch Null: Die Schrittzahl „%1“ im Feld „%2“ ergibt "
+                           "keinen Schritt. Bitte eine Zahl größer als 0 eingeben.")
                     .arg(text, caption);
             }
             if (!caption.isEmpty()) {
-                return Tr("Division durch Null: Mit dem Wert „%1“ im Feld „%2“ lässt sich "
-                          "die Berechnung nicht ausführen.")
+                return Words::tr(
+                           "Division durch Null: Mit dem Wert „%1“ im Feld „%2“ lässt sich "
+                           "die Berechnung nicht ausführen.")
                     .arg(text, caption);
             }
-            return Tr(
+            return Words::tr(
                 "Division durch Null: Mit diesen Werten lässt sich die Berechnung nicht "
                 "ausführen.");
         case core::ErrorKind::Overflow:
             if (error.field == core::InputField::Steps) {
-                return Tr("Die Schrittzahl „%1“ im Feld „%2“ ist zu groß.").arg(text, caption);
-            }
-            if (!caption.isEmpty()) {
-                return Tr("Die Zahl „%1“ im Feld „%2“ ist zu groß, um mit ihr zu rechnen.")
+                return Words::tr("Die Schrittzahl „%1“ im Feld „%2“ ist zu groß.")
                     .arg(text, caption);
             }
-            return Tr("Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
+            if (!caption.isEmpty()) {
+                return Words::tr("Die Zahl „%1“ im Feld „%2“ ist zu groß, um mit ihr zu rechnen.")
+                    .arg(text, caption);
+            }
+            return Words::tr("Ein Ergebnis überschreitet den Bereich von -32768 bis 32767.");
         case core::ErrorKind::OutOfRange:
             return OutOfRangeCause(error);
         case core::ErrorKind::Cancelled:
@@ -164,21 +180,23 @@ QString FieldCaption(core::InputField field) {
         case InputField::None:
             return {};
         case InputField::Alpha:
-            return Tr("Winkel  Alpha Grad");
+            //: The designed window's caption of this field, with its blanks.
+            return Words::tr("Winkel  Alpha Grad");
         case InputField::OpeningRadius:
-            return Tr("Öffnungs-Radius [ mm]");
+            return Words::tr("Öffnungs-Radius [ mm]");
         case InputField::SphereRadius:
-            return Tr("Radius der Kugel [mm]");
+            return Words::tr("Radius der Kugel [mm]");
         case InputField::TopRadius:
-            return Tr("Top Radius [mm]");
+            return Words::tr("Top Radius [mm]");
         case InputField::GoreCount:
-            return Tr("Bahnen   [Stück]");
+            return Words::tr("Bahnen   [Stück]");
         case InputField::Steps:
-            return Tr("Berechnungs      Schritte");
+            //: The designed window's caption of this field, with its blanks.
+            return Words::tr("Berechnungs      Schritte");
         case InputField::OutsideTemperature:
-            return Tr("Außen");
+            return Words::tr("Außen");
         case InputField::InsideTemperature:
-            return Tr("Innen");
+            return Words::tr("Innen");
         case InputField::AllowanceLeft:
         case InputField::AllowanceRight:
         case InputField::AllowanceBottom:
@@ -227,27 +245,30 @@ QString ElideMiddle(const QString& text) {
 }
 
 QString CalcErrorMessage(const core::CalcError& error) {
-    return Cause(error) + Tr("\n\nDie Berechnung wurde abgebrochen; die angezeigten "
-                             "Werte bleiben unverändert.");
+    return Cause(error) + Words::tr(
+                              "\n\nDie Berechnung wurde abgebrochen; die angezeigten "
+                              "Werte bleiben unverändert.");
 }
 
 QString ReportErrorMessage(const core::CalcError& error) {
-    return Cause(error) + Tr("\n\nDer Bericht wurde weder gedruckt noch gespeichert; die "
-                             "angezeigten Werte bleiben unverändert.");
+    return Cause(error) + Words::tr(
+                              "\n\nDer Bericht wurde weder gedruckt noch gespeichert; die "
+                              "angezeigten Werte bleiben unverändert.");
 }
 
-QString CalcErrorTitle() { return Tr("Berechnung nicht möglich"); }
+QString CalcErrorTitle() { return Words::tr("Berechnung nicht möglich"); }
 
-QString ReportErrorTitle() { return Tr("Drucken nicht möglich"); }
+QString ReportErrorTitle() { return Words::tr("Drucken nicht möglich"); }
 
 QString DesignNotSavedMessage(const core::CalcError& error) {
     const QString text = FromCore(error.text);
-    const QString cause =
-        text.trimmed().isEmpty()
-            ? Tr("Das Feld „%1“ ist leer.").arg(FieldCaption(error.field))
-            : Tr("Der Text „%1“ im Feld „%2“ ist keine Zahl.").arg(text, FieldCaption(error.field));
-    return Tr("Der Entwurf wurde nicht gespeichert: %1 Bitte eine Zahl "
-              "eingeben und erneut speichern.")
+    const QString cause = text.trimmed().isEmpty()
+                              ? Words::tr("Das Feld „%1“ ist leer.").arg(FieldCaption(error.field))
+                              : Words::tr("Der Text „%1“ im Feld „%2“ ist keine Zahl.")
+                                    .arg(text, FieldCaption(error.field));
+    return Words::tr(
+               "Der Entwurf wurde nicht gespeichert: %1 Bitte eine Zahl "
+               "eingeben und erneut speichern.")
         .arg(cause);
 }
 
@@ -256,24 +277,28 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
     if (shownText.isEmpty() && error.kind != core::ErrorKind::Conversion) {
         switch (error.kind) {
             case core::ErrorKind::Overflow:
-                return Tr("%1: Mit diesen Maßen wird ein Ergebnis zu groß (Überlauf).").arg(source);
+                return Words::tr("%1: Mit diesen Maßen wird ein Ergebnis zu groß (Überlauf).")
+                    .arg(source);
             case core::ErrorKind::DivisionByZero:
-                return Tr("%1: Mit diesen Maßen käme es zu einer Division durch Null.").arg(source);
+                return Words::tr("%1: Mit diesen Maßen käme es zu einer Division durch Null.")
+                    .arg(source);
             default:
-                return Tr("%1: Mit diesen Maßen lässt sich keine Bahn bauen.").arg(source);
+                return Words::tr("%1: Mit diesen Maßen lässt sich keine Bahn bauen.").arg(source);
         }
     }
     switch (error.kind) {
         case core::ErrorKind::Conversion:
-            return Tr("%1: „%2“ ist keine Zahl (mit Dezimalpunkt schreiben).")
+            return Words::tr("%1: „%2“ ist keine Zahl (mit Dezimalpunkt schreiben).")
                 .arg(source, shownText);
         case core::ErrorKind::Overflow:
-            return Tr("%1: Mit „%2“ wird ein Ergebnis zu groß (Überlauf). Bitte "
-                      "kleinere Werte wählen.")
+            return Words::tr(
+                       "%1: Mit „%2“ wird ein Ergebnis zu groß (Überlauf). Bitte "
+                       "kleinere Werte wählen.")
                 .arg(source, shownText);
         case core::ErrorKind::DivisionByZero:
-            return Tr("%1: Mit „%2“ käme es zu einer Division durch Null. Bitte "
-                      "einen anderen Wert wählen.")
+            return Words::tr(
+                       "%1: Mit „%2“ käme es zu einer Division durch Null. Bitte "
+                       "einen anderen Wert wählen.")
                 .arg(source, shownText);
         case core::ErrorKind::OutOfRange:
         case core::ErrorKind::Cancelled:
@@ -282,16 +307,18 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
     if (error.field == core::InputField::SheetWidth ||
         error.field == core::InputField::SheetHeight ||
         error.field == core::InputField::RollWidth) {
-        return Tr("%1: Das Material „%2“ mm ist zu klein für ein Stück mit Zugaben "
-                  "und Überlappung.")
+        return Words::tr(
+                   "%1: Das Material „%2“ mm ist zu klein für ein Stück mit Zugaben "
+                   "und Überlappung.")
             .arg(source, shownText);
     }
     if (error.field == core::InputField::Selvedge) {
-        return Tr("%1: Mit der Webkante „%2“ mm passt kein Stück mit Zugaben und "
-                  "Überlappung zwischen die Webkanten.")
+        return Words::tr(
+                   "%1: Mit der Webkante „%2“ mm passt kein Stück mit Zugaben und "
+                   "Überlappung zwischen die Webkanten.")
             .arg(source, shownText);
     }
-    return Tr("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")
+    return Words::tr("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")
         .arg(source, shownText);
 }
 

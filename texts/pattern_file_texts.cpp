@@ -6,58 +6,63 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Musterdateien"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Musterdateien)
+};
 
 }  // namespace
 
-QString PatternFileTitle() { return Tr("Schnittmuster einer Ballonbahn, Maßstab 1:1"); }
+QString PatternFileTitle() { return Words::tr("Schnittmuster einer Ballonbahn, Maßstab 1:1"); }
 
-QString WritingCancelled() { return Tr("Abgebrochen."); }
+QString WritingCancelled() { return Words::tr("Abgebrochen."); }
 
-QString PagesNotDrawn() { return Tr("Die Seiten ließen sich nicht zeichnen."); }
+QString PagesNotDrawn() { return Words::tr("Die Seiten ließen sich nicht zeichnen."); }
 
 QString ScratchFileNotCreated() {
-    return Tr("Die Zwischendatei im Ordner für temporäre Dateien lässt sich nicht anlegen.");
+    return Words::tr("Die Zwischendatei im Ordner für temporäre Dateien lässt sich nicht anlegen.");
 }
 
 QString ScratchFileNotWritten() {
-    return Tr(
+    return Words::tr(
         "Die Zwischendatei im Ordner für temporäre Dateien ließ sich nicht schreiben (ist "
         "dort der Datenträger voll?).");
 }
 
 QString PagesAndSize(const QString& pages, const QString& megabytes) {
-    return Tr("%1 Seiten, etwa %2 MB").arg(pages, megabytes);
+    return Words::tr("%1 Seiten, etwa %2 MB").arg(pages, megabytes);
 }
 
 QString PlanSheetsHeading(const QString& first, const QString& last, const QString& sheets,
                           const QString& scale) {
     if (first == last) {
-        return Tr("Zuschnittplan: Bogen %1 von %2, Maßstab 1:%3").arg(first, sheets, scale);
+        return Words::tr("Zuschnittplan: Bogen %1 von %2, Maßstab 1:%3").arg(first, sheets, scale);
     }
-    return Tr("Zuschnittplan: Bogen %1 bis %2 von %3, Maßstab 1:%4")
+    return Words::tr("Zuschnittplan: Bogen %1 bis %2 von %3, Maßstab 1:%4")
         .arg(first, last, sheets, scale);
 }
 
 QString PlanRollHeading(const QString& from, const QString& to, const QString& length,
                         const QString& scale) {
-    return Tr("Zuschnittplan: Rolle von %1 m bis %2 m, Länge %3 m, Maßstab 1:%4")
+    return Words::tr("Zuschnittplan: Rolle von %1 m bis %2 m, Länge %3 m, Maßstab 1:%4")
         .arg(from, to, length, scale);
 }
 
 QString PlanLegend() {
-    return Tr("Jedes Stück: Nummer · Bahn · Drehung gegen den Uhrzeigersinn (nur wo gedreht)");
+    return Words::tr(
+        "Jedes Stück: Nummer · Bahn · Drehung gegen den Uhrzeigersinn (nur wo gedreht)");
 }
 
-QString PlanSheetName(const QString& sheet) { return Tr("Bogen %1").arg(sheet); }
+QString PlanSheetName(const QString& sheet) { return Words::tr("Bogen %1").arg(sheet); }
 
-QString PlanMetreMark(const QString& metres) { return Tr("%1 m").arg(metres); }
+QString PlanMetreMark(const QString& metres) { return Words::tr("%1 m").arg(metres); }
 
-QString PageOfPages(int page, int pages) { return Tr("Seite %1 von %2").arg(page).arg(pages); }
+QString PageOfPages(int page, int pages) {
+    return Words::tr("Seite %1 von %2").arg(page).arg(pages);
+}
 
 QString WidthTableHeading(int part, int parts) {
-    if (parts <= 1) return Tr("Tabelle der Breiten einer Bahn (ohne Nahtzugabe)");
-    return Tr("Tabelle der Breiten einer Bahn (ohne Nahtzugabe), Teil %1 von %2")
+    if (parts <= 1) return Words::tr("Tabelle der Breiten einer Bahn (ohne Nahtzugabe)");
+    return Words::tr("Tabelle der Breiten einer Bahn (ohne Nahtzugabe), Teil %1 von %2")
         .arg(part)
         .arg(parts);
 }

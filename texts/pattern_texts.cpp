@@ -9,7 +9,9 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Schnittmuster"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Schnittmuster)
+};
 
 using detail::Fixed;
 using detail::Shown;
@@ -20,75 +22,80 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc,
                          NoLayout noLayout) {
     using core::pattern::MaterialKind;
     const core::pattern::MaterialSummary& m = s.material;
-    const QString gores =
-        s.goreCount == 1 ? Tr("%1 Bahn").arg(s.goreCount) : Tr("%1 Bahnen").arg(s.goreCount);
-    const QString why = noLayout == NoLayout::Cancelled ? Tr("Zuschnitt abgebrochen")
-                        : noLayout == NoLayout::Failed  ? Tr("kein Zuschnitt möglich")
-                                                        : Tr("Zuschnitt wird gelegt …");
+    //: The number of gores: one gore, or many.
+    const QString gores = s.goreCount == 1 ? Words::tr("%1 Bahn").arg(s.goreCount)
+                                           : Words::tr("%1 Bahnen").arg(s.goreCount);
+    const QString why =
+        noLayout == NoLayout::Cancelled ? Words::tr("Zuschnitt abgebrochen")
+        : noLayout == NoLayout::Failed
+            ? Words::tr("kein Zuschnitt möglich")
+            //: Why the material figures are missing: cancelled, impossible, still being laid out.
+            : Words::tr("Zuschnitt wird gelegt …");
     QStringList lines;
-    lines << Tr("Stücke: %1 je Bahn, %2 in allen %3")
+    lines << Words::tr("Stücke: %1 je Bahn, %2 in allen %3")
                  .arg(m.piecesPerGore)
                  .arg(m.piecesInAll)
                  .arg(gores);
     switch (s.chosen.kind) {
         case MaterialKind::Sheet:
             if (!m.laidOut) {
-                lines << Tr("Bögen %1 × %2 mm: %3")
+                lines << Words::tr("Bögen %1 × %2 mm: %3")
                              .arg(Shown(s.chosen.sheetWidth, loc), Shown(s.chosen.sheetHeight, loc),
                                   why);
                 break;
             }
-            lines << Tr("Bögen %1 × %2 mm: %3 je Bahn, %4 in allen")
+            lines << Words::tr("Bögen %1 × %2 mm: %3 je Bahn, %4 in allen")
                          .arg(Shown(s.chosen.sheetWidth, loc), Shown(s.chosen.sheetHeight, loc))
                          .arg(Shown(m.sheetsPerGore, loc))
                          .arg(m.sheetsInAll);
             break;
         case MaterialKind::Roll:
             if (!m.laidOut) {
-                lines << Tr("Rolle %1 mm breit: %2").arg(Shown(s.chosen.rollWidth, loc), why);
+                lines
+                    << Words::tr("Rolle %1 mm breit: %2").arg(Shown(s.chosen.rollWidth, loc), why);
                 break;
             }
-            lines << Tr("Rolle %1 mm breit: %2 m je Bahn, %3 m in allen")
+            lines << Words::tr("Rolle %1 mm breit: %2 m je Bahn, %3 m in allen")
                          .arg(Shown(s.chosen.rollWidth, loc),
                               Fixed(m.rollLengthPerGore / 1000, 2, loc),
                               Fixed(m.rollLengthInAll / 1000, 2, loc));
             break;
         case MaterialKind::None:
-            lines << Tr("Kein Material gewählt: jede Bahn ist ein Stück");
+            lines << Words::tr("Kein Material gewählt: jede Bahn ist ein Stück");
             break;
     }
     if (m.laidOut && s.chosen.kind != MaterialKind::None) {
-        lines.back() += Tr(", Ausnutzung %1 %").arg(Fixed(m.utilisation * 100, 0, loc));
+        lines.back() += Words::tr(", Ausnutzung %1 %").arg(Fixed(m.utilisation * 100, 0, loc));
     }
     // The rules the material figures were laid out by.
     if (s.chosen.kind == MaterialKind::Roll) {
-        lines << Tr("Abstand zwischen Stücken %1 mm, Webkante %2 mm")
+        lines << Words::tr("Abstand zwischen Stücken %1 mm, Webkante %2 mm")
                      .arg(Shown(s.layout.gap, loc), Shown(s.layout.selvedge, loc));
     } else if (s.chosen.kind == MaterialKind::Sheet) {
-        lines << Tr("Abstand zwischen Stücken %1 mm").arg(Shown(s.layout.gap, loc));
+        lines << Words::tr("Abstand zwischen Stücken %1 mm").arg(Shown(s.layout.gap, loc));
     }
-    lines << Tr("Materialfläche mit Zugaben: %1 m² je Bahn, %2 m² in allen")
+    lines << Words::tr("Materialfläche mit Zugaben: %1 m² je Bahn, %2 m² in allen")
                  .arg(Fixed(m.areaPerGore, 2, loc), Fixed(m.areaInAll, 2, loc));
-    lines << Tr("Hüllengewicht: %1 kg bei %2 g/m²")
+    lines << Words::tr("Hüllengewicht: %1 kg bei %2 g/m²")
                  .arg(Fixed(m.massInAll, 3, loc), Shown(s.chosen.massPerSquareMetre, loc));
-    lines << Tr("Auftrieb bei %1 °C außen und %2 °C innen: %3 kg (%4 m³)")
+    lines << Words::tr("Auftrieb bei %1 °C außen und %2 °C innen: %3 kg (%4 m³)")
                  .arg(Shown(s.temperatures.outside, loc), Shown(s.temperatures.inside, loc),
                       Fixed(s.lift, 3, loc), Shown(std::round(s.volume * 100) / 100, loc));
     return lines;
 }
 
 QString PayloadLine(const core::PatternSummary& s, const core::Locale& loc) {
-    return Tr("Nutzlast: %1 kg").arg(Fixed(s.payload, 3, loc));
+    return Words::tr("Nutzlast: %1 kg").arg(Fixed(s.payload, 3, loc));
 }
 
 QString SideViewLabel(core::SideMeasure measure, const QString& valueText) {
     switch (measure) {
         case core::SideMeasure::Height:
-            return Tr("Höhe %1 mm").arg(valueText);
+            return Words::tr("Höhe %1 mm").arg(valueText);
         case core::SideMeasure::GreatestRadius:
-            return Tr("größter Radius %1 mm").arg(valueText);
+            return Words::tr("größter Radius %1 mm").arg(valueText);
         case core::SideMeasure::MouthRadius:
-            return Tr("Öffnung r %1 mm").arg(valueText);
+            return Words::tr("Öffnung r %1 mm").arg(valueText);
     }
     return valueText;
 }

@@ -6,48 +6,55 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Musterdateien"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Musterdateien)
+};
 
 }  // namespace
 
 QString PlanPieceLabel(const QString& piece, const QString& gore) {
-    return Tr("%1 · Bahn %2").arg(piece, gore);
+    //: A piece's label in the plan file: piece number and letter, then its gore.
+    return Words::tr("%1 · Bahn %2").arg(piece, gore);
 }
 
-QString PlanTurn(const QString& degrees) { return Tr(" · %1°").arg(degrees); }
+//: Appended to a piece's label where it is turned: the angle counterclockwise.
+QString PlanTurn(const QString& degrees) { return Words::tr(" · %1°").arg(degrees); }
 
-QString PlanRollLength(const QString& metres) { return Tr("Rollenlänge %1 m").arg(metres); }
+QString PlanRollLength(const QString& metres) { return Words::tr("Rollenlänge %1 m").arg(metres); }
 
-QString PlanFileTitle() { return Tr("Zuschnittplan aller Bahnen, Maßstab 1:1"); }
+QString PlanFileTitle() { return Words::tr("Zuschnittplan aller Bahnen, Maßstab 1:1"); }
 
 QString LayerLabel(std::string_view layerId) {
     const struct {
         std::string_view id;
         const char* label;
     } labels[] = {
-        {"schnittlinie", "Schnittlinie"},
-        {"nahtlinie", "Nahtlinie"},
-        {"mittellinie", "Mittellinie"},
-        {"stationen", "Stationen"},
-        {"stuecke", "Stücke"},
-        {"beschriftung", "Beschriftung"},
-        {"zuschnitt", "Zuschnitt"},
-        {"material", "Material"},
+        {"schnittlinie", QT_TRANSLATE_NOOP("Musterdateien", "Schnittlinie")},
+        {"nahtlinie", QT_TRANSLATE_NOOP("Musterdateien", "Nahtlinie")},
+        {"mittellinie", QT_TRANSLATE_NOOP("Musterdateien", "Mittellinie")},
+        {"stationen", QT_TRANSLATE_NOOP("Musterdateien", "Stationen")},
+        {"stuecke", QT_TRANSLATE_NOOP("Musterdateien", "Stücke")},
+        {"beschriftung", QT_TRANSLATE_NOOP("Musterdateien", "Beschriftung")},
+        {"zuschnitt", QT_TRANSLATE_NOOP("Musterdateien", "Zuschnitt")},
+        {"material", QT_TRANSLATE_NOOP("Musterdateien", "Material")},
     };
     for (const auto& entry : labels) {
-        if (entry.id == layerId) return Tr(entry.label);
+        if (entry.id == layerId) return Words::tr(entry.label);
     }
     return QString::fromLatin1(layerId.data(), static_cast<qsizetype>(layerId.size()));
 }
 
-QString OverviewHeading() { return Tr("Schnittmuster einer Ballonbahn – Übersicht"); }
+QString OverviewHeading() { return Words::tr("Schnittmuster einer Ballonbahn – Übersicht"); }
 
-QString OverviewPrintHint() { return Tr("Beim Drucken „Tatsächliche Größe“ bzw. 100 % wählen"); }
+QString OverviewPrintHint() {
+    return Words::tr("Beim Drucken „Tatsächliche Größe“ bzw. 100 % wählen");
+}
 
 QString OverviewTilePlan(const QString& printed, const QString& tiles, const QString& overlap) {
-    return Tr("Kachelplan: %1 von %2 Seiten der Zeichnung werden gedruckt (grau hinterlegt, mit "
-              "ihrer Seitenzahl), je %3 mm Überlappung; die Kreuze in den Ecken liegen auf den "
-              "Kreuzen der Nachbarseiten.")
+    return Words::tr(
+               "Kachelplan: %1 von %2 Seiten der Zeichnung werden gedruckt (grau hinterlegt, mit "
+               "ihrer Seitenzahl), je %3 mm Überlappung; die Kreuze in den Ecken liegen auf den "
+               "Kreuzen der Nachbarseiten.")
         .arg(printed, tiles, overlap);
 }
 

@@ -7,7 +7,9 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Dateien"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Dateien)
+};
 
 }  // namespace
 
@@ -15,31 +17,31 @@ QString WriteCauseText(writers::WriteCause cause) {
     using writers::WriteCause;
     switch (cause) {
         case WriteCause::NoSpace:
-            return Tr("Auf dem Datenträger ist kein Platz mehr frei.");
+            return Words::tr("Auf dem Datenträger ist kein Platz mehr frei.");
         case WriteCause::QuotaExhausted:
-            return Tr("Das Speicherkontingent auf dem Datenträger ist erschöpft.");
+            return Words::tr("Das Speicherkontingent auf dem Datenträger ist erschöpft.");
         case WriteCause::NoPermission:
-            return Tr("Die Berechtigung zum Schreiben fehlt.");
+            return Words::tr("Die Berechtigung zum Schreiben fehlt.");
         case WriteCause::ReadOnly:
-            return Tr("Der Datenträger ist schreibgeschützt.");
+            return Words::tr("Der Datenträger ist schreibgeschützt.");
         case WriteCause::NoFolder:
-            return Tr("Der Ordner fehlt.");
+            return Words::tr("Der Ordner fehlt.");
         case WriteCause::IsFolder:
-            return Tr("Dort liegt ein Ordner.");
+            return Words::tr("Dort liegt ein Ordner.");
         case WriteCause::InputOutput:
-            return Tr("Der Datenträger meldet einen Ein-/Ausgabefehler.");
+            return Words::tr("Der Datenträger meldet einen Ein-/Ausgabefehler.");
         case WriteCause::ReceiverClosed:
-            return Tr("Der Empfänger hat die Verbindung geschlossen.");
+            return Words::tr("Der Empfänger hat die Verbindung geschlossen.");
         case WriteCause::NoReceiver:
-            return Tr("Niemand nimmt dort Daten entgegen.");
+            return Words::tr("Niemand nimmt dort Daten entgegen.");
         case WriteCause::TooLarge:
-            return Tr("Die Datei würde zu groß für den Datenträger.");
+            return Words::tr("Die Datei würde zu groß für den Datenträger.");
         case WriteCause::NotCreated:
-            return Tr("Die Datei lässt sich nicht anlegen.");
+            return Words::tr("Die Datei lässt sich nicht anlegen.");
         case WriteCause::NotWritten:
-            return Tr("Das Schreiben schlug fehl.");
+            return Words::tr("Das Schreiben schlug fehl.");
         case WriteCause::NotFinished:
-            return Tr("Die neue Datei ließ sich nicht fertigstellen.");
+            return Words::tr("Die neue Datei ließ sich nicht fertigstellen.");
         case WriteCause::Cancelled:
             return WritingCancelled();
         case WriteCause::PagesNotDrawn:
@@ -53,9 +55,9 @@ QString WriteCauseText(writers::WriteCause cause) {
 }
 
 QString SaveErrorMessage(const writers::SaveError& error) {
-    QString message = Tr("Die Datei „%1“ ließ sich nicht schreiben: %2")
+    QString message = Words::tr("Die Datei „%1“ ließ sich nicht schreiben: %2")
                           .arg(error.path, WriteCauseText(error.cause));
-    if (error.kept) message += Tr(" Eine Datei, die dort schon lag, bleibt unverändert.");
+    if (error.kept) message += Words::tr(" Eine Datei, die dort schon lag, bleibt unverändert.");
     return message;
 }
 

@@ -14,7 +14,9 @@ using core::pattern::SettingRow;
 using core::pattern::Unit;
 using core::pattern::ValueKind;
 
-constexpr detail::Words Tr{"Einstellungen"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Einstellungen)
+};
 using detail::Shown;
 
 // "500 mm", "20 g/m²", "999".
@@ -36,77 +38,79 @@ QString Name(InputField id) {
 QString SettingCaption(InputField id) {
     switch (id) {
         case InputField::Steps:
-            return Tr("Schritte");
+            return Words::tr("Schritte");
         case InputField::AllowanceLeft:
-            return Tr("Zugabe links [mm]");
+            return Words::tr("Zugabe links [mm]");
         case InputField::AllowanceRight:
-            return Tr("Zugabe rechts [mm]");
+            return Words::tr("Zugabe rechts [mm]");
         case InputField::AllowanceBottom:
-            return Tr("Zugabe unten [mm]");
+            return Words::tr("Zugabe unten [mm]");
         case InputField::AllowanceTop:
-            return Tr("Zugabe oben [mm]");
+            return Words::tr("Zugabe oben [mm]");
         case InputField::WithTip:
-            return Tr("mit Spitze");
+            return Words::tr("mit Spitze");
         case InputField::HalfGore:
-            return Tr("halbe Bahn (Stoffbruch)");
+            return Words::tr("halbe Bahn (Stoffbruch)");
         case InputField::MaterialKind:
-            return Tr("Material");
+            return Words::tr("Material");
         case InputField::SheetWidth:
-            return Tr("Bogenbreite [mm]");
+            return Words::tr("Bogenbreite [mm]");
         case InputField::SheetHeight:
-            return Tr("Bogenhöhe [mm]");
+            return Words::tr("Bogenhöhe [mm]");
         case InputField::RollWidth:
-            return Tr("Rollenbreite [mm]");
+            return Words::tr("Rollenbreite [mm]");
         case InputField::Overlap:
-            return Tr("Überlappung [mm]");
+            return Words::tr("Überlappung [mm]");
         case InputField::MassPerSquareMetre:
-            return Tr("Flächengewicht [g/m²]");
+            return Words::tr("Flächengewicht [g/m²]");
         case InputField::PaperKind:
-            return Tr("Papier");
+            return Words::tr("Papier");
         case InputField::PaperRollWidth:
-            return Tr("Papierrolle Breite [mm]");
+            return Words::tr("Papierrolle Breite [mm]");
         case InputField::Margin:
-            return Tr("Rand [mm]");
+            return Words::tr("Rand [mm]");
         case InputField::TileOverlap:
-            return Tr("Überlappung der Seiten [mm]");
+            return Words::tr("Überlappung der Seiten [mm]");
         case InputField::CornerStyle:
-            return Tr("Ecken");
+            //: How the allowance's outline goes round a corner.
+            return Words::tr("Ecken");
         case InputField::DxfUnit:
-            return Tr("DXF-Einheit");
+            return Words::tr("DXF-Einheit");
         case InputField::OutsideTemperature:
-            return Tr("Außen [°C]");
+            return Words::tr("Außen [°C]");
         case InputField::InsideTemperature:
-            return Tr("Innen [°C]");
+            return Words::tr("Innen [°C]");
         case InputField::ShapeVolume:
-            return Tr("Volumen [m³]");
+            return Words::tr("Volumen [m³]");
         case InputField::ShapeHeight:
-            return Tr("Höhe [mm]");
+            return Words::tr("Höhe [mm]");
         case InputField::ShapeDiameter:
-            return Tr("Größter Durchmesser [mm]");
+            return Words::tr("Größter Durchmesser [mm]");
         case InputField::Profile:
-            return Tr("Eigenes Profil");
+            return Words::tr("Eigenes Profil");
         case InputField::Altitude:
-            return Tr("Starthöhe [m]");
+            return Words::tr("Starthöhe [m]");
         case InputField::Humidity:
-            return Tr("Luftfeuchte [%]");
+            return Words::tr("Luftfeuchte [%]");
         case InputField::LayoutGap:
-            return Tr("Abstand zwischen Stücken [mm]");
+            return Words::tr("Abstand zwischen Stücken [mm]");
         case InputField::Selvedge:
-            return Tr("Webkante [mm]");
+            return Words::tr("Webkante [mm]");
         case InputField::LayoutTurn:
-            return Tr("Drehen");
+            //: Whether the layout may turn pieces.
+            return Words::tr("Drehen");
         case InputField::ShapeKind:
-            return Tr("Form");
+            return Words::tr("Form");
         case InputField::ShapeSizeKind:
-            return Tr("Größe nach");
+            return Words::tr("Größe nach");
         case InputField::ShapeSphereRadius:
-            return Tr("Kugelradius R [mm]");
+            return Words::tr("Kugelradius R [mm]");
         case InputField::ShapeOpeningRadius:
-            return Tr("Öffnungsradius r [mm]");
+            return Words::tr("Öffnungsradius r [mm]");
         case InputField::ShapeTopRadius:
-            return Tr("Topradius E [mm]");
+            return Words::tr("Topradius E [mm]");
         case InputField::ShapeGores:
-            return Tr("Bahnen");
+            return Words::tr("Bahnen");
         case InputField::None:
         case InputField::Alpha:
         case InputField::OpeningRadius:
@@ -144,61 +148,67 @@ QString ChoiceCaption(InputField id, int value) {
     if (id == InputField::MaterialKind) {
         switch (static_cast<MaterialKind>(value)) {
             case MaterialKind::None:
-                return Tr("keins");
+                //: No material chosen: each gore is one piece.
+                return Words::tr("keins");
             case MaterialKind::Sheet:
-                return Tr("Bogen");
+                //: Material in separate sheets (such as tissue paper).
+                return Words::tr("Bogen");
             case MaterialKind::Roll:
-                return Tr("Rolle");
+                //: Material from a roll; also the paper kind of a plotter roll.
+                return Words::tr("Rolle");
         }
     }
     if (id == InputField::CornerStyle) {
         switch (static_cast<core::pattern::CornerStyle>(value)) {
             case core::pattern::CornerStyle::Miter:
-                return Tr("Gehrung");
+                //: Corner style: mitred.
+                return Words::tr("Gehrung");
             case core::pattern::CornerStyle::Square:
-                return Tr("abgeschrägt");
+                //: Corner style: cut off square.
+                return Words::tr("abgeschrägt");
             case core::pattern::CornerStyle::Round:
-                return Tr("rund");
+                return Words::tr("rund");
         }
     }
     if (id == InputField::DxfUnit &&
         static_cast<core::pattern::DxfUnit>(value) == core::pattern::DxfUnit::Inch) {
-        return Tr("Zoll");
+        //: The inch as the unit of DXF files.
+        return Words::tr("Zoll");
     }
     if (id == InputField::LayoutTurn) {
         switch (static_cast<core::pattern::TurnMode>(value)) {
             case core::pattern::TurnMode::Material:
-                return Tr("nach Material");
+                return Words::tr("nach Material");
             case core::pattern::TurnMode::Only180:
-                return Tr("nur 180°");
+                return Words::tr("nur 180°");
             case core::pattern::TurnMode::Also90:
-                return Tr("auch 90°");
+                return Words::tr("auch 90°");
         }
     }
     if (id == InputField::ShapeKind) {
         switch (static_cast<core::pattern::ShapeKind>(value)) {
             case core::pattern::ShapeKind::Design:
-                return Tr("Entwurf (Kegel und Kugel)");
+                return Words::tr("Entwurf (Kegel und Kugel)");
             case core::pattern::ShapeKind::Sphere:
-                return Tr("Kugel");
+                return Words::tr("Kugel");
             case core::pattern::ShapeKind::Natural:
-                return Tr("Natürliche Form");
+                return Words::tr("Natürliche Form");
             case core::pattern::ShapeKind::Profile:
-                return Tr("Eigenes Profil");
+                return Words::tr("Eigenes Profil");
         }
     }
     if (id == InputField::ShapeSizeKind) {
         switch (static_cast<core::pattern::NaturalSize>(value)) {
             case core::pattern::NaturalSize::Volume:
-                return Tr("Volumen");
+                return Words::tr("Volumen");
             case core::pattern::NaturalSize::Height:
-                return Tr("Höhe");
+                return Words::tr("Höhe");
             case core::pattern::NaturalSize::Diameter:
-                return Tr("Durchmesser");
+                return Words::tr("Durchmesser");
         }
     }
     if (id == InputField::PaperKind) {
-        if (static_cast<PaperKind>(value) == PaperKind::Roll) return Tr("Rolle");
+        if (static_cast<PaperKind>(value) == PaperKind::Roll) return Words::tr("Rolle");
         if (static_cast<PaperKind>(value) == PaperKind::Letter) return QStringLiteral("Letter");
     }
     const SettingRow& row = core::pattern::RowOf(id);
@@ -207,30 +217,30 @@ QString ChoiceCaption(InputField id, int value) {
 }
 
 QString ProblemReason(const core::CalcError& problem, const core::Locale& locale) {
-    if (problem.kind == core::ErrorKind::Conversion) return Tr("keine Zahl");
-    if (problem.kind != core::ErrorKind::OutOfRange) return Tr("nicht verwendbar");
+    if (problem.kind == core::ErrorKind::Conversion) return Words::tr("keine Zahl");
+    if (problem.kind != core::ErrorKind::OutOfRange) return Words::tr("nicht verwendbar");
     const SettingRow& row = core::pattern::RowOf(problem.field);
-    if (row.kind == ValueKind::Choice) return Tr("keine der möglichen Angaben");
+    if (row.kind == ValueKind::Choice) return Words::tr("keine der möglichen Angaben");
     if (row.whole) {
-        return Tr("ganze Zahl von %1 bis %2")
+        return Words::tr("ganze Zahl von %1 bis %2")
             .arg(Shown(row.lower, locale), Shown(row.upper, locale));
     }
     switch (problem.bound) {
         case core::RangeBound::Minimum:
-            if (problem.limit == 0) return Tr("darf nicht negativ sein");
-            return Tr("mindestens %1").arg(WithUnit(problem.limit, row.unit, locale));
+            if (problem.limit == 0) return Words::tr("darf nicht negativ sein");
+            return Words::tr("mindestens %1").arg(WithUnit(problem.limit, row.unit, locale));
         case core::RangeBound::Maximum:
-            return Tr("höchstens %1").arg(WithUnit(problem.limit, row.unit, locale));
+            return Words::tr("höchstens %1").arg(WithUnit(problem.limit, row.unit, locale));
         case core::RangeBound::None:
         case core::RangeBound::Whole:
             break;
     }
     if (problem.field == InputField::Selvedge) {
-        return Tr(
+        return Words::tr(
             "zu breit: zwischen den Webkanten passt kein Stück mit Zugaben und "
             "Überlappung");
     }
-    return Tr("zu klein für ein Stück mit Zugaben und Überlappung");
+    return Words::tr("zu klein für ein Stück mit Zugaben und Überlappung");
 }
 
 QString ProblemValue(const core::CalcError& problem, const core::Locale& locale) {
@@ -240,17 +250,19 @@ QString ProblemValue(const core::CalcError& problem, const core::Locale& locale)
 }
 
 QString SettingMessage(const core::CalcError& problem, const core::Locale& locale) {
-    return Tr("„%1“ %2: %3.")
+    return Words::tr("„%1“ %2: %3.")
         .arg(SettingCaption(problem.field), ProblemValue(problem, locale),
              ProblemReason(problem, locale));
 }
 
 QString BoundsText(const SettingRow& row, const core::Locale& locale) {
     if (row.whole) {
-        return Tr("ganze Zahl von %1 bis %2")
+        return Words::tr("ganze Zahl von %1 bis %2")
             .arg(Shown(row.lower, locale), Shown(row.upper, locale));
     }
-    return Tr("%1 bis %2").arg(Shown(row.lower, locale), WithUnit(row.upper, row.unit, locale));
+    //: A range: lower bound to upper bound with its unit.
+    return Words::tr("%1 bis %2")
+        .arg(Shown(row.lower, locale), WithUnit(row.upper, row.unit, locale));
 }
 
 QString DefaultText(const SettingRow& row, const core::Locale& locale) {
@@ -269,10 +281,10 @@ QString OptionHelp(const SettingRow& row, const core::Locale& locale) {
             names << QString::fromUtf8(choice.name.data(),
                                        static_cast<qsizetype>(choice.name.size()));
         }
-        return Tr("%1: %2 (Vorgabe %3).")
+        return Words::tr("%1: %2 (Vorgabe %3).")
             .arg(Name(row.id), names.join(QStringLiteral(", ")), DefaultText(row, locale));
     }
-    return Tr("%1, %2 (Vorgabe %3).")
+    return Words::tr("%1, %2 (Vorgabe %3).")
         .arg(Name(row.id), BoundsText(row, locale), DefaultText(row, locale));
 }
 

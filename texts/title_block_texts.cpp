@@ -11,7 +11,9 @@ namespace texts {
 
 namespace {
 
-constexpr detail::Words Tr{"Schriftfeld"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Schriftfeld)
+};
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -23,25 +25,27 @@ QString InputText(const std::string& text, const core::Locale& from, const core:
 }
 
 QString Mm(double value, const core::Locale& labels) {
-    return RoundedText(value, 1, labels) + Tr(" mm");
+    //: A length in millimetres after its number.
+    return RoundedText(value, 1, labels) + Words::tr(" mm");
 }
 
 QString ShapeText(const core::pattern::PatternSettings& settings) {
-    QString shape =
-        settings.halfGore ? Tr("halbe Bahn, Mittellinie als Stoffbruch") : Tr("ganze Bahn");
-    shape += settings.withTip ? Tr(", mit Spitze") : Tr(", ohne Spitze");
-    return Tr("Form: ") + shape;
+    QString shape = settings.halfGore ? Words::tr("halbe Bahn, Mittellinie als Stoffbruch")
+                                      : Words::tr("ganze Bahn");
+    shape += settings.withTip ? Words::tr(", mit Spitze") : Words::tr(", ohne Spitze");
+    return Words::tr("Form: ") + shape;
 }
 
 QString AllowanceText(const core::pattern::PatternSettings& settings, const core::Locale& l) {
     const auto& a = settings.allowances;
-    QString text = Tr("Nahtzugabe: links %1, rechts %2, unten %3")
+    QString text = Words::tr("Nahtzugabe: links %1, rechts %2, unten %3")
                        .arg(Mm(a.left, l), Mm(a.right, l), Mm(a.bottom, l));
     if (settings.halfGore) {
-        text = Tr("Nahtzugabe: außen %1, Stoffbruch ohne, unten %2")
+        text = Words::tr("Nahtzugabe: außen %1, Stoffbruch ohne, unten %2")
                    .arg(Mm(a.right, l), Mm(a.bottom, l));
     }
-    text += settings.withTip ? Tr(", Spitze ohne") : Tr(", oben %1").arg(Mm(a.top, l));
+    text +=
+        settings.withTip ? Words::tr(", Spitze ohne") : Words::tr(", oben %1").arg(Mm(a.top, l));
     return text;
 }
 
@@ -49,13 +53,13 @@ QString MaterialText(const core::pattern::Material& m, const core::Locale& l) {
     using core::pattern::MaterialKind;
     switch (m.kind) {
         case MaterialKind::None:
-            return Tr("Material: nicht gewählt, die Bahn ist ein Stück");
+            return Words::tr("Material: nicht gewählt, die Bahn ist ein Stück");
         case MaterialKind::Sheet:
-            return Tr("Material: Bogen %1 × %2, Überlappung %3, %4 g/m²")
+            return Words::tr("Material: Bogen %1 × %2, Überlappung %3, %4 g/m²")
                 .arg(RoundedText(m.sheetWidth, 1, l), Mm(m.sheetHeight, l), Mm(m.overlap, l),
                      RoundedText(m.massPerSquareMetre, 1, l));
         case MaterialKind::Roll:
-            return Tr("Material: Rolle %1 breit, Überlappung %2, %3 g/m²")
+            return Words::tr("Material: Rolle %1 breit, Überlappung %2, %3 g/m²")
                 .arg(Mm(m.rollWidth, l), Mm(m.overlap, l), RoundedText(m.massPerSquareMetre, 1, l));
     }
     return {};
@@ -64,13 +68,14 @@ QString MaterialText(const core::pattern::Material& m, const core::Locale& l) {
 QString CountText(const core::pattern::Pattern& p, const core::pattern::Material& m,
                   const core::Locale& l) {
     const auto& s = p.summary;
-    QString text = Tr("Stücke: %1 je Bahn, %2 insgesamt").arg(s.piecesPerGore).arg(s.piecesInAll);
+    QString text =
+        Words::tr("Stücke: %1 je Bahn, %2 insgesamt").arg(s.piecesPerGore).arg(s.piecesInAll);
     if (m.kind == core::pattern::MaterialKind::Sheet) {
-        text += Tr("; Bogen: %1 je Bahn, %2 insgesamt")
+        text += Words::tr("; Bogen: %1 je Bahn, %2 insgesamt")
                     .arg(RoundedText(s.sheetsPerGore, 1, l))
                     .arg(s.sheetsInAll);
     } else if (m.kind == core::pattern::MaterialKind::Roll) {
-        text += Tr("; Rollenlänge: %1 m je Bahn, %2 m insgesamt")
+        text += Words::tr("; Rollenlänge: %1 m je Bahn, %2 m insgesamt")
                     .arg(RoundedText(s.rollLengthPerGore / 1000.0, 2, l),
                          RoundedText(s.rollLengthInAll / 1000.0, 2, l));
     }
@@ -88,8 +93,9 @@ QString RoundedText(double value, int decimals, const core::Locale& labels) {
 
 QString DesignLine(const core::EnvelopeInputs& design, const core::Locale& from,
                    const core::Locale& labels) {
-    return Tr("Winkel Alpha %1°, Öffnungsradius %2 mm, Kugelradius %3 mm, "
-              "Topradius %4 mm, %5 Bahnen")
+    return Words::tr(
+               "Winkel Alpha %1°, Öffnungsradius %2 mm, Kugelradius %3 mm, "
+               "Topradius %4 mm, %5 Bahnen")
         .arg(InputText(design.alpha, from, labels), InputText(design.openingRadius, from, labels),
              InputText(design.sphereRadius, from, labels),
              InputText(design.topRadius, from, labels), InputText(design.goreCount, from, labels));
@@ -102,20 +108,20 @@ QStringList TitleBlockLines(const TitleInputs& inputs, const core::pattern::Patt
     const auto& s = pattern.summary;
     const auto& m = inputs.settings.material;
     return {
-        Tr("Schnittmuster einer Ballonbahn, Maßstab 1:1, Maße in mm"),
+        Words::tr("Schnittmuster einer Ballonbahn, Maßstab 1:1, Maße in mm"),
         DesignLine(d, from, labels),
-        Tr("Berechnungsschritte: %1, Bahnlänge %2, größte Breite %3")
+        Words::tr("Berechnungsschritte: %1, Bahnlänge %2, größte Breite %3")
             .arg(Text(core::DisplayText(inputs.settings.steps, labels)),
                  Mm(pattern.goreLength, labels), Mm(pattern.maxWidth, labels)),
         AllowanceText(inputs.settings, labels),
         ShapeText(inputs.settings),
         MaterialText(m, labels),
         CountText(pattern, m, labels),
-        Tr("Stofffläche mit Zugaben: %1 m² je Bahn, %2 m² insgesamt; "
-           "Masse: %3 kg je Bahn, %4 kg insgesamt")
+        Words::tr("Stofffläche mit Zugaben: %1 m² je Bahn, %2 m² insgesamt; "
+                  "Masse: %3 kg je Bahn, %4 kg insgesamt")
             .arg(RoundedText(s.areaPerGore, 3, labels), RoundedText(s.areaInAll, 2, labels),
                  RoundedText(s.massPerGore, 3, labels), RoundedText(s.massInAll, 3, labels)),
-        Tr("Datum: ") + Text(core::FormatDate(date, labels)),
+        Words::tr("Datum: ") + Text(core::FormatDate(date, labels)),
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/design_state.h"
 #include "core/locale.h"
+#include "texts/catalogue.h"
 #include "texts/program_texts.h"
 #include "ui/Ballon.h"
 #include "ui/app_icon.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtGerman);
     }
+    // Our own words in the user's language where a catalogue has it; German otherwise.
+    texts::InstallCatalogue();
 
     // "ballonschnitt DATEI.ballon", as a file manager calls it for a design file.
     QCommandLineParser arguments;

@@ -2,6 +2,13 @@
 #pragma once
 // What every unit of texts/ starts with: its words through the translator, under the unit's
 // own context, and numbers through the core's formatter.
+//
+// A unit declares its context once, statically, so that lupdate finds each string with it:
+//     struct Words {
+//         Q_DECLARE_TR_FUNCTIONS(Formen)
+//     };
+// and words each text as `Words::tr("…")`. Texts kept in a table are marked with
+// `QT_TRANSLATE_NOOP("Formen", "…")` and go through `Words::tr(entry.text)` where shown.
 
 #include <QCoreApplication>
 #include <QString>
@@ -10,14 +17,6 @@
 #include "core/number_format.h"
 
 namespace texts::detail {
-
-// `constexpr Words Tr{"Formen"};` gives a unit its `Tr("…")`.
-struct Words {
-    const char* context;
-    QString operator()(const char* text) const {
-        return QCoreApplication::translate(context, text);
-    }
-};
 
 // As a number is shown everywhere: the shortest text that reads back as it.
 inline QString Shown(double value, const core::Locale& locale) {
