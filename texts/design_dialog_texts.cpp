@@ -6,36 +6,38 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Entwurfsdialoge"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Entwurfsdialoge)
+};
 
 }  // namespace
 
-QString OpenDesignTitle() { return Tr("Entwurf öffnen"); }
+QString OpenDesignTitle() { return Words::tr("Entwurf öffnen"); }
 
-QString SaveDesignAsTitle() { return Tr("Entwurf speichern unter"); }
+QString SaveDesignAsTitle() { return Words::tr("Entwurf speichern unter"); }
 
-QString DesignFileFilter() { return Tr("Ballonschnitt-Entwurf (*.ballon)"); }
+QString DesignFileFilter() { return Words::tr("Ballonschnitt-Entwurf (*.ballon)"); }
 
-QString NewDesignFileName() { return Tr("Entwurf.ballon"); }
+QString NewDesignFileName() { return Words::tr("Entwurf.ballon"); }
 
-QString DesignNotOpenedTitle() { return Tr("Entwurf nicht geöffnet"); }
+QString DesignNotOpenedTitle() { return Words::tr("Entwurf nicht geöffnet"); }
 
-QString DesignNotSavedTitle() { return Tr("Entwurf nicht gespeichert"); }
+QString DesignNotSavedTitle() { return Words::tr("Entwurf nicht gespeichert"); }
 
-QString SaveChangesTitle() { return Tr("Ballonschnitt"); }
+QString SaveChangesTitle() { return Words::tr("Ballonschnitt"); }
 
-QString SaveChangesQuestion() { return Tr("Änderungen am Entwurf speichern?"); }
+QString SaveChangesQuestion() { return Words::tr("Änderungen am Entwurf speichern?"); }
 
 QString DesignChangedSinceSaved(const QString& fileName) {
-    return Tr("Der Entwurf „%1“ wurde seit dem letzten Speichern geändert.").arg(fileName);
+    return Words::tr("Der Entwurf „%1“ wurde seit dem letzten Speichern geändert.").arg(fileName);
 }
 
-QString NewDesignNotSaved() { return Tr("Der neue Entwurf wurde noch nicht gespeichert."); }
+QString NewDesignNotSaved() { return Words::tr("Der neue Entwurf wurde noch nicht gespeichert."); }
 
-QString SaveChangesButton() { return Tr("&Speichern"); }
+QString SaveChangesButton() { return Words::tr("&Speichern"); }
 
-QString DiscardChangesButton() { return Tr("&Verwerfen"); }
+QString DiscardChangesButton() { return Words::tr("&Verwerfen"); }
 
-QString CancelButton() { return Tr("&Abbrechen"); }
+QString CancelButton() { return Words::tr("&Abbrechen"); }
 
 }  // namespace texts

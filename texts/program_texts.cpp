@@ -6,16 +6,18 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Programm"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Programm)
+};
 
 }  // namespace
 
-QString AboutTitle() { return Tr("Über Ballonschnitt"); }
+QString AboutTitle() { return Words::tr("Über Ballonschnitt"); }
 
-QString AboutVersion(const QString& version) { return Tr("Ballonschnitt %1").arg(version); }
+QString AboutVersion(const QString& version) { return Words::tr("Ballonschnitt %1").arg(version); }
 
 QString AboutText() {
-    return Tr(
+    return Words::tr(
         "Berechnet die Hülle eines Modell-Heißluftballons nach den Formeln von Telm: "
         "Schnitttabelle, Zeichnung, Fläche, Bericht und Auftrieb. Das Fenster "
         "„Schnittmuster“ (Strg+M) zeigt die Bahn in Originalgröße mit Nahtzugaben und "
@@ -25,8 +27,8 @@ QString AboutText() {
         "(GPL-3.0-or-later). Ohne jede Gewährleistung.");
 }
 
-QString DesignArgumentName() { return Tr("DATEI.ballon"); }
+QString DesignArgumentName() { return Words::tr("DATEI.ballon"); }
 
-QString DesignArgumentHelp() { return Tr("Entwurf, der gleich geöffnet wird"); }
+QString DesignArgumentHelp() { return Words::tr("Entwurf, der gleich geöffnet wird"); }
 
 }  // namespace texts

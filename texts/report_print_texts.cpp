@@ -6,48 +6,50 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Berichtsdruck"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Berichtsdruck)
+};
 
 }  // namespace
 
-QString ReportDocumentName() { return Tr("BahnenSchnitt"); }
+QString ReportDocumentName() { return Words::tr("BahnenSchnitt"); }
 
-QString NoPrinterTitle() { return Tr("Kein Drucker"); }
+QString NoPrinterTitle() { return Words::tr("Kein Drucker"); }
 
 QString NoPrinterQuestion() {
-    return Tr(
+    return Words::tr(
         "Es ist kein Drucker eingerichtet.\n\n"
         "Soll der Bericht stattdessen als PDF-Datei gespeichert werden?");
 }
 
-QString YesButton() { return Tr("&Ja"); }
+QString YesButton() { return Words::tr("&Ja"); }
 
-QString NoButton() { return Tr("&Nein"); }
+QString NoButton() { return Words::tr("&Nein"); }
 
-QString SaveReportTitle() { return Tr("Bericht als PDF-Datei speichern"); }
+QString SaveReportTitle() { return Words::tr("Bericht als PDF-Datei speichern"); }
 
-QString PdfFileFilter() { return Tr("PDF-Dateien (*.pdf)"); }
+QString PdfFileFilter() { return Words::tr("PDF-Dateien (*.pdf)"); }
 
-QString LookInLabel() { return Tr("Suchen in:"); }
+QString LookInLabel() { return Words::tr("Suchen in:"); }
 
-QString FileNameLabel() { return Tr("Dateiname:"); }
+QString FileNameLabel() { return Words::tr("Dateiname:"); }
 
-QString FileTypeLabel() { return Tr("Dateityp:"); }
+QString FileTypeLabel() { return Words::tr("Dateityp:"); }
 
-QString SaveButton() { return Tr("&Speichern"); }
+QString SaveButton() { return Words::tr("&Speichern"); }
 
-QString CancelDialogButton() { return Tr("Abbrechen"); }
+QString CancelDialogButton() { return Words::tr("Abbrechen"); }
 
-QString ReportNotSavedTitle() { return Tr("Speichern nicht möglich"); }
+QString ReportNotSavedTitle() { return Words::tr("Speichern nicht möglich"); }
 
 QString ReportNotSaved(const QString& path) {
-    return Tr("Der Bericht konnte nicht in der Datei „%1“ gespeichert werden.").arg(path);
+    return Words::tr("Der Bericht konnte nicht in der Datei „%1“ gespeichert werden.").arg(path);
 }
 
-QString ReportNotPrintedTitle() { return Tr("Drucken nicht möglich"); }
+QString ReportNotPrintedTitle() { return Words::tr("Drucken nicht möglich"); }
 
 QString ReportNotPrinted(const QString& printer) {
-    return Tr("Der Bericht konnte auf dem Drucker „%1“ nicht gedruckt werden.").arg(printer);
+    return Words::tr("Der Bericht konnte auf dem Drucker „%1“ nicht gedruckt werden.").arg(printer);
 }
 
 }  // namespace texts

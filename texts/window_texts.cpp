@@ -9,7 +9,9 @@
 namespace texts {
 namespace {
 
-constexpr detail::Words Tr{"Fenster"};
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Fenster)
+};
 
 // The start window's panels are 59 characters wide; their empty lines are blanks.
 constexpr int kPanelWidth = 59;
@@ -33,30 +35,30 @@ constexpr std::array<const char*, kGeometryRows> kGeometryResultCaptions = {
 
 }  // namespace
 
-QString StartWindowTitle() { return Tr("      Modell Ballone nach Telm (1985)"); }
+QString StartWindowTitle() { return Words::tr("      Modell Ballone nach Telm (1985)"); }
 
-QString StartParametersCaption() { return Tr("       Empfohlene            Ballonparameter"); }
+QString StartParametersCaption() { return Words::tr("       Empfohlene            Ballonparameter"); }
 
-QString StartPatternCaption() { return Tr("      Schnittmuster                berechnen"); }
+QString StartPatternCaption() { return Words::tr("      Schnittmuster                berechnen"); }
 
-QString StartShowParameters() { return Tr("Anzeigen"); }
+QString StartShowParameters() { return Words::tr("Anzeigen"); }
 
-QString StartHideParameters() { return Tr("Ausblenden"); }
+QString StartHideParameters() { return Words::tr("Ausblenden"); }
 
-QString StartOkButton() { return Tr("OK"); }
+QString StartOkButton() { return Words::tr("OK"); }
 
-QString StartEndButton() { return Tr("ENDE"); }
+QString StartEndButton() { return Words::tr("ENDE"); }
 
 QStringList StartInfoLines() {
     const QString blank(kPanelWidth, QLatin1Char(' '));
     return {
         blank,
         blank,
-        Tr("       Programm zur Berechnung der Hüllenfläche            "),
-        Tr("              nach den Formeln von Telm                    "),
-        Tr("       Umsetzung: Projekt Ballonschnitt, Lizenz GPL-3.0+   "),
+        Words::tr("       Programm zur Berechnung der Hüllenfläche            "),
+        Words::tr("              nach den Formeln von Telm                    "),
+        Words::tr("       Umsetzung: Projekt Ballonschnitt, Lizenz GPL-3.0+   "),
         blank,
-        Tr("       Kontakt: Hinweise an das Projekt Ballonschnitt      "),
+        Words::tr("       Kontakt: Hinweise an das Projekt Ballonschnitt      "),
         blank,
     };
 }
@@ -65,95 +67,95 @@ QStringList StartInfoLines() {
 QStringList StartParameterLines() {
     return {
         QString(),
-        Tr("               Empfohlene Ballonparameter   (nach Telm)       "),
-        Tr("   -----------------------------------------------------------"),
-        Tr("     Vol.   Höhe   Seile  Bahnen  alpha    r      R   TopRadius "),
+        Words::tr("               Empfohlene Ballonparameter   (nach Telm)       "),
+        Words::tr("   -----------------------------------------------------------"),
+        Words::tr("     Vol.   Höhe   Seile  Bahnen  alpha    r      R   TopRadius "),
         QString(),
-        Tr("     19,4   4266    872     12      35    500   1425    250    "),
-        Tr("     29,6   4908   1002     16      35    575   1639    288    "),
-        Tr("     39,4   5398   1104     16      35    633   1803    316    "),
-        Tr("     39,6   4810    747     20      42    500   1750    400    "),
-        Tr("     58,8   5532    859     20      42    575   2013    460    "),
-        Tr("     76,2   6002    897     24      44    623   2300    378    "),
+        Words::tr("     19,4   4266    872     12      35    500   1425    250    "),
+        Words::tr("     29,6   4908   1002     16      35    575   1639    288    "),
+        Words::tr("     39,4   5398   1104     16      35    633   1803    316    "),
+        Words::tr("     39,6   4810    747     20      42    500   1750    400    "),
+        Words::tr("     58,8   5532    859     20      42    575   2013    460    "),
+        Words::tr("     76,2   6002    897     24      44    623   2300    378    "),
     };
 }
 
-QString GeometryWindowTitle() { return Tr("Schnitt - Berechnung"); }
+QString GeometryWindowTitle() { return Words::tr("Schnitt - Berechnung"); }
 
 QString GeometryWindowTitleWithFile(const QString& fileName) {
-    return Tr("%1[*] - %2").arg(fileName, GeometryWindowTitle());
+    return Words::tr("%1[*] - %2").arg(fileName, GeometryWindowTitle());
 }
 
-QString GeometryInputFrame() { return Tr(" EINGABE der PARAMETER    "); }
+QString GeometryInputFrame() { return Words::tr(" EINGABE der PARAMETER    "); }
 
-QString GeometryResultFrame() { return Tr(" Ergebnisse    "); }
+QString GeometryResultFrame() { return Words::tr(" Ergebnisse    "); }
 
 QString GeometryInputCaption(int row) {
-    return Tr(kGeometryInputCaptions.at(static_cast<std::size_t>(row)));
+    return Words::tr(kGeometryInputCaptions.at(static_cast<std::size_t>(row)));
 }
 
 QString GeometryResultCaption(int row) {
-    return Tr(kGeometryResultCaptions.at(static_cast<std::size_t>(row)));
+    return Words::tr(kGeometryResultCaptions.at(static_cast<std::size_t>(row)));
 }
 
-QString GeometryCalculateButton() { return Tr("&Berechnen"); }
+QString GeometryCalculateButton() { return Words::tr("&Berechnen"); }
 
-QString GeometryGoresButton() { return Tr("Bahnen berechnen"); }
+QString GeometryGoresButton() { return Words::tr("Bahnen berechnen"); }
 
-QString GeometryLiftButton() { return Tr("Auftrieb"); }
+QString GeometryLiftButton() { return Words::tr("Auftrieb"); }
 
-QString GeometryBackButton() { return Tr("&Zurück"); }
+QString GeometryBackButton() { return Words::tr("&Zurück"); }
 
-QString FileMenu() { return Tr("&Datei"); }
+QString FileMenu() { return Words::tr("&Datei"); }
 
-QString OpenDesignEntry() { return Tr("Entwurf &öffnen…"); }
+QString OpenDesignEntry() { return Words::tr("Entwurf &öffnen…"); }
 
-QString SaveDesignEntry() { return Tr("Entwurf &speichern"); }
+QString SaveDesignEntry() { return Words::tr("Entwurf &speichern"); }
 
-QString SaveDesignAsEntry() { return Tr("Entwurf speichern &unter…"); }
+QString SaveDesignAsEntry() { return Words::tr("Entwurf speichern &unter…"); }
 
-QString PatternMenu() { return Tr("&Schnittmuster"); }
+QString PatternMenu() { return Words::tr("&Schnittmuster"); }
 
-QString ShowPatternEntry() { return Tr("Schnittmuster &anzeigen…"); }
+QString ShowPatternEntry() { return Words::tr("Schnittmuster &anzeigen…"); }
 
-QString HelpMenu() { return Tr("&Hilfe"); }
+QString HelpMenu() { return Words::tr("&Hilfe"); }
 
-QString AboutEntry() { return Tr("Über Ballonschnitt"); }
+QString AboutEntry() { return Words::tr("Über Ballonschnitt"); }
 
 QString RecentDesignEntry(int number, const QString& fileName, const core::Locale& locale) {
-    return Tr("&%1 %2").arg(detail::Shown(number, locale), fileName);
+    return Words::tr("&%1 %2").arg(detail::Shown(number, locale), fileName);
 }
 
-QString GoreWindowTitle() { return Tr("BahnenSchnitt"); }
+QString GoreWindowTitle() { return Words::tr("BahnenSchnitt"); }
 
-QString GoreAreaCaption() { return Tr("        Fläche [m²] ohne Top und ohne Naht."); }
+QString GoreAreaCaption() { return Words::tr("        Fläche [m²] ohne Top und ohne Naht."); }
 
-QString GoreStepsCaption() { return Tr("Berechnungs      Schritte"); }
+QString GoreStepsCaption() { return Words::tr("Berechnungs      Schritte"); }
 
-QString GoreAreaUnit() { return Tr("       m2 Oberfläche"); }
+QString GoreAreaUnit() { return Words::tr("       m2 Oberfläche"); }
 
-QString GoreAreaBoxInitial() { return Tr("m²\n"); }
+QString GoreAreaBoxInitial() { return Words::tr("m²\n"); }
 
-QString GoreCalculateButton() { return Tr("&Berechnen"); }
+QString GoreCalculateButton() { return Words::tr("&Berechnen"); }
 
-QString GoreClearButton() { return Tr("&Löschen"); }
+QString GoreClearButton() { return Words::tr("&Löschen"); }
 
-QString GorePrintButton() { return Tr("   Liste   &DRUCKEN"); }
+QString GorePrintButton() { return Words::tr("   Liste   &DRUCKEN"); }
 
-QString GoreBackButton() { return Tr("&Zurück"); }
+QString GoreBackButton() { return Words::tr("&Zurück"); }
 
-QString GoreShowPatternEntry() { return Tr("Schnittmuster anzeigen…"); }
+QString GoreShowPatternEntry() { return Words::tr("Schnittmuster anzeigen…"); }
 
-QString LiftWindowTitle() { return Tr("Auftrieb"); }
+QString LiftWindowTitle() { return Words::tr("Auftrieb"); }
 
-QString LiftTemperaturesCaption() { return Tr("   Temperaturen"); }
+QString LiftTemperaturesCaption() { return Words::tr("   Temperaturen"); }
 
-QString LiftOutsideCaption() { return Tr(" Außen"); }
+QString LiftOutsideCaption() { return Words::tr(" Außen"); }
 
-QString LiftInsideCaption() { return Tr(" Innen"); }
+QString LiftInsideCaption() { return Words::tr(" Innen"); }
 
-QString LiftRecomputeButton() { return Tr("Neu   Berechnen"); }
+QString LiftRecomputeButton() { return Words::tr("Neu   Berechnen"); }
 
-QString LiftBackButton() { return Tr("Zurück"); }
+QString LiftBackButton() { return Words::tr("Zurück"); }
 
 }  // namespace texts
