@@ -167,7 +167,7 @@ QString Cause(const core::CalcError& error) {
         case core::ErrorKind::OutOfRange:
             return OutOfRangeCause(error);
         case core::ErrorKind::Cancelled:
-            return Tr("Der Zuschnitt wurde abgebrochen.");
+            return Words::tr("Der Zuschnitt wurde abgebrochen.");
     }
     return {};
 }
