@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern window: one setting changed (the pattern rebuilt, summary and preview redrawn)
-// and the shape switched at 999 steps, and opening the window, with the default design.
+// and the shape switched at 999 steps, and opening the window, with the default design; a
+// keystroke while the layout runs, with the default design and with a slow layout.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -66,6 +68,51 @@ class PatternWindowBench : public QObject {
         }
         QVERIFY(window.settingsUsable());
         QCOMPARE(window.pattern()->stations.size(), std::size_t(999));
+    }
+
+    // A keystroke in a field while the material layout runs: the running layout is stopped,
+    // the pattern rebuilt and the next layout started, the field's echo and the summary
+    // painted. The narrow roll's layout (about 1200 pieces a gore) takes seconds.
+    void keystrokeWhileALayoutRuns_data() {
+        QTest::addColumn<bool>("narrowRoll");
+        QTest::newRow("Vorgabe, Rolle 1500 mm") << false;
+        QTest::newRow("42/575/2013/460/12, Rolle 300 mm, Zugaben 200 mm") << true;
+    }
+
+    void keystrokeWhileALayoutRuns() {
+        QFETCH(bool, narrowRoll);
+        const core::EnvelopeInputs design =
+            narrowRoll ? core::EnvelopeInputs{"42", "575", "2013", "460", "12"} : design_;
+        core::OrvoPara state;
+        QVERIFY(core::ComputeEnvelope(design, state, locale_).ok());
+        SchnittMuster window(state, design, locale_, nullptr, narrowRoll ? 30 : 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        core::PatternFormValues values = window.settings();
+        values.pattern.material.kind = core::pattern::MaterialKind::Roll;
+        values.pattern.material.rollWidth = narrowRoll ? 300 : 1500;
+        values.pattern.material.massPerSquareMetre = 60;
+        if (narrowRoll) {
+            values.pattern.allowances.left = 200;
+            values.pattern.allowances.right = 200;
+            values.pattern.allowances.bottom = 200;
+        }
+        window.setSettings(values);
+        auto* inside = window.findChild<QLineEdit*>("TXT_Innen");
+        auto* summary = window.findChild<QLabel*>("LBL_Zusammenfassung");
+        QVERIFY(inside && summary);
+        inside->setFocus();
+        inside->selectAll();
+        QTest::keyClick(inside, Qt::Key_9);
+        QVERIFY(window.layoutRunning());
+        bool five = false;
+        QBENCHMARK {
+            five = !five;  // 95 °C and 9 °C in turn
+            QTest::keyClick(inside, five ? Qt::Key_5 : Qt::Key_Backspace);
+            inside->repaint();
+            summary->repaint();
+        }
+        QVERIFY(window.layoutRunning());
     }
 
     void openWindow() {

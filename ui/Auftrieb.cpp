@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/lift.h"
+#include "texts/designed_phrases_texts.h"
 #include "texts/window_texts.h"
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
@@ -103,8 +104,9 @@ void Auftrieb::CMD_RECHNEN_Click() { Calculate(); }
 void Auftrieb::cmdzurueck_Click() { close(); }
 
 void Auftrieb::Calculate() {
-    const auto result = core::ComputeLift(state_.Volume, ui::Utf8(TEMPAU->text()),
-                                          ui::Utf8(TEMPIN->text()), locale_);
+    const auto result =
+        core::ComputeLift(state_.Volume, ui::Utf8(TEMPAU->text()), ui::Utf8(TEMPIN->text()),
+                          locale_, texts::DesignedPhrasesText());
     if (!result) {
         ui::ShowCalcError(this, result.error());
         return;

@@ -18,6 +18,7 @@
 #include "core/gore_table.h"
 #include "core/number_format.h"
 #include "core/surface_area.h"
+#include "texts/designed_phrases_texts.h"
 #include "texts/window_texts.h"
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
@@ -180,13 +181,15 @@ void SchnittBahn::Cmd_Liste_Click() {
     const std::string stepText = ui::Utf8(TXTschritte->text());
     // Everything is computed before anything is shown, so that a calculation that cannot
     // complete leaves list, picture and area as they were.
-    const auto table = core::BuildGoreTable(state_, stepText, locale_);
+    const core::DesignedPhrases phrases = texts::DesignedPhrasesText();
+    const auto table = core::BuildGoreTable(state_, stepText, locale_, phrases);
     if (!table) {
         ui::ShowCalcError(this, table.error());
         return;
     }
     const QSizeF inner = picbahn->innerSizeTwips();
-    const auto drawing = core::DrawGore(inner.width(), inner.height(), state_, stepText, locale_);
+    const auto drawing =
+        core::DrawGore(inner.width(), inner.height(), state_, stepText, locale_, phrases);
     if (!drawing) {
         ui::ShowCalcError(this, drawing.error());
         return;
@@ -222,8 +225,8 @@ void SchnittBahn::cmdzurueck_Click() { close(); }
 
 void SchnittBahn::PrintGoreReport() {
     // The whole report first: an error stops it before anything goes to the printer.
-    const auto report =
-        core::BuildGoreReport(state_, ui::Utf8(TXTschritte->text()), Today(), locale_);
+    const auto report = core::BuildGoreReport(state_, ui::Utf8(TXTschritte->text()), Today(),
+                                              locale_, texts::DesignedPhrasesText());
     if (!report) {
         ui::ShowReportError(this, report.error());
         return;

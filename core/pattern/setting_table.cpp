@@ -51,10 +51,10 @@ constexpr SettingChoice kDxfUnitChoices[] = {
 };
 
 // Bounds a builder can use. Allowances and overlaps up to half a metre; material up to
-// 100 m; sheets and rolls from 100 mm, where a gore still splits into a sensible number of
-// pieces. The paper's margin and tile overlap hold the crosses and page texts (at least
-// 5 mm) and leave each page room for the drawing (at most 50 mm); a paper roll is at least
-// A4 wide for the overview and at most as long as a roll page. The lift needs temperatures
+// 100 m; sheets from 100 mm and rolls from 300 mm (kMinRoll), where a gore still splits into
+// a sensible number of pieces. The paper's margin and tile overlap hold the crosses and page texts
+// (at least 5 mm) and leave each page room for the drawing (at most 50 mm); a paper roll is at
+// least A4 wide for the overview and at most as long as a roll page. The lift needs temperatures
 // above absolute zero.
 constexpr SettingChoice kShapeChoices[] = {
     {"design", static_cast<int>(ShapeKind::Design)},
@@ -226,7 +226,7 @@ constexpr Entry kRows[] = {
      {[](const SettingValues& v) { return v.pattern.material.massPerSquareMetre; },
       [](SettingValues& v, double x) { v.pattern.material.massPerSquareMetre = x; }}},
     // The layout's gap between pieces and the roll's free edges: up to 100 mm, where even the
-    // narrowest roll of 100 mm still refuses by naming the selvedge.
+    // narrowest roll of 300 mm still refuses by naming the selvedge.
     {{InputField::LayoutGap,
       "pattern.material.gap",
       "gap",
