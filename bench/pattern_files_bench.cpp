@@ -12,13 +12,13 @@
 
 #include "core/envelope.h"
 #include "core/pattern/pattern.h"
+#include "io/save_file.h"
 #include "texts/title_block_texts.h"
 #include "writers/dxf_writer.h"
 #include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_page_painter.h"
 #include "writers/pdf_writer.h"
-#include "writers/save_file.h"
 #include "writers/svg_writer.h"
 
 namespace {
@@ -50,7 +50,7 @@ Drawn Draw(const Job& job) {
             texts::TitleBlockLines(inputs, pattern.value(), job.point, {2026, 12, 13})};
 }
 
-void Check(const writers::SaveResult& problem) {
+void Check(const io::SaveResult& problem) {
     if (problem) std::abort();
 }
 
@@ -77,7 +77,7 @@ void BM_Svg(benchmark::State& run) {
     for (auto _ : run) {
         const Drawn drawn = Draw(job);
         const auto title = writers::TitleBlockLabels(drawn.drawing, drawn.title);
-        Check(writers::SaveBytes(path, writers::SvgDocument(drawn.drawing, title)));
+        Check(io::SaveBytes(path, writers::SvgDocument(drawn.drawing, title)));
     }
     run.counters["MB"] = QFileInfo(path).size() / 1.0e6;
 }

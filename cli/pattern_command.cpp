@@ -7,6 +7,7 @@
 #include "cli/pattern_options.h"
 #include "cli/summary_json.h"
 #include "core/pattern/setting_table.h"
+#include "io/save_file.h"
 #include "job/pattern_outputs.h"
 #include "texts/command_line_texts.h"
 #include "texts/save_file_texts.h"
@@ -14,7 +15,6 @@
 #include "writers/label_locale.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
-#include "writers/save_file.h"
 
 namespace cli {
 
@@ -72,7 +72,7 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
 
     if (!request.plan.isEmpty()) {
         if (!outputs.plan) return Fail(err, texts::PlanWithoutMaterial());
-        const writers::SaveResult problem =
+        const io::SaveResult problem =
             writers::WritePlanFile(request.plan, *outputs.plan, paper.dxfUnit);
         if (problem)
             return Fail(err, QStringLiteral("--plan: ") + texts::SaveErrorMessage(*problem));
@@ -90,7 +90,7 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
                                .toUtf8());
             }
         }
-        const writers::SaveResult problem =
+        const io::SaveResult problem =
             request.output == QLatin1String("-")
                 ? writers::WritePatternToStream(out, texts::StandardOutputName(), *request.format,
                                                 outputs.pattern, outputs.title, paper, outputs.plan,

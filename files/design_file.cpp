@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "files/json_scan.h"
-#include "writers/save_file.h"
+#include "io/save_file.h"
 
 namespace files {
 namespace {
@@ -336,14 +336,14 @@ QByteArray DesignJson(const Design& d) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-writers::SaveResult WriteDesignFile(const QString& path, const Design& design,
-                                    const std::function<void(QSaveFile&)>& beforeCommit) {
+io::SaveResult WriteDesignFile(const QString& path, const Design& design,
+                               const std::function<void(QSaveFile&)>& beforeCommit) {
     const QByteArray bytes = DesignJson(design);
-    return writers::SaveFile(
+    return io::SaveFile(
         path,
         [&bytes](QIODevice& device) {
             device.write(bytes);  // a failed write is found by SaveFile
-            return std::optional<writers::WriteCause>();
+            return std::optional<io::WriteCause>();
         },
         beforeCommit);
 }

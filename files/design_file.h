@@ -18,7 +18,7 @@
 
 #include "core/errors.h"
 #include "files/design.h"
-#include "writers/save_file.h"
+#include "io/save_file.h"
 
 class QSaveFile;
 
@@ -72,10 +72,10 @@ QByteArray DesignJson(const Design& design);
 // empty for InputField::None.
 QString DesignKey(core::InputField field);
 
-// Writes through writers::SaveFile: the old file stays as it was unless the new one is
+// Writes through io::SaveFile: the old file stays as it was unless the new one is
 // complete. `beforeCommit` runs on the finished but not yet committed file; tests use it to
 // make the commit fail.
-writers::SaveResult WriteDesignFile(const QString& path, const Design& design,
-                                    const std::function<void(QSaveFile&)>& beforeCommit = {});
+io::SaveResult WriteDesignFile(const QString& path, const Design& design,
+                               const std::function<void(QSaveFile&)>& beforeCommit = {});
 
 }  // namespace files

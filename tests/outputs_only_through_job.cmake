@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One way from a design to every output: neither program builds a pattern, lays one out,
-# makes a title block or a plan itself; they ask job/ for all of it.
+# makes a title block or a plan itself; they ask job/ for all of it. texts/ includes no room
+# above it.
 #   cmake -DSOURCE_DIR=… -P this
 file(GLOB_RECURSE programs RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/cli/*.h ${SOURCE_DIR}/cli/*.cpp ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp)
@@ -17,3 +18,12 @@ foreach(path IN LISTS programs)
     endif()
 endforeach()
 
+
+# No include runs back up from the words to the rooms that use them.
+file(GLOB_RECURSE words RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/texts/*.h ${SOURCE_DIR}/texts/*.cpp)
+foreach(path IN LISTS words)
+    file(STRINGS ${SOURCE_DIR}/${path} includes REGEX "^#include \"(writers|job|ui)/")
+    if(includes)
+        message(FATAL_ERROR "${path} includes a room above texts/: ${includes}")
+    endif()
+endforeach()

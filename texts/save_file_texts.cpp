@@ -13,8 +13,8 @@ struct Words {
 
 }  // namespace
 
-QString WriteCauseText(writers::WriteCause cause) {
-    using writers::WriteCause;
+QString WriteCauseText(io::WriteCause cause) {
+    using io::WriteCause;
     switch (cause) {
         case WriteCause::NoSpace:
             return Words::tr("Auf dem Datenträger ist kein Platz mehr frei.");
@@ -54,14 +54,14 @@ QString WriteCauseText(writers::WriteCause cause) {
     return {};
 }
 
-QString SaveErrorMessage(const writers::SaveError& error) {
+QString SaveErrorMessage(const io::SaveError& error) {
     QString message = Words::tr("Die Datei „%1“ ließ sich nicht schreiben: %2")
                           .arg(error.path, WriteCauseText(error.cause));
     if (error.kept) message += Words::tr(" Eine Datei, die dort schon lag, bleibt unverändert.");
     return message;
 }
 
-QString SaveMessage(const writers::SaveResult& result) {
+QString SaveMessage(const io::SaveResult& result) {
     return result ? SaveErrorMessage(*result) : QString();
 }
 

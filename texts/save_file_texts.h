@@ -4,17 +4,17 @@
 
 #include <QString>
 
-#include "writers/save_file.h"
+#include "io/save_file.h"
 
 namespace texts {
 
-QString WriteCauseText(writers::WriteCause cause);
+QString WriteCauseText(io::WriteCause cause);
 
 // "Die Datei „x.svg“ ließ sich nicht schreiben: <cause>", and where the error says so, that a
 // file already there stays as it was.
-QString SaveErrorMessage(const writers::SaveError& error);
+QString SaveErrorMessage(const io::SaveError& error);
 
 // The same, and an empty text where the file was written.
-QString SaveMessage(const writers::SaveResult& result);
+QString SaveMessage(const io::SaveResult& result);
 
 }  // namespace texts

@@ -38,7 +38,7 @@ QString DesignDocument::Save(const QString& target, const core::Locale& locale) 
         return texts::DesignNotSavedMessage(numbers.error());
     }
     const files::Design design = files::WithBoxNumbers(settings, numbers.value());
-    if (const writers::SaveResult failed = files::WriteDesignFile(target, design)) {
+    if (const io::SaveResult failed = files::WriteDesignFile(target, design)) {
         return texts::SaveErrorMessage(*failed);
     }
     path = QFileInfo(target).absoluteFilePath();

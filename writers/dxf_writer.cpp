@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/save_file.h"
 #include "writers/layer_style.h"
-#include "writers/save_file.h"
 
 namespace writers {
 
@@ -285,30 +285,30 @@ bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
 
 }  // namespace
 
-std::optional<WriteCause> FillDxf(QIODevice& device, const PatternDrawing& drawing,
-                                  const std::vector<Label>& titleBlock, DxfUnit unit,
-                                  const LayerStyles& styles) {
+std::optional<io::WriteCause> FillDxf(QIODevice& device, const PatternDrawing& drawing,
+                                      const std::vector<Label>& titleBlock, DxfUnit unit,
+                                      const LayerStyles& styles) {
     // dxflib writes only to a named file: it writes a scratch file in the temporary folder,
     // whose bytes then go to the target like every other format's.
     QTemporaryFile scratch;
     if (!scratch.open()) {
-        return WriteCause::ScratchNotCreated;
+        return io::WriteCause::ScratchNotCreated;
     }
     scratch.close();
     const QByteArray name = QFile::encodeName(scratch.fileName());
     if (!WriteDxf(std::string(name.constData(), static_cast<std::size_t>(name.size())), drawing,
                   titleBlock, unit, styles) ||
         !scratch.open()) {
-        return WriteCause::ScratchNotWritten;
+        return io::WriteCause::ScratchNotWritten;
     }
-    device.write(scratch.readAll());  // a failed write is found by SaveFile
+    device.write(scratch.readAll());  // a failed write is found by io::SaveFile
     return {};
 }
 
-SaveResult WriteDxfFile(const QString& path, const PatternDrawing& drawing,
-                        const std::vector<Label>& titleBlock, DxfUnit unit) {
-    return SaveFile(path,
-                    [&](QIODevice& device) { return FillDxf(device, drawing, titleBlock, unit); });
+io::SaveResult WriteDxfFile(const QString& path, const PatternDrawing& drawing,
+                            const std::vector<Label>& titleBlock, DxfUnit unit) {
+    return io::SaveFile(
+        path, [&](QIODevice& device) { return FillDxf(device, drawing, titleBlock, unit); });
 }
 
 }  // namespace writers

@@ -10,22 +10,22 @@
 #include <vector>
 
 #include "core/pattern/paper_settings.h"
+#include "io/save_file.h"
 #include "writers/layer_style.h"
 #include "writers/pattern_drawing.h"
-#include "writers/save_file.h"
 
 namespace writers {
 
 // Writes the DXF into an open device; nothing, or the cause where it could not be made.
 // `styles` names and draws the drawing's layers; a layer without a DXF name is left out.
-std::optional<WriteCause> FillDxf(QIODevice& device, const PatternDrawing& drawing,
-                                  const std::vector<Label>& titleBlock,
-                                  core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre,
-                                  const LayerStyles& styles = kLayerStyles);
+std::optional<io::WriteCause> FillDxf(
+    QIODevice& device, const PatternDrawing& drawing, const std::vector<Label>& titleBlock,
+    core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre,
+    const LayerStyles& styles = kLayerStyles);
 
 // On failure an existing file at `path` is left as it was.
-SaveResult WriteDxfFile(const QString& path, const PatternDrawing& drawing,
-                        const std::vector<Label>& titleBlock,
-                        core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre);
+io::SaveResult WriteDxfFile(const QString& path, const PatternDrawing& drawing,
+                            const std::vector<Label>& titleBlock,
+                            core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre);
 
 }  // namespace writers

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/pattern/shape_table.h"
+#include "io/save_file.h"
 #include "texts/shape_table_texts.h"
 #include "writers/dxf_writer.h"
 #include "writers/label_locale.h"
@@ -11,7 +12,6 @@
 #include "writers/pdf_writer.h"
 #include "writers/plan_dxf.h"
 #include "writers/plan_svg.h"
-#include "writers/save_file.h"
 #include "writers/svg_writer.h"
 
 namespace writers {
@@ -35,16 +35,17 @@ std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
     return CuttingPlan{pattern.pieces, layout, material, SystemLabelLocale()};
 }
 
-SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan,
-                         core::pattern::DxfUnit unit) {
+io::SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan,
+                             core::pattern::DxfUnit unit) {
     if (FormatOfPath(path) == PatternFormat::Dxf) {
-        return SaveFile(path, [&](QIODevice& device) {
+        return io::SaveFile(path, [&](QIODevice& device) {
             return FillPlanDxf(
                 device, BuildPlanDrawing(plan.pieces, plan.layout, plan.material, plan.labels),
                 unit);
         });
     }
-    return SaveBytes(path, PlanSvgDocument(plan.pieces, plan.layout, plan.material, plan.labels));
+    return io::SaveBytes(path,
+                         PlanSvgDocument(plan.pieces, plan.layout, plan.material, plan.labels));
 }
 
 WidthTable WidthTableOf(const core::pattern::Shape& shape, double steps) {
@@ -57,12 +58,12 @@ WidthTable WidthTableOf(const core::pattern::Shape& shape, double steps) {
 
 namespace {
 
-FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pattern,
-                         const QStringList& title, const core::pattern::PaperSettings& paper,
-                         const PageProgress& progress, const std::optional<CuttingPlan>& plan,
-                         const WidthTable& table) {
+io::FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pattern,
+                             const QStringList& title, const core::pattern::PaperSettings& paper,
+                             const PageProgress& progress, const std::optional<CuttingPlan>& plan,
+                             const WidthTable& table) {
     return [format, &pattern, &title, &paper, &progress, &plan,
-            &table](QIODevice& device) -> std::optional<WriteCause> {
+            &table](QIODevice& device) -> std::optional<io::WriteCause> {
         switch (format) {
             case PatternFormat::Svg: {
                 const PatternDrawing drawing = LayOutForPrint(pattern);
@@ -84,19 +85,21 @@ FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pat
 
 }  // namespace
 
-SaveResult WritePatternFile(const QString& path, PatternFormat format,
-                            const core::pattern::Pattern& pattern, const QStringList& title,
-                            const core::pattern::PaperSettings& paper, const PageProgress& progress,
-                            const std::optional<CuttingPlan>& plan, const WidthTable& table) {
-    return SaveFile(path, PatternFiller(format, pattern, title, paper, progress, plan, table));
-}
-
-SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
+io::SaveResult WritePatternFile(const QString& path, PatternFormat format,
                                 const core::pattern::Pattern& pattern, const QStringList& title,
                                 const core::pattern::PaperSettings& paper,
+                                const PageProgress& progress,
                                 const std::optional<CuttingPlan>& plan, const WidthTable& table) {
-    return SaveToStream(stream, name,
-                        PatternFiller(format, pattern, title, paper, {}, plan, table));
+    return io::SaveFile(path, PatternFiller(format, pattern, title, paper, progress, plan, table));
+}
+
+io::SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
+                                    const core::pattern::Pattern& pattern, const QStringList& title,
+                                    const core::pattern::PaperSettings& paper,
+                                    const std::optional<CuttingPlan>& plan,
+                                    const WidthTable& table) {
+    return io::SaveToStream(stream, name,
+                            PatternFiller(format, pattern, title, paper, {}, plan, table));
 }
 
 int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,

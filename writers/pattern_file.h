@@ -12,9 +12,9 @@
 #include "core/pattern/paper_settings.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/shape.h"
+#include "io/save_file.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_page_painter.h"
-#include "writers/save_file.h"
 
 namespace writers {
 
@@ -41,15 +41,16 @@ WidthTable WidthTableOf(const core::pattern::Shape& shape, double steps);
 // (CheckPaper), `progress` after each of its pages; `plan` adds the PDF's plan pages, `table`
 // its pages of the table of widths. On failure, and after a cancel, a file that was there
 // stays as it was.
-SaveResult WritePatternFile(const QString& path, PatternFormat format,
-                            const core::pattern::Pattern& pattern, const QStringList& title,
-                            const core::pattern::PaperSettings& paper,
-                            const PageProgress& progress = {},
-                            const std::optional<CuttingPlan>& plan = std::nullopt,
-                            const WidthTable& table = {});
+io::SaveResult WritePatternFile(const QString& path, PatternFormat format,
+                                const core::pattern::Pattern& pattern, const QStringList& title,
+                                const core::pattern::PaperSettings& paper,
+                                const PageProgress& progress = {},
+                                const std::optional<CuttingPlan>& plan = std::nullopt,
+                                const WidthTable& table = {});
 
 // The cutting plan alone at 1:1: DXF (in `unit`) where the path ends in .dxf, SVG otherwise.
-SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan, core::pattern::DxfUnit unit);
+io::SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan,
+                             core::pattern::DxfUnit unit);
 
 // Pages of the PDF with `title` on `paper`, the overview, the table and the plan included; 0
 // where the paper fails CheckPaper.
@@ -59,10 +60,10 @@ int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title
                  const WidthTable& table = {});
 
 // The same into an open stream such as standard output; `name` names it in the error.
-SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
-                                const core::pattern::Pattern& pattern, const QStringList& title,
-                                const core::pattern::PaperSettings& paper,
-                                const std::optional<CuttingPlan>& plan = std::nullopt,
-                                const WidthTable& table = {});
+io::SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
+                                    const core::pattern::Pattern& pattern, const QStringList& title,
+                                    const core::pattern::PaperSettings& paper,
+                                    const std::optional<CuttingPlan>& plan = std::nullopt,
+                                    const WidthTable& table = {});
 
 }  // namespace writers

@@ -3,13 +3,13 @@
 
 #include <QPdfWriter>
 
+#include "io/save_file.h"
 #include "texts/pattern_file_texts.h"
-#include "writers/save_file.h"
 
 namespace writers {
 
-std::optional<WriteCause> FillPdf(QIODevice& device, const PatternPagePainter& pages,
-                                  const PageProgress& progress) {
+std::optional<io::WriteCause> FillPdf(QIODevice& device, const PatternPagePainter& pages,
+                                      const PageProgress& progress) {
     bool cancelled = false;
     QPdfWriter pdf(&device);
     pdf.setCreator(QStringLiteral("Ballonschnitt"));
@@ -19,14 +19,14 @@ std::optional<WriteCause> FillPdf(QIODevice& device, const PatternPagePainter& p
         return !cancelled;
     });
     // A cause makes the caller drop the temporary file, so the old file stays.
-    if (cancelled) return WriteCause::Cancelled;
-    if (!painted) return WriteCause::PagesNotDrawn;
+    if (cancelled) return io::WriteCause::Cancelled;
+    if (!painted) return io::WriteCause::PagesNotDrawn;
     return {};
 }
 
-SaveResult WritePdfFile(const QString& path, const PatternPagePainter& pages,
-                        const PageProgress& progress) {
-    return SaveFile(path, [&](QIODevice& device) { return FillPdf(device, pages, progress); });
+io::SaveResult WritePdfFile(const QString& path, const PatternPagePainter& pages,
+                            const PageProgress& progress) {
+    return io::SaveFile(path, [&](QIODevice& device) { return FillPdf(device, pages, progress); });
 }
 
 }  // namespace writers

@@ -6,18 +6,18 @@
 #include <QString>
 #include <optional>
 
+#include "io/save_file.h"
 #include "writers/pattern_page_painter.h"
-#include "writers/save_file.h"
 
 namespace writers {
 
 // Paints the pages as a PDF into an open device, `progress` after each page; nothing, or the
 // cause (also where `progress` cancelled).
-std::optional<WriteCause> FillPdf(QIODevice& device, const PatternPagePainter& pages,
-                                  const PageProgress& progress = {});
+std::optional<io::WriteCause> FillPdf(QIODevice& device, const PatternPagePainter& pages,
+                                      const PageProgress& progress = {});
 
 // An existing file stays as it was on failure and when `progress` cancels.
-SaveResult WritePdfFile(const QString& path, const PatternPagePainter& pages,
-                        const PageProgress& progress = {});
+io::SaveResult WritePdfFile(const QString& path, const PatternPagePainter& pages,
+                            const PageProgress& progress = {});
 
 }  // namespace writers

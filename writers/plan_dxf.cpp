@@ -6,8 +6,8 @@
 
 namespace writers {
 
-std::optional<WriteCause> FillPlanDxf(QIODevice& device, const PlanDrawing& plan,
-                                      core::pattern::DxfUnit unit) {
+std::optional<io::WriteCause> FillPlanDxf(QIODevice& device, const PlanDrawing& plan,
+                                          core::pattern::DxfUnit unit) {
     PatternDrawing drawing;
     drawing.lines = plan.material;
     for (const PlanPiece& piece : plan.pieces) {

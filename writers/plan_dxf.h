@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "core/pattern/paper_settings.h"
+#include "io/save_file.h"
 #include "writers/plan_drawing.h"
-#include "writers/save_file.h"
 
 namespace writers {
 
 // Writes the plan into an open device; nothing, or the cause where it could not be made.
-std::optional<WriteCause> FillPlanDxf(
+std::optional<io::WriteCause> FillPlanDxf(
     QIODevice& device, const PlanDrawing& plan,
     core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre);
 

@@ -55,7 +55,7 @@ std::vector<Case> Cases() {
         {"Schnittmuster",
          [] { return texts::SideViewLabel(core::SideMeasure::Height, QStringLiteral("5")); },
          "Höhe 5 mm"},
-        {"Dateien", [] { return texts::WriteCauseText(writers::WriteCause::NoFolder); },
+        {"Dateien", [] { return texts::WriteCauseText(io::WriteCause::NoFolder); },
          "Der Ordner fehlt."},
         {"Einstellungen", [] { return texts::SettingCaption(core::InputField::Steps); },
          "Schritte"},

@@ -13,10 +13,10 @@
 #include "core/envelope.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
+#include "io/save_file.h"
 #include "texts/save_file_texts.h"
 #include "writers/label_locale.h"
 #include "writers/plan_svg.h"
-#include "writers/save_file.h"
 
 namespace {
 
@@ -67,11 +67,11 @@ bool Write(const QDir& dir, const QString& name, const core::EnvelopeInputs& des
     }
     json["placements"] = placements;
 
-    QStringList problems{texts::SaveMessage(writers::SaveBytes(
+    QStringList problems{texts::SaveMessage(io::SaveBytes(
                              dir.filePath(name + ".svg"),
                              writers::PlanSvgDocument(pieces, layout.value(), material, labels))),
-                         texts::SaveMessage(writers::SaveBytes(dir.filePath(name + ".json"),
-                                                               QJsonDocument(json).toJson()))};
+                         texts::SaveMessage(io::SaveBytes(dir.filePath(name + ".json"),
+                                                          QJsonDocument(json).toJson()))};
     problems.removeAll(QString());
     for (const QString& problem : problems) std::fprintf(stderr, "%s\n", qPrintable(problem));
     return problems.isEmpty();

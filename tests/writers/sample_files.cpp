@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <cstdio>
 
+#include "io/save_file.h"
 #include "tests/writers/sample_pattern.h"
 #include "texts/save_file_texts.h"
 #include "texts/title_block_texts.h"
@@ -15,7 +16,6 @@
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_page_painter.h"
 #include "writers/pdf_writer.h"
-#include "writers/save_file.h"
 #include "writers/svg_writer.h"
 #include "writers/title_block.h"
 
@@ -28,8 +28,8 @@ bool WriteAll(const QDir& dir, const QString& name, const core::pattern::Pattern
     const writers::PatternDrawing drawing = writers::LayOutPattern(pattern);
     const auto titleLabels = writers::TitleBlockLabels(drawing, title);
     QStringList problems{
-        texts::SaveMessage(writers::SaveBytes(dir.filePath(name + ".svg"),
-                                              writers::SvgDocument(drawing, titleLabels))),
+        texts::SaveMessage(
+            io::SaveBytes(dir.filePath(name + ".svg"), writers::SvgDocument(drawing, titleLabels))),
         texts::SaveMessage(
             writers::WriteDxfFile(dir.filePath(name + ".dxf"), drawing, titleLabels))};
     const writers::PatternPagePainter pages(drawing, title, {});

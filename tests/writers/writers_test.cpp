@@ -279,10 +279,10 @@ TEST(DxfWriter, ReplacesAWholeFileOrLeavesTheOldOne) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no leftovers
 
     const QString missing = dir.filePath("fehlt/bahn.dxf");
-    const SaveResult failed = WriteDxfFile(missing, drawing, {});
+    const io::SaveResult failed = WriteDxfFile(missing, drawing, {});
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->path, missing);
-    EXPECT_EQ(failed->cause, WriteCause::NoFolder);
+    EXPECT_EQ(failed->cause, io::WriteCause::NoFolder);
     EXPECT_TRUE(failed->kept);
     EXPECT_FALSE(QFile::exists(missing));
 }

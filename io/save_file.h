@@ -14,7 +14,7 @@
 class QIODevice;
 class QSaveFile;
 
-namespace writers {
+namespace io {
 
 // Why a file could not be written; texts/save_file_texts words each.
 enum class WriteCause {
@@ -64,4 +64,4 @@ SaveResult SaveToStream(std::FILE* stream, const QString& name, const FileFiller
 // links): such a target is written directly.
 bool IsSpecialFile(const QString& path);
 
-}  // namespace writers
+}  // namespace io

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "writers/save_file.h"
+#include "io/save_file.h"
 
 #include <stdio.h>  // fileno
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
-namespace writers {
+namespace io {
 namespace {
 
 // The cause of a failed open, write or flush. `code` is errno taken right after the failing
@@ -157,4 +157,4 @@ SaveResult SaveToStream(std::FILE* stream, const QString& name, const FileFiller
     return FillDirectly(file, name, fill);
 }
 
-}  // namespace writers
+}  // namespace io
