@@ -46,7 +46,7 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
                            .toUtf8());
             return 0;
         case ParseStatus::Error:
-            return Fail(err, texts::OptionErrorMessage(parsed.error, writers::PointLocale()));
+            return Fail(err, OptionErrorMessage(parsed.error, writers::PointLocale()));
         case ParseStatus::Run:
             break;
     }

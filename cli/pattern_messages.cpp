@@ -6,6 +6,7 @@
 #include "cli/pattern_options.h"
 #include "core/pattern/setting_table.h"
 #include "files/json_scan.h"
+#include "texts/command_line_texts.h"
 #include "texts/error_texts.h"
 
 namespace cli {
@@ -90,6 +91,55 @@ QString CalcFailureMessage(const core::CalcError& error,
     QString option = source != sources.end() ? source->second : OptionOf(error.field);
     if (option.isEmpty()) option = WholeDesign(sources);
     return texts::CommandLineErrorMessage(error, option, text);
+}
+
+QString OptionErrorMessage(const OptionError& e, const core::Locale& numbers) {
+    switch (e.kind) {
+        case OptionProblem::Parser:
+            return e.text;
+        case OptionProblem::Unexpected:
+            return texts::UnexpectedArgument(e.text);
+        case OptionProblem::NotANumber:
+            return texts::NotANumber(e.option, e.text);
+        case OptionProblem::NumberTooLarge:
+            return texts::NumberTooLarge(e.option, e.text);
+        case OptionProblem::NotASheet:
+            return texts::NotASheet(e.text);
+        case OptionProblem::NotAChoice:
+            return texts::NotAChoice(e.option, e.choices, e.field == core::InputField::PaperKind,
+                                     e.text);
+        case OptionProblem::SheetAndRoll:
+            return texts::SheetAndRoll();
+        case OptionProblem::SizesTogether:
+            return texts::SizesTogether();
+        case OptionProblem::ProfileNeeded:
+            return texts::ProfileNeeded();
+        case OptionProblem::ProfileNotOpened:
+            return texts::ProfileNotOpened(e.text);
+        case OptionProblem::ProfileTooLarge:
+            return texts::ProfileTooLarge(e.text);
+        case OptionProblem::ProfileUnreadable:
+            return texts::ProfileUnreadable(e.text, e.calc, numbers);
+        case OptionProblem::DesignFile:
+            return texts::DesignOptionProblem(e.design ? &*e.design : nullptr);
+        case OptionProblem::NotAllowed:
+            return texts::NotAllowed(e.option, e.calc, numbers);
+        case OptionProblem::UnknownPlanFormat:
+            return texts::UnknownPlanFormat(e.text);
+        case OptionProblem::UnknownFormat:
+            return texts::UnknownFormat(e.text);
+        case OptionProblem::NoFileName:
+            return texts::NoFileName();
+        case OptionProblem::NothingToDo:
+            return texts::NothingToDo();
+        case OptionProblem::StandardOutputTwice:
+            return texts::StandardOutputTwice();
+        case OptionProblem::StandardOutputNeedsFormat:
+            return texts::StandardOutputNeedsFormat();
+        case OptionProblem::UnknownOutputFormat:
+            return texts::UnknownOutputFormat(e.text);
+    }
+    return {};
 }
 
 }  // namespace cli

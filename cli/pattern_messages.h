@@ -6,12 +6,17 @@
 #include <QString>
 #include <map>
 
+#include "cli/option_error.h"
 #include "core/errors.h"
+#include "core/locale.h"
 
 namespace cli {
 
 // The option that feeds `field` ("--alpha"); empty where no single option does.
 QString OptionOf(core::InputField field);
+
+// The one sentence for a refused command line, through the words of texts/.
+QString OptionErrorMessage(const OptionError& error, const core::Locale& numbers);
 
 // `sources` names the option (or design file and key) each input came from; under
 // InputField::None the design file itself ("Entwurf „x.ballon“").

@@ -22,7 +22,7 @@ endforeach()
 # No include runs back up from the words to the rooms that use them.
 file(GLOB_RECURSE words RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/texts/*.h ${SOURCE_DIR}/texts/*.cpp)
 foreach(path IN LISTS words)
-    file(STRINGS ${SOURCE_DIR}/${path} includes REGEX "^#include \"(writers|job|ui)/")
+    file(STRINGS ${SOURCE_DIR}/${path} includes REGEX "^#include \"(writers|cli|job|ui)/")
     if(includes)
         message(FATAL_ERROR "${path} includes a room above texts/: ${includes}")
     endif()

@@ -17,89 +17,114 @@ struct Words {
 
 }  // namespace
 
-QString OptionErrorMessage(const cli::OptionError& e, const core::Locale& numbers) {
-    using cli::OptionProblem;
-    switch (e.kind) {
-        case OptionProblem::Parser:
-            return e.text;
-        case OptionProblem::Unexpected:
-            return Words::tr("Unerwartetes Argument „%1“: jede Angabe braucht ihre Option.")
-                .arg(e.text);
-        case OptionProblem::NotANumber:
-            return Words::tr("Die Option %1 erwartet eine Zahl mit Dezimalpunkt, nicht „%2“.")
-                .arg(e.option, e.text);
-        case OptionProblem::NumberTooLarge:
-            return Words::tr("%1: Die Zahl „%2“ ist zu groß.").arg(e.option, e.text);
-        case OptionProblem::NotASheet:
-            return Words::tr(
-                       "Die Option --sheet erwartet Breite x Höhe in mm mit Dezimalpunkt, zum "
-                       "Beispiel 500x750, nicht „%1“.")
-                .arg(e.text);
-        case OptionProblem::NotAChoice: {
-            QStringList names = e.choices;
-            // The paper's last choice, a roll, is given with its width.
-            if (e.field == core::InputField::PaperKind && !names.isEmpty()) {
-                //: The last choice of --paper in an error message; "roll:" is typed as it is.
-                names.back() = Words::tr("roll:B (Breite in mm)");
-            }
-            return Words::tr("Die Option %1 erwartet %2, nicht „%3“.")
-                .arg(e.option, names.join(QStringLiteral(", ")), e.text);
-        }
-        case OptionProblem::SheetAndRoll:
-            return Words::tr("Die Optionen --sheet und --roll schließen einander aus.");
-        case OptionProblem::SizesTogether:
-            return Words::tr(
-                "Die Optionen --volume, --height und --diameter schließen einander aus: "
-                "die natürliche Form hat eine Größe.");
-        case OptionProblem::ProfileNeeded:
-            return Words::tr("Die Form profile braucht die Profildatei: --profile DATEI angeben.");
-        case OptionProblem::ProfileNotOpened:
-            return Words::tr(
-                       "--profile: Die Datei „%1“ lässt sich nicht öffnen: Sie fehlt, ist ein "
-                       "Ordner oder darf nicht gelesen werden.")
-                .arg(e.text);
-        case OptionProblem::ProfileTooLarge:
-            return Words::tr("--profile: Die Datei „%1“ ist für ein Profil viel zu groß.")
-                .arg(e.text);
-        case OptionProblem::ProfileUnreadable:
-            //: The profile file's name, then what is wrong with it.
-            return Words::tr("%1, %2").arg(ProfileSource(e.text), ProfileProblem(e.calc, numbers));
-        case OptionProblem::DesignFile:
-            //: The option, then the design file's own message.
-            return Words::tr("--design: %1")
-                .arg(e.design ? DesignErrorMessage(*e.design) : QString());
-        case OptionProblem::NotAllowed:
-            return Words::tr("%1: Der Wert %2 ist nicht erlaubt: %3.")
-                .arg(e.option, ProblemValue(e.calc, numbers), ProblemReason(e.calc, numbers));
-        case OptionProblem::UnknownPlanFormat:
-            return Words::tr(
-                       "Das Dateiformat von --plan „%1“ ist unbekannt: die Endung .svg oder .dxf "
-                       "verwenden.")
-                .arg(e.text);
-        case OptionProblem::UnknownFormat:
-            return Words::tr("Die Option --format erwartet pdf, svg oder dxf, nicht „%1“.")
-                .arg(e.text);
-        case OptionProblem::NoFileName:
-            return Words::tr("Die Option -o erwartet einen Dateinamen.");
-        case OptionProblem::NothingToDo:
-            return Words::tr(
-                "Nichts zu tun: -o DATEI für eine Datei oder --summary für die Stückliste "
-                "angeben.");
-        case OptionProblem::StandardOutputTwice:
-            return Words::tr(
-                "-o - und --summary schreiben beide auf die Standardausgabe: nur eines von "
-                "beiden angeben.");
-        case OptionProblem::StandardOutputNeedsFormat:
-            return Words::tr(
-                "-o - schreibt auf die Standardausgabe und hat keine Endung: das "
-                "Dateiformat mit --format pdf, svg oder dxf angeben.");
-        case OptionProblem::UnknownOutputFormat:
-            return Words::tr(
-                       "Das Dateiformat von -o „%1“ ist unbekannt: die Endung .pdf, .svg oder "
-                       ".dxf verwenden oder --format angeben.")
-                .arg(e.text);
+QString UnexpectedArgument(const QString& text) {
+    return Words::tr("Unerwartetes Argument „%1“: jede Angabe braucht ihre Option.").arg(text);
+}
+
+QString NotANumber(const QString& option, const QString& text) {
+    return Words::tr("Die Option %1 erwartet eine Zahl mit Dezimalpunkt, nicht „%2“.")
+        .arg(option, text);
+}
+
+QString NumberTooLarge(const QString& option, const QString& text) {
+    return Words::tr("%1: Die Zahl „%2“ ist zu groß.").arg(option, text);
+}
+
+QString NotASheet(const QString& text) {
+    return Words::tr(
+               "Die Option --sheet erwartet Breite x Höhe in mm mit Dezimalpunkt, zum "
+               "Beispiel 500x750, nicht „%1“.")
+        .arg(text);
+}
+
+QString NotAChoice(const QString& option, QStringList names, bool paper, const QString& text) {
+    // The paper's last choice, a roll, is given with its width.
+    if (paper && !names.isEmpty()) {
+        //: The last choice of --paper in an error message; "roll:" is typed as it is.
+        names.back() = Words::tr("roll:B (Breite in mm)");
     }
-    return {};
+    return Words::tr("Die Option %1 erwartet %2, nicht „%3“.")
+        .arg(option, names.join(QStringLiteral(", ")), text);
+}
+
+QString SheetAndRoll() {
+    return Words::tr("Die Optionen --sheet und --roll schließen einander aus.");
+}
+
+QString SizesTogether() {
+    return Words::tr(
+        "Die Optionen --volume, --height und --diameter schließen einander aus: "
+        "die natürliche Form hat eine Größe.");
+}
+
+QString ProfileNeeded() {
+    return Words::tr("Die Form profile braucht die Profildatei: --profile DATEI angeben.");
+}
+
+QString ProfileNotOpened(const QString& text) {
+    return Words::tr(
+               "--profile: Die Datei „%1“ lässt sich nicht öffnen: Sie fehlt, ist ein "
+               "Ordner oder darf nicht gelesen werden.")
+        .arg(text);
+}
+
+QString ProfileTooLarge(const QString& text) {
+    return Words::tr("--profile: Die Datei „%1“ ist für ein Profil viel zu groß.").arg(text);
+}
+
+QString ProfileUnreadable(const QString& text, const core::CalcError& calc,
+                          const core::Locale& numbers) {
+    //: The profile file's name, then what is wrong with it.
+    return Words::tr("%1, %2").arg(ProfileSource(text), ProfileProblem(calc, numbers));
+}
+
+QString DesignOptionProblem(const files::DesignError* design) {
+    //: The option, then the design file's own message.
+    return Words::tr("--design: %1").arg(design ? DesignErrorMessage(*design) : QString());
+}
+
+QString NotAllowed(const QString& option, const core::CalcError& calc,
+                   const core::Locale& numbers) {
+    return Words::tr("%1: Der Wert %2 ist nicht erlaubt: %3.")
+        .arg(option, ProblemValue(calc, numbers), ProblemReason(calc, numbers));
+}
+
+QString UnknownPlanFormat(const QString& text) {
+    return Words::tr(
+               "Das Dateiformat von --plan „%1“ ist unbekannt: die Endung .svg oder .dxf "
+               "verwenden.")
+        .arg(text);
+}
+
+QString UnknownFormat(const QString& text) {
+    return Words::tr("Die Option --format erwartet pdf, svg oder dxf, nicht „%1“.").arg(text);
+}
+
+QString NoFileName() { return Words::tr("Die Option -o erwartet einen Dateinamen."); }
+
+QString NothingToDo() {
+    return Words::tr(
+        "Nichts zu tun: -o DATEI für eine Datei oder --summary für die Stückliste "
+        "angeben.");
+}
+
+QString StandardOutputTwice() {
+    return Words::tr(
+        "-o - und --summary schreiben beide auf die Standardausgabe: nur eines von "
+        "beiden angeben.");
+}
+
+QString StandardOutputNeedsFormat() {
+    return Words::tr(
+        "-o - schreibt auf die Standardausgabe und hat keine Endung: das "
+        "Dateiformat mit --format pdf, svg oder dxf angeben.");
+}
+
+QString UnknownOutputFormat(const QString& text) {
+    return Words::tr(
+               "Das Dateiformat von -o „%1“ ist unbekannt: die Endung .pdf, .svg oder "
+               ".dxf verwenden oder --format angeben.")
+        .arg(text);
 }
 
 QString CommandDescription() {

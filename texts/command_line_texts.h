@@ -4,17 +4,42 @@
 // row of the settings table, every refusal of a command line, and its warnings.
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
-#include "cli/option_error.h"
+#include "core/errors.h"
 #include "core/locale.h"
 #include "core/pattern/setting_table.h"
+#include "files/design_file.h"
 
 namespace texts {
 
-// One sentence that names the option (or the design file and key) and what it wanted;
-// `numbers` writes the numbers a bound names, as the command line reads them.
-QString OptionErrorMessage(const cli::OptionError& error, const core::Locale& numbers);
+// The refusals of a command line, one sentence each that names the option (or the design
+// file and key) and what it wanted; the command line picks one by its error's kind. `text` is
+// the offending text, made visible, or a file's name; `numbers` writes the numbers a bound
+// names, as the command line reads them.
+QString UnexpectedArgument(const QString& text);
+QString NotANumber(const QString& option, const QString& text);
+QString NumberTooLarge(const QString& option, const QString& text);
+QString NotASheet(const QString& text);
+// `paper`: the choices are --paper's, whose last one, a roll, is given with its width.
+QString NotAChoice(const QString& option, QStringList names, bool paper, const QString& text);
+QString SheetAndRoll();
+QString SizesTogether();
+QString ProfileNeeded();
+QString ProfileNotOpened(const QString& text);
+QString ProfileTooLarge(const QString& text);
+QString ProfileUnreadable(const QString& text, const core::CalcError& calc,
+                          const core::Locale& numbers);
+QString DesignOptionProblem(const files::DesignError* design);
+QString NotAllowed(const QString& option, const core::CalcError& calc, const core::Locale& numbers);
+QString UnknownPlanFormat(const QString& text);
+QString UnknownFormat(const QString& text);
+QString NoFileName();
+QString NothingToDo();
+QString StandardOutputTwice();
+QString StandardOutputNeedsFormat();
+QString UnknownOutputFormat(const QString& text);
 
 // What --help says about the program, and about an option that is no row of the settings
 // table, named without its dashes ("alpha", "seam", "output"); empty for one it does not know.
