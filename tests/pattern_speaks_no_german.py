@@ -20,19 +20,7 @@ ROOMS = ["cli", "ui", "writers", "files", "job", "io", "core/pattern"]
 # Files whose literals are being moved to texts/ on other branches right now. They are
 # scanned and their findings counted, but do not fail the check. Once a file is clean (or
 # gone) the check fails until it leaves this list, so the list only shrinks; empty it.
-PENDING = {
-    "ui/Auftrieb.cpp",
-    "ui/Ballon.cpp",
-    "ui/SCHNITT.cpp",
-    "ui/SchnittBahn.cpp",
-    "ui/design_dialogs.cpp",
-    "ui/main.cpp",
-    "ui/report_printer.cpp",
-    "ui/pattern/SchnittMuster.cpp",
-    "ui/pattern/pattern_output.cpp",
-    "ui/pattern/plan_preview.cpp",
-    "writers/pattern_page_painter.cpp",
-}
+PENDING = set()
 
 # Literals beyond ASCII that are no text, with the reason.
 NOT_TEXT = {

@@ -15,6 +15,7 @@
 #include "texts/error_texts.h"
 #include "texts/pattern_file_texts.h"
 #include "texts/pattern_texts.h"
+#include "texts/pattern_window_texts.h"
 #include "texts/plan_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
@@ -59,6 +60,12 @@ std::vector<Case> Cases() {
          "Der Ordner fehlt."},
         {"Einstellungen", [] { return texts::SettingCaption(core::InputField::Steps); },
          "Schritte"},
+        {"Schnittmusterfenster", [] { return texts::PatternWindowTitle(); }, "Schnittmuster"},
+        {"Schnittmusterfenster (disambiguated)", [] { return texts::PrintDocumentName(); },
+         "Schnittmuster"},
+        {"Schnittmusterfenster (table)",
+         [] { return texts::MaterialChoiceCaption("ripstop_roll"); },
+         "Ripstop-Nylon, Rolle 1500 mm, 40 g/m²"},
         {"Formen",
          [point] {
              core::CalcError problem;

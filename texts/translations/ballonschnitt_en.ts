@@ -237,6 +237,75 @@
     </message>
 </context>
 <context>
+    <name>Berichtsdruck</name>
+    <message>
+        <source>BahnenSchnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Drucker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet.
+
+Soll der Bericht stattdessen als PDF-Datei gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht als PDF-Datei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchen in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht in der Datei „%1“ gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte auf dem Drucker „%1“ nicht gedruckt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dateien</name>
     <message>
         <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
@@ -296,6 +365,267 @@
     </message>
     <message>
         <source> Eine Datei, die dort schon lag, bleibt unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignedPhrases</name>
+    <message>
+        <source>mm</source>
+        <comment>unit beside lengths in the cutting table and the report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <comment>unit of the angle in the report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stück</source>
+        <comment>unit of the gore count in the report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m³</source>
+        <comment>unit of the volume in the report and the lift table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <comment>unit of the loads in the lift table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite am Kronen Ring</source>
+        <comment>cutting row label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite am TopRand</source>
+        <comment>cutting row label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahnen</source>
+        <comment>gore table, head over the row labels</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <comment>gore table, head over the lengths</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <comment>gore table, head over the widths</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untere Bahnende</source>
+        <comment>gore table, label of the rows at the lower end</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnung für alle %1 mm vom unteren</source>
+        <comment>gore table, first line</comment>
+        <extracomment>%1 is the step distance in mm, with a blank where a plus sign would be.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahnende gemessen.</source>
+        <comment>gore table, second line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für jede der %1 Bahnen wird eine Stofffläche von</source>
+        <comment>gore table</comment>
+        <extracomment>%1 is the gore count as typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m  X  %2 m benötigt.</source>
+        <comment>gore table</comment>
+        <extracomment>%1 by %2 metres of fabric.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Angaben sind ohne Nahtzugabe !!</source>
+        <comment>gore table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seile je nach Korbkonstruktion</source>
+        <comment>gore table, first line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bis zu 25 cm kürzen !</source>
+        <comment>gore table, second line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blatt%1</source>
+        <comment>report page header</comment>
+        <extracomment>%1 is the page number, with a blank where a plus sign would be.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winkel Alpha</source>
+        <comment>report parameter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnungs-Radius</source>
+        <comment>report parameter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius der Kugel</source>
+        <comment>report parameter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Radius</source>
+        <comment>report parameter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahnen</source>
+        <comment>report parameter: the gore count</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <comment>report parameter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BallonRadius</source>
+        <comment>report parameter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <comment>report parameter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KorbSeillänge</source>
+        <comment>report parameter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max.Bahnlänge</source>
+        <comment>report parameter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahnen</source>
+        <comment>report, banner over the cutting table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <comment>report, head over the lengths</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <comment>report, head over the widths</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unteres BahnenEnde</source>
+        <comment>report, label of the rows at the lower end</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnung für alle %1 mm vom unteren Bahnende gemessen.</source>
+        <comment>report</comment>
+        <extracomment>%1 is the step distance in mm, with a blank where a plus sign would be.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für jede der %1 Bahnen wird eine Stofffläche von</source>
+        <comment>report</comment>
+        <extracomment>%1 is the gore count as typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m  X  %2 m benötigt.</source>
+        <comment>report</comment>
+        <extracomment>%1 by %2 metres of fabric.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für alle Bahnen (ohne TOP) werden %1 m² Stoff benötigt.</source>
+        <comment>report</comment>
+        <extracomment>%1 is the fabric for all gores in square metres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seile je nach Korbkonstruktion bis zu 25 cm kürzen !</source>
+        <comment>report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gesamte Oberfläche des Ballons beträgt %1 m²</source>
+        <comment>report</comment>
+        <extracomment>%1 is the surface area in square metres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und bei 60gr/m³ wiegt die Hülle %1 Kg</source>
+        <comment>report</comment>
+        <extracomment>%1 is the envelope&apos;s weight in kilograms at 60 g per square metre.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Angaben sind ohne Nahtzugabe !!</source>
+        <comment>report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toprand</source>
+        <comment>gore drawing caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stoffbreite = %1 m.</source>
+        <comment>gore drawing caption</comment>
+        <extracomment>%1 is the widest gore width in metres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maße ohne Nahtzugabe</source>
+        <comment>gore drawing caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Volumen von %1 m³</source>
+        <comment>lift result</comment>
+        <extracomment>%1 is the envelope volume in cubic metres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hält ein Gewicht von %1 kg</source>
+        <comment>lift result</comment>
+        <extracomment>%1 is the load in kilograms.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in der Schwebe</source>
+        <comment>lift result</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <comment>lift table, head over the loads</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <comment>lift table, head over the volumes</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -669,6 +999,61 @@
     </message>
 </context>
 <context>
+    <name>Entwurfsdialoge</name>
+    <message>
+        <source>Entwurf öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ballonschnitt-Entwurf (*.ballon)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf.ballon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf nicht geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf nicht gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ballonschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen am Entwurf speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Entwurf „%1“ wurde seit dem letzten Speichern geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der neue Entwurf wurde noch nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Fehlermeldungen</name>
     <message>
         <source>Eine solche Hülle lässt sich nicht bauen.</source>
@@ -877,6 +1262,254 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
         <source>%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Der Zuschnitt wurde abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Fenster</name>
+    <message>
+        <source>Winkel  Alpha Grad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnungs-Radius [ mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius der Kugel [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Radius [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahnen   [Stück]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumen       [ m³]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius Ballon [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höhe  [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korbseillänge [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Bahnlänge [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Modell Ballone nach Telm (1985)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Empfohlene            Ballonparameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Schnittmuster                berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENDE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Programm zur Berechnung der Hüllenfläche            </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>              nach den Formeln von Telm                    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Umsetzung: Projekt Ballonschnitt, Lizenz GPL-3.0+   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Kontakt: Hinweise an das Projekt Ballonschnitt      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>               Empfohlene Ballonparameter   (nach Telm)       </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   -----------------------------------------------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     Vol.   Höhe   Seile  Bahnen  alpha    r      R   TopRadius </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     19,4   4266    872     12      35    500   1425    250    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     29,6   4908   1002     16      35    575   1639    288    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     39,4   5398   1104     16      35    633   1803    316    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     39,6   4810    747     20      42    500   1750    400    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     58,8   5532    859     20      42    575   2013    460    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     76,2   6002    897     24      44    623   2300    378    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnitt - Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> EINGABE der PARAMETER    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ergebnisse    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahnen berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftrieb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf &amp;öffnen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf &amp;speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf speichern &amp;unter…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schnittmuster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnittmuster &amp;anzeigen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über Ballonschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BahnenSchnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        Fläche [m²] ohne Top und ohne Naht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungs      Schritte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       m2 Oberfläche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m²
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Liste   &amp;DRUCKEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnittmuster anzeigen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Temperaturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Innen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu   Berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Formen</name>
@@ -1071,6 +1704,62 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
     </message>
 </context>
 <context>
+    <name>Musterseiten</name>
+    <message>
+        <source>Rolle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kachelplan, Spalten %1–%2, Zeilen %3–%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm – nachmessen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnittmuster 1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Programm</name>
+    <message>
+        <source>Über Ballonschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ballonschnitt %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnet die Hülle eines Modell-Heißluftballons nach den Formeln von Telm: Schnitttabelle, Zeichnung, Fläche, Bericht und Auftrieb. Das Fenster „Schnittmuster“ (Strg+M) zeigt die Bahn in Originalgröße mit Nahtzugaben und Stücken, druckt sie gekachelt 1:1 und exportiert sie als PDF, SVG oder DXF, wie ballonschnitt-muster auf der Kommandozeile.
+
+Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Ohne jede Gewährleistung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATEI.ballon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf, der gleich geöffnet wird</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Schnittmuster</name>
     <message>
         <source>%1 Bahn</source>
@@ -1155,6 +1844,232 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
     </message>
     <message>
         <source>Öffnung r %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Schnittmusterfenster</name>
+    <message>
+        <source>Rolle %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnittmuster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahn</source>
+        <extracomment>The title of the form&apos;s group of the gore&apos;s settings (allowances, steps, tip).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Papier für den 1:1-Druck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <extracomment>The title of the form&apos;s group of settings for the written files (corners, DXF unit).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftrieb</source>
+        <extracomment>The title of the form&apos;s group of the lift&apos;s settings (temperatures, altitude).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Zuschnitt (Bahn am Stück)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seidenpapier, Bogen 500 × 750 mm, 20 g/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripstop-Nylon, Rolle 1500 mm, 40 g/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nylon beschichtet, Rolle 1500 mm, 60 g/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigener Bogen B × H</source>
+        <extracomment>A sheet whose width (B) and height (H) the user types.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigene Rolle B</source>
+        <extracomment>A roll whose width (B) the user types.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnittmuster</source>
+        <comment>tab</comment>
+        <extracomment>The preview tab of the flat gore.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ballon</source>
+        <extracomment>The preview tab of the envelope seen from the side.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuschnitt</source>
+        <extracomment>The preview tab of the pieces laid out on the material.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <extracomment>The preview tab of the shape&apos;s table of widths.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle des Entwurfs steht im Fenster der Bahn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;inpassen</source>
+        <extracomment>The button that zooms the preview to show the whole drawing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die ganze Zeichnung (Strg+0). Vergrößern mit Strg++, verkleinern mit Strg+-, verschieben durch Ziehen mit der Maus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeiger: x %1 mm, y %2 mm</source>
+        <extracomment>Where the mouse pointer stands on the preview, in millimetres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuschnitt wird gelegt …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veraltet: Vorschau und Zahlen gelten für die letzten brauchbaren Einstellungen, nicht für die rot markierten Felder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf: %1</source>
+        <extracomment>Above the previews: the design the window draws, %1 its five inputs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1 &amp;drucken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erst das rot markierte Feld berichtigen: %1</source>
+        <extracomment>Tooltip of print and export while a field is red; %1 says what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt noch kein Schnittmuster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt noch kein Schnittmuster zum Exportieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt noch kein Schnittmuster zum Drucken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1-Druck: %1 Seite %2</source>
+        <extracomment>The pages of the tiled print at full size: %1 their number, %2 the paper.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1-Druck: %1 Seiten %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1-Druck auf %1: Seiten werden gezählt, sobald der Zuschnitt steht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1-Druck auf %1: keine Seitenzahl, der Zuschnitt ist nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1-Druck auf %1: Zuschnitt abgebrochen, die Seiten werden beim Exportieren gezählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1 drucken</source>
+        <extracomment>The title of the print dialog, its question, progress and messages.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Druck hat %1. Trotzdem drucken?</source>
+        <extracomment>%1 is the print&apos;s size: &quot;219 Seiten, etwa 3 MB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Seiten gehen an den Drucker …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Papierformat „%1“ kann nicht gekachelt werden. Bitte A4, A3, A2, A1, A0 oder Letter wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnittmuster</source>
+        <comment>print job</comment>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Druck hat nur %1 Seiten; die gewählten Seiten %2 bis %3 gibt es nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Druck wurde abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Drucker „%1“ nimmt den Auftrag nicht an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <extracomment>The title of the export&apos;s dialogs, its question, progress and messages.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnittmuster exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schnittmuster.pdf</source>
+        <extracomment>The file name the export&apos;s dialog suggests; it keeps the ending .pdf.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF, gekachelt (*.pdf);;SVG (*.svg);;DXF (*.dxf)</source>
+        <extracomment>The export&apos;s file types; the parts in brackets and the &quot;;;&quot; between them stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF wird sehr groß: %1. Trotzdem exportieren?</source>
+        <extracomment>%1 is the PDF&apos;s size: &quot;19.051 Seiten, etwa 38 MB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Schnittmuster wird geschrieben …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ hat keine bekannte Endung: .pdf, .svg oder .dxf.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

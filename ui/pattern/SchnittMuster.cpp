@@ -39,10 +39,11 @@
 #include "core/pattern/shapes.h"
 #include "texts/error_texts.h"
 #include "texts/pattern_texts.h"
+#include "texts/pattern_window_texts.h"
+#include "texts/report_print_texts.h"
 #include "texts/setting_texts.h"
 #include "texts/shape_table_texts.h"
 #include "texts/shape_texts.h"
-#include "texts/title_block_texts.h"
 #include "ui/pattern/layout_runner.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
@@ -83,7 +84,7 @@ bool Confirm(QWidget* owner, const QString& title, const QString& text) {
 class PageProgressWindow {
   public:
     PageProgressWindow(QWidget* owner, const QString& title, const QString& text, int pages)
-        : dialog_(text, QStringLiteral("Abbrechen"), 0, std::max(1, pages), owner) {
+        : dialog_(text, texts::CancelDialogButton(), 0, std::max(1, pages), owner) {
         dialog_.setObjectName("Fortschritt");
         dialog_.setWindowTitle(title);
         dialog_.setWindowModality(Qt::WindowModal);
@@ -104,9 +105,10 @@ class PageProgressWindow {
     QProgressDialog dialog_;
 };
 
-// The material choices: presets fill sizes and mass; "eigener" ones leave them to the user.
+// The material choices: presets fill sizes and mass; the user's own sheet or roll leaves them
+// to the user. The id names the caption in texts/.
 struct MaterialChoice {
-    const char* caption;
+    const char* id;
     MaterialKind kind;
     double width;   // sheet width or roll width, mm
     double height;  // sheet only
@@ -114,12 +116,12 @@ struct MaterialChoice {
     bool preset;
 };
 const MaterialChoice kMaterials[] = {
-    {"Ohne Zuschnitt (Bahn am Stück)", MaterialKind::None, 0, 0, 0, false},
-    {"Seidenpapier, Bogen 500 × 750 mm, 20 g/m²", MaterialKind::Sheet, 500, 750, 20, true},
-    {"Ripstop-Nylon, Rolle 1500 mm, 40 g/m²", MaterialKind::Roll, 1500, 0, 40, true},
-    {"Nylon beschichtet, Rolle 1500 mm, 60 g/m²", MaterialKind::Roll, 1500, 0, 60, true},
-    {"Eigener Bogen B × H", MaterialKind::Sheet, 0, 0, 0, false},
-    {"Eigene Rolle B", MaterialKind::Roll, 0, 0, 0, false},
+    {"none", MaterialKind::None, 0, 0, 0, false},
+    {"tissue_sheet", MaterialKind::Sheet, 500, 750, 20, true},
+    {"ripstop_roll", MaterialKind::Roll, 1500, 0, 40, true},
+    {"coated_nylon_roll", MaterialKind::Roll, 1500, 0, 60, true},
+    {"own_sheet", MaterialKind::Sheet, 0, 0, 0, false},
+    {"own_roll", MaterialKind::Roll, 0, 0, 0, false},
 };
 
 // The object names of the settings table's number rows, as tests find the fields; the
@@ -198,7 +200,7 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
                              const core::Locale& locale, QWidget* owner, double steps)
     : QDialog(owner), state_(state), design_(std::move(design)), locale_(locale) {
     setObjectName("SchnittMuster");
-    setWindowTitle(QStringLiteral("Schnittmuster"));
+    setWindowTitle(texts::PatternWindowTitle());
     setModal(true);
     setSizeGripEnabled(true);
     ui::SetColors(this, ui::kWindowColor, ui::kWhite, ui::DisabledText::Readable);
@@ -257,16 +259,17 @@ QWidget* SchnittMuster::buildForm() {
         return layout;
     };
     QFormLayout* shape = group(Group::Shape, texts::SettingCaption(InputField::ShapeKind));
-    QFormLayout* gore = group(Group::Gore, QStringLiteral("Bahn"));
-    QFormLayout* material = group(Group::Material, QStringLiteral("Material"));
-    QFormLayout* paper = group(Group::Paper, QStringLiteral("Papier für den 1:1-Druck"));
-    group(Group::Output, QStringLiteral("Dateien"));
-    group(Group::Lift, QStringLiteral("Auftrieb"));
+    QFormLayout* gore = group(Group::Gore, texts::GoreGroupTitle());
+    QFormLayout* material = group(Group::Material, texts::SettingCaption(InputField::MaterialKind));
+    QFormLayout* paper = group(Group::Paper, texts::PaperGroupTitle());
+    group(Group::Output, texts::FilesGroupTitle());
+    group(Group::Lift, texts::LiftGroupTitle());
     formLayout->addStretch();
 
     CBO_Material = new QComboBox;
     CBO_Material->setObjectName("CBO_Material");
-    for (const MaterialChoice& m : kMaterials) CBO_Material->addItem(QString::fromUtf8(m.caption));
+    for (const MaterialChoice& m : kMaterials)
+        CBO_Material->addItem(texts::MaterialChoiceCaption(m.id));
     CBO_Papier = new QComboBox;
     CBO_Papier->setObjectName("CBO_Papier");
     for (const auto& choice : core::pattern::RowOf(InputField::PaperKind).choices) {
@@ -337,23 +340,23 @@ QLayout* SchnittMuster::buildPreview() {
     PIC_Muster->setObjectName("PIC_Muster");
     PIC_Ballon = new ui::SideViewPreview;
     PIC_Ballon->setObjectName("PIC_Ballon");
-    TAB_Vorschau->addTab(PIC_Muster, QStringLiteral("Schnittmuster"));
-    TAB_Vorschau->addTab(PIC_Ballon, QStringLiteral("Ballon"));
+    TAB_Vorschau->addTab(PIC_Muster, texts::PatternTab());
+    TAB_Vorschau->addTab(PIC_Ballon, texts::SideViewTab());
     PIC_Zuschnitt = new ui::PlanPreview;
     PIC_Zuschnitt->setObjectName("PIC_Zuschnitt");
-    TAB_Vorschau->addTab(PIC_Zuschnitt, QStringLiteral("Zuschnitt"));
+    TAB_Vorschau->addTab(PIC_Zuschnitt, texts::PlanTab());
     // Another shape's table of widths, in the fixed columns of the gore window's table; the
     // design has that table in the gore window.
     LST_Tabelle = new QListWidget;
     LST_Tabelle->setObjectName("LST_Tabelle");
     LST_Tabelle->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    TAB_Vorschau->addTab(LST_Tabelle, QStringLiteral("Tabelle"));
+    TAB_Vorschau->addTab(LST_Tabelle, texts::TableTab());
     TAB_Vorschau->setTabEnabled(TAB_Vorschau->indexOf(LST_Tabelle), false);
 
     LBL_Zeiger = new QLabel(QStringLiteral(" "));
     LBL_Zeiger->setObjectName("LBL_Zeiger");
     Caption(LBL_Zeiger);
-    CMD_Einpassen = new QPushButton(QStringLiteral("E&inpassen"));
+    CMD_Einpassen = new QPushButton(texts::FitButton());
     CMD_Einpassen->setObjectName("CMD_Einpassen");
     auto* pointerRow = new QHBoxLayout;
     pointerRow->addWidget(LBL_Zeiger, 1);
@@ -377,16 +380,12 @@ QLayout* SchnittMuster::buildPreview() {
             this, [shown] { shown()->zoomOut(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated,
             CMD_Einpassen, &QPushButton::click);
-    CMD_Einpassen->setToolTip(QStringLiteral(
-        "Zeigt die ganze Zeichnung (Strg+0). Vergrößern mit Strg++, verkleinern mit Strg+-, "
-        "verschieben durch Ziehen mit der Maus."));
+    CMD_Einpassen->setToolTip(texts::FitButtonToolTip());
     PIC_Muster->setNumberLocale(locale_);
     PIC_Ballon->setNumberLocale(locale_);
     PIC_Zuschnitt->setNumberLocale(locale_);
     auto pointer = [this](QPointF mm, bool inside) {
-        LBL_Zeiger->setText(inside ? QStringLiteral("Zeiger: x %1 mm, y %2 mm")
-                                         .arg(Text(core::FixedText(mm.x(), 0, locale_)),
-                                              Text(core::FixedText(mm.y(), 0, locale_)))
+        LBL_Zeiger->setText(inside ? texts::PointerLine(mm.x(), mm.y(), locale_)
                                    : QStringLiteral(" "));
     };
     connect(PIC_Muster, &ui::PatternView::pointerMoved, this, pointer);
@@ -399,12 +398,12 @@ QLayout* SchnittMuster::buildPreview() {
     Caption(BOX_ZuschnittLaeuft);
     auto* running = new QHBoxLayout(BOX_ZuschnittLaeuft);
     running->setContentsMargins(0, 0, 0, 0);
-    auto* runningText = new QLabel(QStringLiteral("Zuschnitt wird gelegt …"));
+    auto* runningText = new QLabel(texts::LayoutRunning());
     Caption(runningText);
     BAR_Zuschnitt = new QProgressBar;
     BAR_Zuschnitt->setObjectName("BAR_Zuschnitt");
     BAR_Zuschnitt->setRange(0, 0);
-    CMD_ZuschnittAbbrechen = new QPushButton(QStringLiteral("Abbrechen"));
+    CMD_ZuschnittAbbrechen = new QPushButton(texts::CancelDialogButton());
     CMD_ZuschnittAbbrechen->setObjectName("CMD_ZuschnittAbbrechen");
     CMD_ZuschnittAbbrechen->setAutoDefault(false);
     running->addWidget(runningText);
@@ -419,9 +418,7 @@ QLayout* SchnittMuster::buildPreview() {
     ui::SetColors(LBL_Fehler, ui::kWhite, 0xC00000);
     LBL_Fehler->hide();
 
-    LBL_Veraltet = new QLabel(QStringLiteral(
-        "Veraltet: Vorschau und Zahlen gelten für die letzten brauchbaren Einstellungen, "
-        "nicht für die rot markierten Felder."));
+    LBL_Veraltet = new QLabel(texts::StaleFigures());
     LBL_Veraltet->setObjectName("LBL_Veraltet");
     LBL_Veraltet->setWordWrap(true);
     ui::SetColors(LBL_Veraltet, ui::kWhite, 0xC00000);
@@ -448,8 +445,7 @@ QLayout* SchnittMuster::buildPreview() {
 
     // Which design the window draws: the last calculation's inputs, not what the geometry
     // window's boxes hold now.
-    LBL_Entwurf =
-        new QLabel(QStringLiteral("Entwurf: ") + texts::DesignLine(design_, locale_, locale_));
+    LBL_Entwurf = new QLabel(texts::DesignShown(design_, locale_));
     LBL_Entwurf->setObjectName("LBL_Entwurf");
     LBL_Entwurf->setWordWrap(true);
     Caption(LBL_Entwurf);
@@ -466,11 +462,11 @@ QLayout* SchnittMuster::buildPreview() {
 }
 
 QLayout* SchnittMuster::buildButtons() {
-    CMD_Drucken = new QPushButton(QStringLiteral("1:1 &drucken…"));
+    CMD_Drucken = new QPushButton(texts::PrintButton());
     CMD_Drucken->setObjectName("CMD_Drucken");
-    CMD_Exportieren = new QPushButton(QStringLiteral("&Exportieren…"));
+    CMD_Exportieren = new QPushButton(texts::ExportButton());
     CMD_Exportieren->setObjectName("CMD_Exportieren");
-    CMD_Schliessen = new QPushButton(QStringLiteral("S&chließen"));
+    CMD_Schliessen = new QPushButton(texts::CloseButton());
     CMD_Schliessen->setObjectName("CMD_Schliessen");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -723,8 +719,7 @@ void SchnittMuster::showTable(bool design) {
     const int tab = TAB_Vorschau->indexOf(LST_Tabelle);
     if (design) {
         TAB_Vorschau->setTabEnabled(tab, false);
-        TAB_Vorschau->setTabToolTip(tab, QStringLiteral("Die Tabelle des Entwurfs steht im "
-                                                        "Fenster der Bahn."));
+        TAB_Vorschau->setTabToolTip(tab, texts::TableOfDesignElsewhere());
         return;
     }
     const auto table = core::pattern::BuildShapeTable(*shape_, good_.pattern.steps, locale_);
@@ -744,18 +739,18 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
     if (!outputs_) {
         switch (layoutEnd_) {
             case LayoutEnd::Pending:
-                lines << ui::PendingPageCountLine(good_.paper, locale_);
+                lines << texts::PendingPageCountLine(good_.paper, locale_);
                 break;
             case LayoutEnd::Failed:
-                lines << ui::FailedPageCountLine(good_.paper, locale_);
+                lines << texts::FailedPageCountLine(good_.paper, locale_);
                 break;
             case LayoutEnd::Cancelled:
-                lines << ui::CancelledPageCountLine(good_.paper, locale_);
+                lines << texts::CancelledPageCountLine(good_.paper, locale_);
                 break;
         }
     } else {
-        lines << ui::PageCountLine(ui::PatternPageCount(*outputs_, good_.paper), good_.paper,
-                                   locale_);
+        lines << texts::PageCountLine(ui::PatternPageCount(*outputs_, good_.paper), good_.paper,
+                                      locale_);
     }
     LBL_Zusammenfassung->setText(lines.join('\n'));
     LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
@@ -770,8 +765,7 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
                                        : texts::CalcErrorMessage(airLift.error()));
     LBL_Formgroessen->setText(texts::ShapeSizesLine(*shape_, locale_));
     LBL_Entwurf->setText(good_.shape.kind == core::pattern::ShapeKind::Design
-                             ? QStringLiteral("Entwurf: ") +
-                                   texts::DesignLine(design_, locale_, locale_)
+                             ? texts::DesignShown(design_, locale_)
                              : texts::ShapeLine(good_.shape, locale_));
 }
 
@@ -869,9 +863,9 @@ void SchnittMuster::markStale(const QString& reason) {
     LBL_Veraltet->setVisible(!usable_);
     QString why;
     if (!reason.isEmpty()) {
-        why = QStringLiteral("Erst das rot markierte Feld berichtigen: %1").arg(reason);
+        why = texts::FixRedFieldFirst(reason);
     } else if (!pattern_) {
-        why = QStringLiteral("Es gibt noch kein Schnittmuster.");
+        why = texts::NoPatternYet();
     }
     for (QPushButton* button : {CMD_Drucken, CMD_Exportieren}) {
         button->setEnabled(usable_);
@@ -880,7 +874,7 @@ void SchnittMuster::markStale(const QString& reason) {
 }
 
 QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress& progress) {
-    if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Exportieren.");
+    if (!pattern_) return texts::NoPatternToExport();
     if (!usable_) return CMD_Exportieren->toolTip();
     QString problem;
     if (!awaitOutputs(nullptr, problem)) return problem;
@@ -894,14 +888,11 @@ int SchnittMuster::pageCountOn(const QPrinter& printer) const {
 }
 
 QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& progress) {
-    if (!pattern_) return QStringLiteral("Es gibt noch kein Schnittmuster zum Drucken.");
+    if (!pattern_) return texts::NoPatternToPrint();
     if (!usable_) return CMD_Drucken->toolTip();
     core::pattern::PaperSettings paper;
     if (!ui::PaperOfPrinter(printer, good_.paper, paper)) {
-        return QStringLiteral(
-                   "Das Papierformat „%1“ kann nicht gekachelt werden. Bitte A4, A3, "
-                   "A2, A1, A0 oder Letter wählen.")
-            .arg(printer.pageLayout().pageSize().name());
+        return texts::PaperCannotBeTiled(printer.pageLayout().pageSize().name());
     }
     QString problem;
     if (!awaitOutputs(nullptr, problem)) return problem;
@@ -910,8 +901,7 @@ QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& p
 
 bool SchnittMuster::awaitOutputsShown(const QString& title) {
     if (outputs_) return true;
-    QProgressDialog progress(QStringLiteral("Zuschnitt wird gelegt …"), QStringLiteral("Abbrechen"),
-                             0, 0, this);
+    QProgressDialog progress(texts::LayoutRunning(), texts::CancelDialogButton(), 0, 0, this);
     progress.setObjectName("ZuschnittFortschritt");
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
@@ -929,37 +919,35 @@ void SchnittMuster::printClicked() {
     printer.setPageSize(QPageSize(ui::PrinterPageSizeOf(good_.paper.kind)));
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName("PrintDialog");
-    dialog.setWindowTitle(QStringLiteral("1:1 drucken"));
+    dialog.setWindowTitle(texts::PrintTitle());
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!awaitOutputsShown(QStringLiteral("1:1 drucken"))) return;
+    if (!awaitOutputsShown(texts::PrintTitle())) return;
     int pages = pageCountOn(printer);
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         pages = std::max(0, std::min(pages, printer.toPage()) - printer.fromPage() + 1);
     }
-    if (pages > kAskAbovePages && !Confirm(this, QStringLiteral("1:1 drucken"),
-                                           QStringLiteral("Der Druck hat %1. Trotzdem drucken?")
-                                               .arg(writers::OutputSizeText(pages, locale_)))) {
+    if (pages > kAskAbovePages &&
+        !Confirm(this, texts::PrintTitle(),
+                 texts::ConfirmLargePrint(writers::OutputSizeText(pages, locale_)))) {
         return;
     }
-    PageProgressWindow progress(this, QStringLiteral("1:1 drucken"),
-                                QStringLiteral("Die Seiten gehen an den Drucker …"), pages);
+    PageProgressWindow progress(this, texts::PrintTitle(), texts::PagesGoToPrinter(), pages);
     const QString problem = printOn(printer, progress.callback());
     if (!problem.isEmpty() && !progress.cancelled()) {
-        QMessageBox::warning(this, QStringLiteral("1:1 drucken"), problem);
+        QMessageBox::warning(this, texts::PrintTitle(), problem);
     }
 }
 
 void SchnittMuster::exportClicked() {
     if (!usable_) return;
-    const QString suggested = QStringLiteral("schnittmuster.pdf");
+    const QString suggested = texts::ExportSuggestedFileName();
     QString path;
     if (savePathLookup_) {
         path = savePathLookup_(suggested);
     } else {
         QString filter;
-        path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Schnittmuster exportieren"), suggested,
-            QStringLiteral("PDF, gekachelt (*.pdf);;SVG (*.svg);;DXF (*.dxf)"), &filter);
+        path = QFileDialog::getSaveFileName(this, texts::ExportFileDialogTitle(), suggested,
+                                            texts::ExportFileFilter(), &filter);
         // A name typed without an extension takes the chosen filter's.
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
             path += filter.contains("*.svg")   ? QStringLiteral(".svg")
@@ -968,23 +956,21 @@ void SchnittMuster::exportClicked() {
         }
     }
     if (path.isEmpty()) return;
-    if (!awaitOutputsShown(QStringLiteral("Exportieren"))) return;
+    if (!awaitOutputsShown(texts::ExportTitle())) return;
     // Only the PDF has pages; SVG and DXF hold one drawing and are written in moments.
     int pages = 0;
     if (pattern_ && writers::FormatOfPath(path) == writers::PatternFormat::Pdf) {
         pages = ui::PatternPageCount(*outputs_, good_.paper);
         if (writers::IsLargeOutput(pages) &&
-            !Confirm(this, QStringLiteral("Exportieren"),
-                     QStringLiteral("Das PDF wird sehr groß: %1. Trotzdem exportieren?")
-                         .arg(writers::OutputSizeText(pages, locale_)))) {
+            !Confirm(this, texts::ExportTitle(),
+                     texts::ConfirmLargeExport(writers::OutputSizeText(pages, locale_)))) {
             return;
         }
     }
-    PageProgressWindow progress(this, QStringLiteral("Exportieren"),
-                                QStringLiteral("Das Schnittmuster wird geschrieben …"), pages);
+    PageProgressWindow progress(this, texts::ExportTitle(), texts::PatternBeingWritten(), pages);
     const QString problem = exportTo(path, progress.callback());
     if (!problem.isEmpty() && !progress.cancelled()) {
-        QMessageBox::warning(this, QStringLiteral("Exportieren"), problem);
+        QMessageBox::warning(this, texts::ExportTitle(), problem);
     }
 }
 

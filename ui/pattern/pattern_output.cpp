@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "core/number_format.h"
+#include "texts/pattern_window_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
 #include "writers/label_locale.h"
@@ -16,23 +16,13 @@
 #include "writers/tile_layout.h"
 
 namespace ui {
-namespace {
-
-// Page numbers in a message, through the core's formatter like every shown number.
-QString Number(int value) {
-    return QString::fromStdString(
-        core::DisplayText(static_cast<double>(value), writers::SystemLabelLocale()));
-}
-
-}  // namespace
 
 QString WritePatternFile(const QString& path, const job::Outputs& output,
                          const core::pattern::PaperSettings& paper,
                          const writers::PageProgress& progress) {
     const std::optional<writers::PatternFormat> format = writers::FormatOfPath(path);
     if (!format) {
-        return QStringLiteral("Die Datei „%1“ hat keine bekannte Endung: .pdf, .svg oder .dxf.")
-            .arg(QFileInfo(path).fileName());
+        return texts::UnknownPatternFileSuffix(QFileInfo(path).fileName());
     }
     if (*format == writers::PatternFormat::Pdf) {
         if (const auto problem = writers::CheckPaper(paper)) {
@@ -83,7 +73,7 @@ QString PrintPattern(QPrinter& printer, const job::Outputs& output,
         return texts::SettingMessage(*problem, output.job.designLocale);
     }
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Schnittmuster"));
+    printer.setDocName(texts::PrintDocumentName());
     const writers::PatternPagePainter pages(writers::LayOutForPrint(output.pattern), output.title,
                                             paper, output.plan, output.table);
     int first = 1;
@@ -92,10 +82,9 @@ QString PrintPattern(QPrinter& printer, const job::Outputs& output,
         first = printer.fromPage();
         last = std::max(first, printer.toPage());
         if (first > pages.pageCount()) {
-            return QStringLiteral(
-                       "Der Druck hat nur %1 Seiten; die gewählten Seiten %2 bis %3 gibt es "
-                       "nicht.")
-                .arg(Number(pages.pageCount()), Number(first), Number(last));
+            // Page numbers as the pages' labels write them.
+            return texts::PrintRangeMissing(pages.pageCount(), first, last,
+                                            writers::SystemLabelLocale());
         }
     }
     bool cancelled = false;
@@ -105,11 +94,8 @@ QString PrintPattern(QPrinter& printer, const job::Outputs& output,
         printer.abort();
         return false;
     });
-    if (cancelled) return QStringLiteral("Der Druck wurde abgebrochen.");
-    if (!painted) {
-        return QStringLiteral("Der Drucker „%1“ nimmt den Auftrag nicht an.")
-            .arg(printer.printerName());
-    }
+    if (cancelled) return texts::PrintCancelled();
+    if (!painted) return texts::PrinterRefused(printer.printerName());
     return {};
 }
 
@@ -131,67 +117,6 @@ QPageSize::PageSizeId PrinterPageSizeOf(core::pattern::PaperKind kind) {
             break;
     }
     return QPageSize::A4;
-}
-
-namespace {
-
-QString PaperName(const core::pattern::PaperSettings& paper, const core::Locale& locale) {
-    using core::pattern::PaperKind;
-    QString name;
-    switch (paper.kind) {
-        case PaperKind::A4:
-            name = QStringLiteral("A4");
-            break;
-        case PaperKind::A3:
-            name = QStringLiteral("A3");
-            break;
-        case PaperKind::A2:
-            name = QStringLiteral("A2");
-            break;
-        case PaperKind::A1:
-            name = QStringLiteral("A1");
-            break;
-        case PaperKind::A0:
-            name = QStringLiteral("A0");
-            break;
-        case PaperKind::Letter:
-            name = QStringLiteral("Letter");
-            break;
-        case PaperKind::Roll:
-            name = QStringLiteral("Rolle %1 mm")
-                       .arg(QString::fromStdString(core::DisplayText(paper.rollWidth, locale)));
-            break;
-    }
-    return name;
-}
-
-}  // namespace
-
-QString PageCountLine(int pages, const core::pattern::PaperSettings& paper,
-                      const core::Locale& locale) {
-    return QStringLiteral("1:1-Druck: %1 %2 %3")
-        .arg(QString::fromStdString(core::DisplayText(static_cast<double>(pages), locale)),
-             pages == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"),
-             PaperName(paper, locale));
-}
-
-QString PendingPageCountLine(const core::pattern::PaperSettings& paper,
-                             const core::Locale& locale) {
-    return QStringLiteral("1:1-Druck auf %1: Seiten werden gezählt, sobald der Zuschnitt steht")
-        .arg(PaperName(paper, locale));
-}
-
-QString FailedPageCountLine(const core::pattern::PaperSettings& paper, const core::Locale& locale) {
-    return QStringLiteral("1:1-Druck auf %1: keine Seitenzahl, der Zuschnitt ist nicht möglich")
-        .arg(PaperName(paper, locale));
-}
-
-QString CancelledPageCountLine(const core::pattern::PaperSettings& paper,
-                               const core::Locale& locale) {
-    return QStringLiteral(
-               "1:1-Druck auf %1: Zuschnitt abgebrochen, die Seiten werden beim Exportieren "
-               "gezählt")
-        .arg(PaperName(paper, locale));
 }
 
 }  // namespace ui

@@ -8,7 +8,6 @@
 #include <QString>
 #include <optional>
 
-#include "core/locale.h"
 #include "core/pattern/paper_settings.h"
 #include "job/pattern_outputs.h"
 #include "writers/pattern_page_painter.h"
@@ -44,16 +43,5 @@ QString PrintPattern(QPrinter& printer, const job::Outputs& output,
 // The page size a print dialog starts with for the window's paper; A4 for a roll, which no
 // print dialog offers.
 QPageSize::PageSizeId PrinterPageSizeOf(core::pattern::PaperKind kind);
-
-// "1:1-Druck: 219 Seiten A4" ("Rolle 914 mm" for a roll), numbers with `locale`'s separator.
-QString PageCountLine(int pages, const core::pattern::PaperSettings& paper,
-                      const core::Locale& locale);
-
-// The same line while the layout that the plan pages show is still being made, after it
-// failed, and after the builder cancelled it.
-QString PendingPageCountLine(const core::pattern::PaperSettings& paper, const core::Locale& locale);
-QString FailedPageCountLine(const core::pattern::PaperSettings& paper, const core::Locale& locale);
-QString CancelledPageCountLine(const core::pattern::PaperSettings& paper,
-                               const core::Locale& locale);
 
 }  // namespace ui
