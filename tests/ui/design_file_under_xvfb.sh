@@ -45,14 +45,4 @@ if ! press_keys "$window" alt+z || ! wait_until_gone 'Seidenpapier\.ballon'; the
     echo "Fenster »$name« nach Zurück nicht geschlossen" >&2
     exit 1
 fi
-# The start window keeps its focus on the first button; "ENDE" is the third in the tab order.
-if ! press_keys "$start" Tab Tab space; then
-    echo "Startfenster nimmt keine Tasten an" >&2
-    exit 1
-fi
-if ! wait_for_end; then
-    echo "Programm nach ENDE nicht beendet" >&2
-    exit 1
-fi
-echo "Programm beendet mit Status $status"
-exit "$status"
+end_with_ende "$start"

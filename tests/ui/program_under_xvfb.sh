@@ -28,14 +28,4 @@ if [ "$name" != "$title" ]; then
     exit 1
 fi
 
-# The focus starts on the first button; "ENDE" is the third in the tab order.
-if ! press_keys "$window" Tab Tab space; then
-    echo "Startfenster nimmt keine Tasten an" >&2
-    exit 1
-fi
-if ! wait_for_end; then
-    echo "Programm nach ENDE nicht beendet" >&2
-    exit 1
-fi
-echo "Programm beendet mit Status $status"
-exit "$status"
+end_with_ende "$window"

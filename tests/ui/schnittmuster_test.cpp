@@ -1051,6 +1051,8 @@ class SchnittMusterTest : public QObject {
             << static_cast<int>(ShapeKind::Sphere) << static_cast<int>(MaterialKind::Roll);
         QTest::newRow("natural shape on sheets")
             << static_cast<int>(ShapeKind::Natural) << static_cast<int>(MaterialKind::Sheet);
+        QTest::newRow("own profile on a roll")
+            << static_cast<int>(ShapeKind::Profile) << static_cast<int>(MaterialKind::Roll);
     }
 
     void windowAndCommandLineWriteTheSame() {
@@ -1063,7 +1065,11 @@ class SchnittMusterTest : public QObject {
         values.shape.kind = static_cast<core::pattern::ShapeKind>(shape);
         values.pattern.material.kind = static_cast<core::pattern::MaterialKind>(material);
         values.pattern.steps = 12;
+        // A meridian from the mouth upwards, in mm; the design file carries it too.
+        const std::vector<core::pattern::MeridianPoint> profile{
+            {300, 0}, {900, 500}, {1200, 1300}, {900, 2200}, {0, 2700}};
         QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        window_->setProfile(profile);
         window_->setSettings(values);
         QVERIFY(window_->settingsUsable());
         if (window_->layoutRunning()) QVERIFY(finished.wait(60000));
@@ -1071,6 +1077,7 @@ class SchnittMusterTest : public QObject {
         QTemporaryDir dir;
         files::Design design;
         files::SetSettings(design, window_->settings());
+        design.profile = profile;
         QVERIFY(!files::WriteDesignFile(dir.filePath("job.ballon"), design));
         for (const char* extension : {"svg", "dxf", "pdf"}) {
             const QString fromWindow = dir.filePath(QStringLiteral("fenster.") + extension);
@@ -1081,6 +1088,7 @@ class SchnittMusterTest : public QObject {
                           {"--design", dir.filePath("job.ballon"), "--quiet", "-o", fromCommand});
             QVERIFY(command.waitForFinished(60000));
             QVERIFY2(command.exitCode() == 0, command.readAllStandardError().constData());
+            QVERIFY(FileBytes(fromWindow).size() > 1000);
             if (QByteArray(extension) == "svg") {
                 QCOMPARE(FileBytes(fromWindow), FileBytes(fromCommand));
             } else if (QByteArray(extension) == "dxf") {

@@ -10,6 +10,8 @@
 #   wait_until_gone PATTERN     returns once no visible window's name matches
 #   press_keys WINDOW KEY…      gives WINDOW the keyboard focus and types the keys into it
 #   wait_for_end                waits for the program to end and sets status to its exit status
+#   end_with_ende WINDOW        presses "ENDE" on the start window by keyboard and ends the
+#                               test with the program's exit status
 # Every wait ends at the deadline and then fails; nothing waits a fixed time.
 
 need_x_tools() {
@@ -126,4 +128,19 @@ wait_for_end() {
     status=0
     wait "$program_pid" || status=$?
     program_pid=''
+}
+
+end_with_ende() {
+    # The start window keeps its focus on the first button; "ENDE" is the third in the tab
+    # order.
+    if ! press_keys "$1" Tab Tab space; then
+        echo "Startfenster nimmt keine Tasten an" >&2
+        exit 1
+    fi
+    if ! wait_for_end; then
+        echo "Programm nach ENDE nicht beendet" >&2
+        exit 1
+    fi
+    echo "Programm beendet mit Status $status"
+    exit "$status"
 }
