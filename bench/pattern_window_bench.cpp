@@ -11,8 +11,8 @@
 #include "core/envelope.h"
 #include "core/pattern/shape_settings.h"
 #include "tests/core/test_locales.h"
-#include "ui/pattern/SchnittMuster.h"
 #include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/pattern_window.h"
 #include "ui/pattern/side_view_preview.h"
 
 class PatternWindowBench : public QObject {
@@ -29,7 +29,7 @@ class PatternWindowBench : public QObject {
     }
 
     void settingChangeAt999Steps() {
-        SchnittMuster window(state_, design_, locale_, nullptr, 999);
+        ui::PatternWindow window(state_, design_, locale_, nullptr, 999);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* allowance = window.findChild<QLineEdit*>("TXT_ZugabeLinks");
@@ -48,7 +48,7 @@ class PatternWindowBench : public QObject {
     // Sphere and natural shape in turn: the pattern, the side view and the table of widths
     // rebuilt, the preview and the side view painted.
     void shapeSwitchAt999Steps() {
-        SchnittMuster window(state_, design_, locale_, nullptr, 999);
+        ui::PatternWindow window(state_, design_, locale_, nullptr, 999);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* shape = window.findChild<QComboBox*>("CBO_Form");
@@ -85,7 +85,7 @@ class PatternWindowBench : public QObject {
             narrowRoll ? core::EnvelopeInputs{"42", "575", "2013", "460", "12"} : design_;
         core::OrvoPara state;
         QVERIFY(core::ComputeEnvelope(design, state, locale_).ok());
-        SchnittMuster window(state, design, locale_, nullptr, narrowRoll ? 30 : 20);
+        ui::PatternWindow window(state, design, locale_, nullptr, narrowRoll ? 30 : 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         core::PatternFormValues values = window.settings();
@@ -117,7 +117,7 @@ class PatternWindowBench : public QObject {
 
     void openWindow() {
         QBENCHMARK {
-            SchnittMuster window(state_, design_, locale_, nullptr);
+            ui::PatternWindow window(state_, design_, locale_, nullptr);
             window.show();
             window.repaint();
         }

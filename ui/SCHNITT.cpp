@@ -19,7 +19,7 @@
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
 #include "ui/design_dialogs.h"
-#include "ui/pattern/SchnittMuster.h"
+#include "ui/pattern/pattern_window.h"
 #include "ui/recent_designs.h"
 #include "ui/widgets/caption_text.h"
 #include "ui/widgets/click_line_edit.h"
@@ -234,7 +234,7 @@ void SCHNITT::ShowPatternWindow() { OpenPatternWindow(this, document_.settings.p
 
 void SCHNITT::OpenPatternWindow(QWidget* owner, double steps) {
     files::Design& design = document_.settings;
-    SchnittMuster window(state_, calculated_, locale_, owner, steps);
+    ui::PatternWindow window(state_, calculated_, locale_, owner, steps);
     core::pattern::PatternSettings pattern = design.pattern;
     pattern.steps = steps;
     window.setSettings({pattern, design.paper, design.lift, design.shape, design.site});

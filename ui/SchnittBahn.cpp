@@ -22,7 +22,7 @@
 #include "texts/window_texts.h"
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
-#include "ui/pattern/SchnittMuster.h"
+#include "ui/pattern/pattern_window.h"
 #include "ui/report_printer.h"
 #include "ui/widgets/caption_text.h"
 #include "ui/widgets/fonts.h"
@@ -244,6 +244,6 @@ void SchnittBahn::ShowPatternWindow() {
         patternOpener_(this, PatternSteps());
         return;
     }
-    SchnittMuster window(state_, design_, locale_, this, PatternSteps());
+    ui::PatternWindow window(state_, design_, locale_, this, PatternSteps());
     window.exec();
 }

@@ -20,7 +20,7 @@
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
 #include "ui/SchnittBahn.h"
-#include "ui/pattern/SchnittMuster.h"
+#include "ui/pattern/pattern_window.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ class ReportSpoolerTest : public QObject {
         core::OrvoPara state;
         const core::Locale locale = testing_locales::GermanComma();
         QVERIFY(gore_window::ComputeDesign(gore_window::kDefaultDesign, locale, state));
-        SchnittMuster window(state, {"44", "623", "2300", "378", "12"}, locale, nullptr);
+        ui::PatternWindow window(state, {"44", "623", "2300", "378", "12"}, locale, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 

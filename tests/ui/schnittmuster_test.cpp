@@ -43,8 +43,8 @@
 #include "tests/ui/modal_driver.h"
 #include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
-#include "ui/pattern/SchnittMuster.h"
 #include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/pattern_window.h"
 #include "ui/pattern/plan_preview.h"
 #include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
@@ -126,7 +126,7 @@ class SchnittMusterTest : public QObject {
         window_.reset();
         locale_ = LocaleWith(separator);
         QVERIFY(gore_window::ComputeDesign(design, locale_, state_));
-        window_ = std::make_unique<SchnittMuster>(
+        window_ = std::make_unique<ui::PatternWindow>(
             state_, core::EnvelopeInputs{design[0], design[1], design[2], design[3], design[4]},
             locale_, nullptr);
         window_->show();
@@ -151,7 +151,7 @@ class SchnittMusterTest : public QObject {
 
     core::Locale locale_;
     core::OrvoPara state_;
-    std::unique_ptr<SchnittMuster> window_;
+    std::unique_ptr<ui::PatternWindow> window_;
 
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -434,7 +434,7 @@ class SchnittMusterTest : public QObject {
     // "Zuschnitt" tab and the summary end with the newest width's layout.
     void layoutRestartsWhenTheRollWidthChanges() {
         open();
-        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
         control<QComboBox>("CBO_Material")->setCurrentIndex(5);  // own roll
         control<QLineEdit>("TXT_RollenBreite")->setText("1500");
         QVERIFY(window_->layoutRunning());
@@ -483,7 +483,7 @@ class SchnittMusterTest : public QObject {
     void cancelledLayoutSaysSoAndExportStillLaysOut() {
         SKIP_WITHOUT_PDF_READERS();
         open();
-        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
         control<QComboBox>("CBO_Material")->setCurrentIndex(1);  // tissue 500 × 750
         QVERIFY(window_->layoutRunning());
         QTest::mouseClick(control<QPushButton>("CMD_ZuschnittAbbrechen"), Qt::LeftButton);
@@ -698,7 +698,7 @@ class SchnittMusterTest : public QObject {
         ModalDriver driver("SchnittMuster", [&](QWidget* w) {
             design = FindControl<QLabel>(w, "LBL_Entwurf")->text();
             summary = FindControl<QLabel>(w, "LBL_Zusammenfassung")->text();
-            exported = static_cast<SchnittMuster*>(w)->exportTo(pdf);
+            exported = static_cast<ui::PatternWindow*>(w)->exportTo(pdf);
             FindControl<QPushButton>(w, "CMD_Schliessen")->click();
         });
         QTest::keyClick(&geometry, Qt::Key_M, Qt::ControlModifier);
@@ -970,7 +970,7 @@ class SchnittMusterTest : public QObject {
     void oneLayoutThreadAtATime() {
         open(kNarrowRollDesign);
         const int idle = ThreadCount();
-        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
         window_->setSettings(NarrowRoll(window_->settings()));
         QVERIFY(window_->layoutRunning());
         int most = ThreadCount();
@@ -1000,7 +1000,7 @@ class SchnittMusterTest : public QObject {
     void cancelThenExportHasTheLayoutsOwnFigures() {
         SKIP_WITHOUT_PDF_READERS();
         open(kNarrowRollDesign);
-        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
         window_->setSettings(NarrowRoll(window_->settings()));
         QVERIFY(finished.wait(120000));
         QVERIFY(window_->outputs().has_value());
@@ -1068,7 +1068,7 @@ class SchnittMusterTest : public QObject {
         // A meridian from the mouth upwards, in mm; the design file carries it too.
         const std::vector<core::pattern::MeridianPoint> profile{
             {300, 0}, {900, 500}, {1200, 1300}, {900, 2200}, {0, 2700}};
-        QSignalSpy finished(window_.get(), &SchnittMuster::layoutFinished);
+        QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
         window_->setProfile(profile);
         window_->setSettings(values);
         QVERIFY(window_->settingsUsable());

@@ -20,7 +20,7 @@
 #include "tests/core/test_locales.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
-#include "ui/pattern/SchnittMuster.h"
+#include "ui/pattern/pattern_window.h"
 
 using core::InputField;
 using core::pattern::SettingRow;
@@ -205,7 +205,7 @@ class SettingSurfacesTest : public QObject {
         // The window, in the user's comma.
         core::OrvoPara state;
         QVERIFY(gore_window::ComputeDesign(gore_window::kDefaultDesign, comma, state));
-        SchnittMuster window(state, {"44", "623", "2300", "378", "12"}, comma, nullptr);
+        ui::PatternWindow window(state, {"44", "623", "2300", "378", "12"}, comma, nullptr);
         FindControl<QComboBox>(&window, "CBO_Material")->setCurrentIndex(context.materialIndex);
         FindControl<QComboBox>(&window, "CBO_Papier")->setCurrentIndex(context.paperIndex);
         QStringList options;
@@ -263,7 +263,7 @@ class SettingSurfacesTest : public QObject {
 
   private:
     // The window's field of a row: the one whose reason label the row's refusal fills.
-    static QLineEdit* FieldOf(SchnittMuster& window, InputField id);
+    static QLineEdit* FieldOf(ui::PatternWindow& window, InputField id);
 
     QTemporaryDir dir_;
 };
@@ -300,7 +300,7 @@ const std::pair<InputField, const char*> kNames[] = {
 };
 }  // namespace
 
-QLineEdit* SettingSurfacesTest::FieldOf(SchnittMuster& window, InputField id) {
+QLineEdit* SettingSurfacesTest::FieldOf(ui::PatternWindow& window, InputField id) {
     for (const auto& [field, name] : kNames) {
         if (field == id) return window.findChild<QLineEdit*>(name);
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/pattern/SchnittMuster.h"
+#include "ui/pattern/pattern_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,6 +54,7 @@
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
 
+namespace ui {
 namespace {
 
 using core::InputField;
@@ -196,7 +197,7 @@ void Caption(QWidget* widget) { ui::SetColors(widget, ui::kWindowColor, ui::kWhi
 
 }  // namespace
 
-SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs design,
+PatternWindow::PatternWindow(const core::OrvoPara& state, core::EnvelopeInputs design,
                              const core::Locale& locale, QWidget* owner, double steps)
     : QDialog(owner), state_(state), design_(std::move(design)), locale_(locale) {
     setObjectName("SchnittMuster");
@@ -226,13 +227,13 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     fillForm(core::PatternFormTextsOf(opened_, locale_));
 
     for (auto& [field, f] : fields_)
-        connect(f.edit, &QLineEdit::textChanged, this, &SchnittMuster::recompute);
-    connect(CHK_Spitze, &QCheckBox::toggled, this, &SchnittMuster::recompute);
-    connect(CHK_HalbeBahn, &QCheckBox::toggled, this, &SchnittMuster::recompute);
-    connect(CBO_Material, &QComboBox::currentIndexChanged, this, &SchnittMuster::materialChosen);
-    connect(CBO_Papier, &QComboBox::currentIndexChanged, this, &SchnittMuster::paperChosen);
+        connect(f.edit, &QLineEdit::textChanged, this, &PatternWindow::recompute);
+    connect(CHK_Spitze, &QCheckBox::toggled, this, &PatternWindow::recompute);
+    connect(CHK_HalbeBahn, &QCheckBox::toggled, this, &PatternWindow::recompute);
+    connect(CBO_Material, &QComboBox::currentIndexChanged, this, &PatternWindow::materialChosen);
+    connect(CBO_Papier, &QComboBox::currentIndexChanged, this, &PatternWindow::paperChosen);
     for (const auto& [field, box] : choices_)
-        connect(box, &QComboBox::currentIndexChanged, this, &SchnittMuster::recompute);
+        connect(box, &QComboBox::currentIndexChanged, this, &PatternWindow::recompute);
 
     recompute();
     const QSize remembered =
@@ -240,11 +241,11 @@ SchnittMuster::SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs d
     ui::FitToScreen(this, remembered.isValid() ? remembered : kDefaultSize);
 }
 
-SchnittMuster::~SchnittMuster() { runner_->stop(); }
+PatternWindow::~PatternWindow() { runner_->stop(); }
 
 // Settings on the left, one field per number row of the settings table, grouped, in a
 // scroll area so that a small screen still reaches them all.
-QWidget* SchnittMuster::buildForm() {
+QWidget* PatternWindow::buildForm() {
     auto* form = new QWidget;
     Caption(form);
     auto* formLayout = new QVBoxLayout(form);
@@ -333,7 +334,7 @@ QWidget* SchnittMuster::buildForm() {
 }
 
 // Previews, the pointer line and the summary on the right.
-QLayout* SchnittMuster::buildPreview() {
+QLayout* PatternWindow::buildPreview() {
     TAB_Vorschau = new QTabWidget;
     TAB_Vorschau->setObjectName("TAB_Vorschau");
     PIC_Muster = new ui::PatternPreview;
@@ -410,7 +411,7 @@ QLayout* SchnittMuster::buildPreview() {
     running->addWidget(BAR_Zuschnitt, 1);
     running->addWidget(CMD_ZuschnittAbbrechen);
     BOX_ZuschnittLaeuft->hide();
-    connect(CMD_ZuschnittAbbrechen, &QPushButton::clicked, this, &SchnittMuster::cancelLayout);
+    connect(CMD_ZuschnittAbbrechen, &QPushButton::clicked, this, &PatternWindow::cancelLayout);
 
     LBL_Fehler = new QLabel;
     LBL_Fehler->setObjectName("LBL_Fehler");
@@ -461,7 +462,7 @@ QLayout* SchnittMuster::buildPreview() {
     return right;
 }
 
-QLayout* SchnittMuster::buildButtons() {
+QLayout* PatternWindow::buildButtons() {
     CMD_Drucken = new QPushButton(texts::PrintButton());
     CMD_Drucken->setObjectName("CMD_Drucken");
     CMD_Exportieren = new QPushButton(texts::ExportButton());
@@ -480,13 +481,13 @@ QLayout* SchnittMuster::buildButtons() {
     buttons->addWidget(CMD_Drucken);
     buttons->addWidget(CMD_Exportieren);
     buttons->addWidget(CMD_Schliessen);
-    connect(CMD_Drucken, &QPushButton::clicked, this, &SchnittMuster::printClicked);
-    connect(CMD_Exportieren, &QPushButton::clicked, this, &SchnittMuster::exportClicked);
+    connect(CMD_Drucken, &QPushButton::clicked, this, &PatternWindow::printClicked);
+    connect(CMD_Exportieren, &QPushButton::clicked, this, &PatternWindow::exportClicked);
     connect(CMD_Schliessen, &QPushButton::clicked, this, &QDialog::accept);
     return buttons;
 }
 
-QWidget* SchnittMuster::fieldRow(InputField field) {
+QWidget* PatternWindow::fieldRow(InputField field) {
     auto* row = new QWidget;
     Caption(row);
     // The reason goes under its field and wraps there, so that it is read in full at any
@@ -518,7 +519,7 @@ QWidget* SchnittMuster::fieldRow(InputField field) {
     return row;
 }
 
-core::PatternFormTexts SchnittMuster::formTexts() const {
+core::PatternFormTexts PatternWindow::formTexts() const {
     core::PatternFormTexts t;
     t.base = opened_;
     t.base.pattern.withTip = CHK_Spitze->isChecked();
@@ -533,7 +534,7 @@ core::PatternFormTexts SchnittMuster::formTexts() const {
     return t;
 }
 
-void SchnittMuster::fillForm(const core::PatternFormTexts& t) {
+void PatternWindow::fillForm(const core::PatternFormTexts& t) {
     filling_ = true;
     for (const auto& [field, text] : t.numbers) fields_.at(field).edit->setText(Text(text));
     CHK_Spitze->setChecked(t.base.pattern.withTip);
@@ -564,12 +565,12 @@ void SchnittMuster::fillForm(const core::PatternFormTexts& t) {
     updateEnabledFields();
 }
 
-void SchnittMuster::setProfile(std::vector<core::pattern::MeridianPoint> points) {
+void PatternWindow::setProfile(std::vector<core::pattern::MeridianPoint> points) {
     profile_ = std::move(points);
     recompute();
 }
 
-void SchnittMuster::setSettings(const core::PatternFormValues& values) {
+void PatternWindow::setSettings(const core::PatternFormValues& values) {
     // A design that opens is drawn from its own values: where one of them is refused, the
     // rest still shows, never the window's defaults from before.
     runner_->stop();
@@ -580,7 +581,7 @@ void SchnittMuster::setSettings(const core::PatternFormValues& values) {
     recompute();
 }
 
-void SchnittMuster::materialChosen(int index) {
+void PatternWindow::materialChosen(int index) {
     if (filling_ || index < 0) return;
     const MaterialChoice& c = kMaterials[index];
     if (c.preset) {
@@ -600,13 +601,13 @@ void SchnittMuster::materialChosen(int index) {
     recompute();
 }
 
-void SchnittMuster::paperChosen(int) {
+void PatternWindow::paperChosen(int) {
     if (filling_) return;
     updateEnabledFields();
     recompute();
 }
 
-void SchnittMuster::updateEnabledFields() {
+void PatternWindow::updateEnabledFields() {
     const MaterialChoice& c = kMaterials[std::max(0, CBO_Material->currentIndex())];
     const core::PatternFormValues base = formTexts().base;
     for (auto& [field, f] : fields_) f.edit->setEnabled(core::pattern::Applies(base, field));
@@ -619,7 +620,7 @@ void SchnittMuster::updateEnabledFields() {
     fields_.at(InputField::AllowanceTop).edit->setEnabled(!CHK_Spitze->isChecked());
 }
 
-void SchnittMuster::markProblems(const std::vector<core::CalcError>& problems) {
+void PatternWindow::markProblems(const std::vector<core::CalcError>& problems) {
     for (auto& [field, f] : fields_) {
         QPalette p = f.edit->palette();
         p.setColor(QPalette::Base, Qt::white);
@@ -641,7 +642,7 @@ void SchnittMuster::markProblems(const std::vector<core::CalcError>& problems) {
     }
 }
 
-void SchnittMuster::recompute() {
+void PatternWindow::recompute() {
     if (filling_) return;
     updateEnabledFields();
     core::PatternFormReading reading = core::ReadPatternForm(formTexts(), locale_);
@@ -673,11 +674,11 @@ void SchnittMuster::recompute() {
     if (stale.isEmpty()) emit settingsChanged();
 }
 
-job::PatternJob SchnittMuster::jobOf(const core::PatternFormValues& values) const {
+job::PatternJob PatternWindow::jobOf(const core::PatternFormValues& values) const {
     return job::PatternJob{design_, locale_, values, profile_};
 }
 
-QString SchnittMuster::showState(const core::PatternFormValues& values) {
+QString PatternWindow::showState(const core::PatternFormValues& values) {
     // The design comes from its five inputs, every other shape from the form; both give the
     // pattern, the shape's sizes and the physical lift, the same way the command line does.
     const bool design = values.shape.kind == core::pattern::ShapeKind::Design;
@@ -714,7 +715,7 @@ QString SchnittMuster::showState(const core::PatternFormValues& values) {
     return {};
 }
 
-void SchnittMuster::showTable(bool design) {
+void PatternWindow::showTable(bool design) {
     LST_Tabelle->clear();
     const int tab = TAB_Vorschau->indexOf(LST_Tabelle);
     if (design) {
@@ -728,7 +729,7 @@ void SchnittMuster::showTable(bool design) {
     if (table.ok()) LST_Tabelle->addItems(texts::ShapeTableLines(table.value(), locale_));
 }
 
-void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
+void PatternWindow::showSummaryOf(const core::pattern::Pattern& pattern) {
     const auto summary = job::SummaryOf(jobOf(good_), pattern, *shape_);
     if (!summary.ok()) return;  // the same values passed in showState
     const texts::NoLayout noLayout = layoutEnd_ == LayoutEnd::Cancelled ? texts::NoLayout::Cancelled
@@ -771,7 +772,7 @@ void SchnittMuster::showSummaryOf(const core::pattern::Pattern& pattern) {
 
 // Laying out every piece of every gore takes longer than a frame: it runs in the worker
 // with copies of its inputs, and only the newest run's result is taken.
-void SchnittMuster::startLayout(const job::PatternJob& job, job::PatternStage stage) {
+void PatternWindow::startLayout(const job::PatternJob& job, job::PatternStage stage) {
     outputs_.reset();
     layoutEnd_ = LayoutEnd::Pending;
     if (job.settings.pattern.material.kind == MaterialKind::None) {
@@ -789,7 +790,7 @@ void SchnittMuster::startLayout(const job::PatternJob& job, job::PatternStage st
     runner_->start(job, std::move(stage));
 }
 
-void SchnittMuster::layoutDone(core::Result<job::Outputs> outcome) {
+void PatternWindow::layoutDone(core::Result<job::Outputs> outcome) {
     BOX_ZuschnittLaeuft->hide();
     if (!outcome.ok()) {
         layoutProblem_ = texts::CalcErrorMessage(outcome.error());
@@ -806,17 +807,17 @@ void SchnittMuster::layoutDone(core::Result<job::Outputs> outcome) {
     emit layoutFinished();
 }
 
-void SchnittMuster::cancelLayout() {
+void PatternWindow::cancelLayout() {
     runner_->stop();
     layoutEnd_ = LayoutEnd::Cancelled;
     BOX_ZuschnittLaeuft->hide();
     if (pattern_) showSummaryOf(*pattern_);
 }
 
-bool SchnittMuster::layoutRunning() const { return runner_->running(); }
-int SchnittMuster::layoutStarts() const { return runner_->starts(); }
+bool PatternWindow::layoutRunning() const { return runner_->running(); }
+int PatternWindow::layoutStarts() const { return runner_->starts(); }
 
-bool SchnittMuster::awaitOutputs(QProgressDialog* progress, QString& problem) {
+bool PatternWindow::awaitOutputs(QProgressDialog* progress, QString& problem) {
     if (outputs_) return true;
     if (!pattern_) return false;
     if (!runner_->running()) {
@@ -831,7 +832,7 @@ bool SchnittMuster::awaitOutputs(QProgressDialog* progress, QString& problem) {
         if (outputs_) return true;
     }
     QEventLoop wait;
-    const auto finished = connect(this, &SchnittMuster::layoutFinished, &wait, &QEventLoop::quit);
+    const auto finished = connect(this, &PatternWindow::layoutFinished, &wait, &QEventLoop::quit);
     QMetaObject::Connection cancelled;
     if (progress) {
         cancelled = connect(progress, &QProgressDialog::canceled, &wait, [this, &wait] {
@@ -852,7 +853,7 @@ bool SchnittMuster::awaitOutputs(QProgressDialog* progress, QString& problem) {
 
 // While a field is red the summary and the preview show the last good settings: the summary
 // says so, and nothing is written from it.
-void SchnittMuster::markStale(const QString& reason) {
+void PatternWindow::markStale(const QString& reason) {
     usable_ = reason.isEmpty() && pattern_.has_value();
     const QRgb text = usable_ ? ui::kBlack : kStaleText;
     ui::SetColors(LBL_Zusammenfassung, ui::kWhite, text);
@@ -873,7 +874,7 @@ void SchnittMuster::markStale(const QString& reason) {
     }
 }
 
-QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress& progress) {
+QString PatternWindow::exportTo(const QString& path, const writers::PageProgress& progress) {
     if (!pattern_) return texts::NoPatternToExport();
     if (!usable_) return CMD_Exportieren->toolTip();
     QString problem;
@@ -881,13 +882,13 @@ QString SchnittMuster::exportTo(const QString& path, const writers::PageProgress
     return ui::WritePatternFile(path, *outputs_, good_.paper, progress);
 }
 
-int SchnittMuster::pageCountOn(const QPrinter& printer) const {
+int PatternWindow::pageCountOn(const QPrinter& printer) const {
     core::pattern::PaperSettings paper;
     if (!outputs_ || !ui::PaperOfPrinter(printer, good_.paper, paper)) return 0;
     return ui::PatternPageCount(*outputs_, paper);
 }
 
-QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& progress) {
+QString PatternWindow::printOn(QPrinter& printer, const writers::PageProgress& progress) {
     if (!pattern_) return texts::NoPatternToPrint();
     if (!usable_) return CMD_Drucken->toolTip();
     core::pattern::PaperSettings paper;
@@ -899,7 +900,7 @@ QString SchnittMuster::printOn(QPrinter& printer, const writers::PageProgress& p
     return ui::PrintPattern(printer, *outputs_, paper, progress);
 }
 
-bool SchnittMuster::awaitOutputsShown(const QString& title) {
+bool PatternWindow::awaitOutputsShown(const QString& title) {
     if (outputs_) return true;
     QProgressDialog progress(texts::LayoutRunning(), texts::CancelDialogButton(), 0, 0, this);
     progress.setObjectName("ZuschnittFortschritt");
@@ -912,7 +913,7 @@ bool SchnittMuster::awaitOutputsShown(const QString& title) {
     return false;
 }
 
-void SchnittMuster::printClicked() {
+void PatternWindow::printClicked() {
     if (!usable_) return;
     QPrinter printer(QPrinter::HighResolution);
     // The window's paper; the one chosen in the dialog wins.
@@ -938,7 +939,7 @@ void SchnittMuster::printClicked() {
     }
 }
 
-void SchnittMuster::exportClicked() {
+void PatternWindow::exportClicked() {
     if (!usable_) return;
     const QString suggested = texts::ExportSuggestedFileName();
     QString path;
@@ -974,8 +975,10 @@ void SchnittMuster::exportClicked() {
     }
 }
 
-void SchnittMuster::done(int result) {
+void PatternWindow::done(int result) {
     runner_->stop();
     QSettings("Ballonschnitt", "Ballonschnitt").setValue(kSizeKey, size());
     QDialog::done(result);
 }
+
+}  // namespace ui

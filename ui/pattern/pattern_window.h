@@ -37,21 +37,21 @@ class QProgressBar;
 class QProgressDialog;
 
 namespace ui {
+
 class LayoutRunner;
 class PlanPreview;
 class PatternPreview;
 class SideViewPreview;
-}  // namespace ui
 
-class SchnittMuster : public QDialog {
+class PatternWindow : public QDialog {
     Q_OBJECT
 
   public:
     // `state` holds a completed envelope calculation of the design whose input texts are
     // `design` (written in `locale`); `steps` is the gore window's step count, where known.
-    SchnittMuster(const core::OrvoPara& state, core::EnvelopeInputs design,
+    PatternWindow(const core::OrvoPara& state, core::EnvelopeInputs design,
                   const core::Locale& locale, QWidget* owner, double steps = 20);
-    ~SchnittMuster() override;
+    ~PatternWindow() override;
 
     // The settings a design keeps: what the fields hold, but the values the window opened with
     // for every field it refuses, so that a refused value is never written back.
@@ -181,3 +181,5 @@ class SchnittMuster : public QDialog {
     QPushButton* CMD_Exportieren = nullptr;
     QPushButton* CMD_Schliessen = nullptr;
 };
+
+}  // namespace ui
