@@ -28,7 +28,8 @@ QString CheckSquareText(double sideMillimetres, const core::Locale& locale) {
 QString TileHeading() { return Words::tr("Schnittmuster 1:1"); }
 
 QString ScaleBarLength(double millimetres, const core::Locale& locale) {
-    if (millimetres >= 1000) return Words::tr("%1 m").arg(detail::Shown(millimetres / 1000, locale));
+    if (millimetres >= 1000)
+        return Words::tr("%1 m").arg(detail::Shown(millimetres / 1000, locale));
     return Words::tr("%1 mm").arg(detail::Shown(millimetres, locale));
 }
 

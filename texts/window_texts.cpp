@@ -37,7 +37,9 @@ constexpr std::array<const char*, kGeometryRows> kGeometryResultCaptions = {
 
 QString StartWindowTitle() { return Words::tr("      Modell Ballone nach Telm (1985)"); }
 
-QString StartParametersCaption() { return Words::tr("       Empfohlene            Ballonparameter"); }
+QString StartParametersCaption() {
+    return Words::tr("       Empfohlene            Ballonparameter");
+}
 
 QString StartPatternCaption() { return Words::tr("      Schnittmuster                berechnen"); }
 
