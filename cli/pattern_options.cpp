@@ -126,7 +126,7 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
     request.job.design = core::EnvelopeInputs{plain(design.alpha), plain(design.openingRadius),
                                               plain(design.sphereRadius), plain(design.topRadius),
                                               plain(design.gores)};
-    values = files::SettingsOf(design);
+    values = design.settings;
     request.job.profile = design.profile;
     const QString file = QFileInfo(path).fileName();
     request.sources[InputField::None] = texts::DesignName(file);

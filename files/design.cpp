@@ -9,8 +9,8 @@ bool operator==(const Design& a, const Design& b) {
         return false;
     }
     // Every setting through its row, so that a new row is compared without a change here.
-    const core::pattern::SettingValues x = SettingsOf(a);
-    const core::pattern::SettingValues y = SettingsOf(b);
+    const core::pattern::SettingValues& x = a.settings;
+    const core::pattern::SettingValues& y = b.settings;
     for (const core::pattern::SettingRow& row : core::pattern::SettingRows()) {
         if (core::pattern::ValueOf(x, row.id) != core::pattern::ValueOf(y, row.id)) return false;
     }
@@ -22,18 +22,6 @@ bool operator==(const Design& a, const Design& b) {
         }
     }
     return true;
-}
-
-core::pattern::SettingValues SettingsOf(const Design& design) {
-    return {design.pattern, design.paper, design.lift, design.shape, design.site};
-}
-
-void SetSettings(Design& design, const core::pattern::SettingValues& values) {
-    design.pattern = values.pattern;
-    design.paper = values.paper;
-    design.lift = values.lift;
-    design.shape = values.shape;
-    design.site = values.site;
 }
 
 }  // namespace files

@@ -7,9 +7,6 @@
 
 #include <vector>
 
-#include "core/lift.h"
-#include "core/pattern/paper_settings.h"
-#include "core/pattern/pattern_settings.h"
 #include "core/pattern/setting_table.h"
 
 namespace files {
@@ -20,18 +17,12 @@ struct Design {
     double sphereRadius = 2300.0;
     double topRadius = 378.0;
     double gores = 12.0;
-    core::pattern::PatternSettings pattern;  // steps: the step count saved with the design
-    core::pattern::PaperSettings paper;
-    core::LiftTemperatures lift;
-    core::pattern::ShapeSettings shape;  // the design itself unless another shape is chosen
-    core::pattern::LiftSite site;
+    // Every row of the settings table: the pattern (steps: the step count saved with the
+    // design), the paper, the temperatures, the shape and the launch site.
+    core::pattern::SettingValues settings;
     std::vector<core::pattern::MeridianPoint> profile;  // for ShapeKind::Profile, mm
 };
 
 bool operator==(const Design& a, const Design& b);
-
-// The settings the rows of the settings table describe, and back.
-core::pattern::SettingValues SettingsOf(const Design& design);
-void SetSettings(Design& design, const core::pattern::SettingValues& values);
 
 }  // namespace files

@@ -176,7 +176,7 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
     // Every setting of the table at its key; each may be left out but the step count,
     // which is one of the design's own numbers. Bounds are not checked here, so that a file
     // with a value out of them still opens and each surface can say what it refuses.
-    core::pattern::SettingValues values = SettingsOf(defaults);
+    core::pattern::SettingValues values = defaults.settings;
     for (const SettingRow& row : core::pattern::SettingRows()) {
         // A shape's keys count for the kind that uses them; its kind is read first, and the
         // natural shape's size kind before the one "size" it names.
@@ -205,7 +205,7 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
         core::pattern::SetValue(values, row.id, value);
     }
     d.profile = ReadProfilePoints(root.value(QLatin1String("shape")).toObject(), fileName);
-    SetSettings(d, values);
+    d.settings = values;
     return d;
 }
 
@@ -292,7 +292,7 @@ QString DesignKey(core::InputField field) {
 }
 
 QByteArray DesignJson(const Design& d) {
-    const bool otherShape = d.shape.kind != core::pattern::ShapeKind::Design;
+    const bool otherShape = d.settings.shape.kind != core::pattern::ShapeKind::Design;
     QJsonObject root{
         {"format", QLatin1String(kDesignFormat)},
         {"version", otherShape ? kDesignVersion : 1},
@@ -302,7 +302,7 @@ QByteArray DesignJson(const Design& d) {
         {"top_radius", d.topRadius},
         {"gores", d.gores},
     };
-    const core::pattern::SettingValues values = SettingsOf(d);
+    const core::pattern::SettingValues values = d.settings;
     for (const SettingRow& row : core::pattern::SettingRows()) {
         // Only the keys the chosen kind uses.
         if (InShapeGroup(row) && (!otherShape || !core::pattern::Applies(values, row.id))) {
@@ -326,7 +326,7 @@ QByteArray DesignJson(const Design& d) {
         }
         Put(root, KeyPath(row), 0, json);
     }
-    if (d.shape.kind == core::pattern::ShapeKind::Profile) {
+    if (d.settings.shape.kind == core::pattern::ShapeKind::Profile) {
         QJsonArray points;
         for (const auto& point : d.profile) points.append(QJsonArray{point.radius, point.height});
         QJsonObject shape = root.value(QLatin1String("shape")).toObject();

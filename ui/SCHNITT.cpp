@@ -230,19 +230,21 @@ void SCHNITT::CMD_SCHNITT_Click() {
 }
 
 // Starts from the settings of the design's file (the defaults without one).
-void SCHNITT::ShowPatternWindow() { OpenPatternWindow(this, document_.settings.pattern.steps); }
+void SCHNITT::ShowPatternWindow() {
+    OpenPatternWindow(this, document_.settings.settings.pattern.steps);
+}
 
 void SCHNITT::OpenPatternWindow(QWidget* owner, double steps) {
     files::Design& design = document_.settings;
     ui::PatternWindow window(state_, calculated_, locale_, owner, steps);
-    core::pattern::PatternSettings pattern = design.pattern;
-    pattern.steps = steps;
-    window.setSettings({pattern, design.paper, design.lift, design.shape, design.site});
+    core::PatternFormValues values = design.settings;
+    values.pattern.steps = steps;
+    window.setSettings(values);
     window.setProfile(design.profile);
     window.exec();
     // What the builder set there belongs to the design and is saved with it; a field the
     // window refused keeps the design's value.
-    files::SetSettings(design, window.settings());
+    design.settings = window.settings();
     design.profile = window.profile();
     UpdateTitle();
 }

@@ -35,13 +35,13 @@ files::Design Unusual() {
     d.sphereRadius = 550;
     d.topRadius = 378.5;
     d.gores = 8;
-    d.pattern.steps = 35;
-    d.pattern.allowances = {7.5, 8, 9, 0};
-    d.pattern.withTip = false;
-    d.pattern.halfGore = true;
-    d.pattern.material = {MaterialKind::Sheet, 510, 760.5, 1200, 12.5, 22.5};
-    d.paper = {PaperKind::A3, 600, 7.5, 12};
-    d.lift = {-5.5, 95};
+    d.settings.pattern.steps = 35;
+    d.settings.pattern.allowances = {7.5, 8, 9, 0};
+    d.settings.pattern.withTip = false;
+    d.settings.pattern.halfGore = true;
+    d.settings.pattern.material = {MaterialKind::Sheet, 510, 760.5, 1200, 12.5, 22.5};
+    d.settings.paper = {PaperKind::A3, 600, 7.5, 12};
+    d.settings.lift = {-5.5, 95};
     return d;
 }
 
@@ -96,15 +96,15 @@ TEST(DesignFile, KeysAndNumbersWithDecimalPoint) {
 TEST(DesignFile, ShapesWriteTheirOwnKeysOnly) {
     using core::pattern::ShapeKind;
     files::Design natural;
-    natural.shape.kind = ShapeKind::Natural;
-    natural.shape.sizeKind = core::pattern::NaturalSize::Height;
-    natural.shape.height = 3150;
-    natural.shape.openingRadius = 250;
+    natural.settings.shape.kind = ShapeKind::Natural;
+    natural.settings.shape.sizeKind = core::pattern::NaturalSize::Height;
+    natural.settings.shape.height = 3150;
+    natural.settings.shape.openingRadius = 250;
     files::Design sphere;
-    sphere.shape.kind = ShapeKind::Sphere;
-    sphere.shape.sphereRadius = 1750.5;
+    sphere.settings.shape.kind = ShapeKind::Sphere;
+    sphere.settings.shape.sphereRadius = 1750.5;
     files::Design profile;
-    profile.shape.kind = ShapeKind::Profile;
+    profile.settings.shape.kind = ShapeKind::Profile;
     profile.profile = {{300, 0}, {1200, 900}, {0, 2000}};
     const std::pair<files::Design, QStringList> cases[] = {
         {natural, {"gores", "kind", "opening_radius", "size", "size_kind", "top_radius"}},
@@ -145,7 +145,7 @@ TEST(DesignFile, SettingsLeftOutTakeTheirDefaults) {
     expected.sphereRadius = 550;
     expected.topRadius = 80;
     expected.gores = 8;
-    expected.pattern.material.kind = MaterialKind::Roll;
+    expected.settings.pattern.material.kind = MaterialKind::Roll;
     EXPECT_TRUE(read.value() == expected);
 }
 

@@ -403,11 +403,12 @@ class DesignFileWindowTest : public QObject {
         const files::DesignRead saved = files::ReadDesignFile(file);
         QVERIFY(saved.ok());
         const files::Design& d = saved.value();
-        QCOMPARE(d.pattern.steps, 1000.0);
-        QCOMPARE(d.pattern.material.kind, core::pattern::MaterialKind::Sheet);
-        QCOMPARE(d.paper.kind, core::pattern::PaperKind::A3);
-        for (double allowance : {d.pattern.allowances.left, d.pattern.allowances.right,
-                                 d.pattern.allowances.bottom, d.pattern.allowances.top}) {
+        QCOMPARE(d.settings.pattern.steps, 1000.0);
+        QCOMPARE(d.settings.pattern.material.kind, core::pattern::MaterialKind::Sheet);
+        QCOMPARE(d.settings.paper.kind, core::pattern::PaperKind::A3);
+        for (double allowance :
+             {d.settings.pattern.allowances.left, d.settings.pattern.allowances.right,
+              d.settings.pattern.allowances.bottom, d.settings.pattern.allowances.top}) {
             QCOMPARE(allowance, 12.0);
         }
     }

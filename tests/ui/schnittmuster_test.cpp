@@ -1076,7 +1076,7 @@ class SchnittMusterTest : public QObject {
 
         QTemporaryDir dir;
         files::Design design;
-        files::SetSettings(design, window_->settings());
+        design.settings = window_->settings();
         design.profile = profile;
         QVERIFY(!files::WriteDesignFile(dir.filePath("job.ballon"), design));
         for (const char* extension : {"svg", "dxf", "pdf"}) {
