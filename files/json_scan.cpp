@@ -136,7 +136,8 @@ class Scanner {
             // An exponent beyond long long is far beyond any double either way.
             if (ec == std::errc::result_out_of_range) return *p != '-';
         }
-        return position + exponent > 0;
+        // Compared this way round: the exponent may be as large as long long goes.
+        return exponent > -position;
     }
 
     const QByteArray& json_;

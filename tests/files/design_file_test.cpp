@@ -383,6 +383,9 @@ TEST(JsonScan, FindsDuplicatesAndTooLargeNumbersOnly) {
         {R"({"a": 1, "a": 2, "b": 1e309})", Kind::NumberTooLarge, "b"},
         {R"({"a": 1e-400, "b": -0.000e999, "c": 123456789e-320})", std::nullopt, ""},
         {R"({"a": 0.0001e313})", Kind::NumberTooLarge, "a"},
+        // Exponents at the ends of long long: found by fuzzing, once an overflow.
+        {R"({"a": 19e9223372036854775807})", Kind::NumberTooLarge, "a"},
+        {R"({"a": 0.0019e-9223372036854775808})", std::nullopt, ""},
         {R"({"a": 1, "b": "unterminated)", std::nullopt, ""},
         {R"(}}]]{"a": 1, "a")", std::nullopt, ""},
     };
