@@ -23,7 +23,7 @@ enum class OptionProblem {
     SheetAndRoll,         // --sheet and --roll together
     SizesTogether,        // more than one of --volume, --height, --diameter
     ProfileNeeded,        // the profile shape without a profile file
-    ProfileNotOpened,     // the profile file `text`
+    ProfileNotOpened,     // the profile file `text`: `readCause` says why
     ProfileTooLarge,      // the profile file `text`
     ProfileUnreadable,    // the profile file `text`: `calc` names line and cause
     DesignFile,           // --design: `design`
@@ -45,6 +45,7 @@ struct OptionError {
     core::InputField field = core::InputField::None;
     core::CalcError calc;
     std::optional<files::DesignError> design;
+    io::ReadCause readCause = io::ReadCause::NotOpened;
 };
 
 }  // namespace cli

@@ -115,7 +115,7 @@ QString OptionErrorMessage(const OptionError& e, const core::Locale& numbers) {
         case OptionProblem::ProfileNeeded:
             return texts::ProfileNeeded();
         case OptionProblem::ProfileNotOpened:
-            return texts::ProfileNotOpened(e.text);
+            return texts::ProfileNotOpened(e.text, e.readCause);
         case OptionProblem::ProfileTooLarge:
             return texts::ProfileTooLarge(e.text);
         case OptionProblem::ProfileUnreadable:

@@ -11,6 +11,7 @@
 #include "core/pattern/setting_table.h"
 #include "core/plain_number.h"
 #include "files/design_file.h"
+#include "io/bounded_read.h"
 #include "files/json_scan.h"
 #include "texts/command_line_texts.h"
 #include "texts/design_file_texts.h"
@@ -31,6 +32,11 @@ constexpr const char* kDesignOptions[] = {"design",     "alpha", "opening-radius
                                           "top-radius", "gores", "profile"};
 
 // Options that set several rows of the table at once; the rows' own options go before them.
+// Far beyond any profile a builder draws; a larger input is refused while it is read.
+constexpr qint64 kMostProfileBytes = qint64{1} << 24;
+// Characters of a path shown in a message before it is cut.
+constexpr int kShownPath = 200;
+
 constexpr const char* kAliases[] = {"seam", "no-tip", "half", "sheet", "roll"};
 
 constexpr const char* kOutputOptions[] = {"format", "summary", "plan", "quiet"};
@@ -144,16 +150,16 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
 // A profile file, its errors named by file and line.
 bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& error) {
     const QString name = files::VisibleText(QFileInfo(path).fileName());
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = Problem(OptionProblem::ProfileNotOpened, name);
+    const io::ReadResult read = io::ReadBounded(path, kMostProfileBytes);
+    if (const auto* failed = std::get_if<io::ReadError>(&read)) {
+        // Opening and reading name the file as given, its folders included.
+        error = Problem(failed->cause == io::ReadCause::TooLarge ? OptionProblem::ProfileTooLarge
+                                                                 : OptionProblem::ProfileNotOpened,
+                        files::VisibleText(path, kShownPath));
+        error.readCause = failed->cause;
         return false;
     }
-    if (file.size() > (qint64{1} << 24)) {
-        error = Problem(OptionProblem::ProfileTooLarge, name);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = std::get<QByteArray>(read);
     const auto points = core::pattern::ReadProfile(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!points) {

@@ -22,7 +22,8 @@ using core::pattern::SettingRow;
 using core::pattern::ValueKind;
 
 // A design is a few hundred bytes; anything far larger is not one, and is not read whole.
-constexpr qint64 kMaxFileSize = 1 << 20;
+// Characters of a path shown in a message before it is cut.
+constexpr int kShownPath = 200;
 
 // Thrown inside this file only; ReadDesign returns it.
 struct Problem {
@@ -84,7 +85,7 @@ class ObjectReader {
 
     // The offending value goes along where it is short text, so the user can find it.
     Problem At(DesignProblem kind, const char* key, const QJsonValue& value) const {
-        DesignError error{kind, fileName_, Name(key), std::nullopt, 0, {}};
+        DesignError error{kind, fileName_, Name(key), std::nullopt, 0, {}, {}, {}};
         if (value.isString() && value.toString().size() <= 40) {
             error.text = VisibleText(value.toString());
         }
@@ -98,7 +99,7 @@ class ObjectReader {
 
 void CheckFormat(const QJsonObject& root, const QString& fileName) {
     const auto problem = [&fileName](DesignProblem kind, qint64 number = 0) {
-        return Problem{{kind, fileName, QString(), std::nullopt, number, {}}};
+        return Problem{{kind, fileName, QString(), std::nullopt, number, {}, {}, {}}};
     };
     if (root.value(QLatin1String("format")).toString() != QLatin1String(kDesignFormat)) {
         throw problem(DesignProblem::NotDesign);
@@ -131,7 +132,7 @@ std::vector<core::pattern::MeridianPoint> ReadProfilePoints(const QJsonObject& s
     std::vector<core::pattern::MeridianPoint> points;
     if (value.isUndefined()) return points;
     const auto problem = [&fileName](DesignProblem kind, qint64 number = 0) {
-        return Problem{{kind, fileName, QStringLiteral("shape.profile"), std::nullopt, number, {}}};
+        return Problem{{kind, fileName, QStringLiteral("shape.profile"), std::nullopt, number, {}, {}, {}}};
     };
     if (!value.isArray()) throw problem(DesignProblem::ProfileNotList);
     const QJsonArray array = value.toArray();
@@ -218,7 +219,7 @@ DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     const std::optional<JsonKeyProblem> keys = FindKeyProblem(bytes);
     const auto problem = [&fileName](DesignProblem kind) {
-        return DesignError{kind, fileName, QString(), std::nullopt, 0, {}};
+        return DesignError{kind, fileName, QString(), std::nullopt, 0, {}, {}, {}};
     };
     if (keys && keys->kind == JsonKeyProblem::Kind::NumberTooLarge) {
         DesignError error = problem(DesignProblem::NumberTooLarge);
@@ -248,16 +249,21 @@ DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName) {
 DesignRead ReadDesignFile(const QString& path) {
     const QString name = DisplayName(path);
     const auto problem = [&name](DesignProblem kind, qint64 number = 0) {
-        return DesignError{kind, name, QString(), std::nullopt, number, {}};
+        return DesignError{kind, name, QString(), std::nullopt, number, {}, {}, {}};
     };
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        return problem(DesignProblem::NotOpened);
+    const io::ReadResult read = io::ReadBounded(path, kMostDesignBytes);
+    if (const auto* failed = std::get_if<io::ReadError>(&read)) {
+        DesignError error = problem(failed->cause == io::ReadCause::TooLarge
+                                        ? DesignProblem::TooLarge
+                                        : failed->cause == io::ReadCause::NotReadWhole
+                                              ? DesignProblem::NotReadWhole
+                                              : DesignProblem::NotOpened,
+                                    failed->size);
+        error.cause = failed->cause;
+        error.path = VisibleText(path, kShownPath);
+        return error;
     }
-    if (file.size() > kMaxFileSize) return problem(DesignProblem::TooLarge, file.size());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return problem(DesignProblem::NotReadWhole);
-    return ReadDesign(bytes, name);
+    return ReadDesign(std::get<QByteArray>(read), name);
 }
 
 QString DesignKey(core::InputField field) {

@@ -18,6 +18,7 @@
 
 #include "core/errors.h"
 #include "files/design.h"
+#include "io/bounded_read.h"
 #include "io/save_file.h"
 
 class QSaveFile;
@@ -31,8 +32,8 @@ inline constexpr int kDesignVersion = 2;
 inline constexpr const char* kDesignSuffix = "ballon";
 
 enum class DesignProblem {
-    NotOpened,       // missing, a folder, or not readable
-    TooLarge,        // `number` bytes, far more than any design
+    NotOpened,       // `cause` says why
+    TooLarge,        // `number` bytes (0: more than the limit), far more than any design
     NotReadWhole,    // reading stopped short
     NotJson,         // broken JSON; `number` is the character, counted from 1
     NotObject,       // JSON, but no object
@@ -50,6 +51,9 @@ enum class DesignProblem {
     BadProfilePoint  // point `number` (from 1) of "shape.profile" is no pair of numbers
 };
 
+// No design comes near this size; a larger file is refused before it is parsed.
+inline constexpr qint64 kMostDesignBytes = qint64{1} << 20;
+
 struct DesignError {
     DesignProblem kind = DesignProblem::NotOpened;
     QString file;  // the file's name, without its folder
@@ -58,6 +62,9 @@ struct DesignError {
     std::optional<QString> text;
     qint64 number = 0;
     QStringList choices;  // NotChoice: the names a value may have
+    // NotOpened, TooLarge, NotReadWhole: why, and the whole path as given.
+    io::ReadCause cause = io::ReadCause::NotOpened;
+    QString path;
 };
 
 using DesignRead = core::Result<Design, DesignError>;

@@ -5,6 +5,7 @@
 
 #include "texts/design_file_texts.h"
 #include "texts/detail/words.h"
+#include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
 #include "texts/shape_texts.h"
 
@@ -61,11 +62,9 @@ QString ProfileNeeded() {
     return Words::tr("Die Form profile braucht die Profildatei: --profile DATEI angeben.");
 }
 
-QString ProfileNotOpened(const QString& text) {
-    return Words::tr(
-               "--profile: Die Datei „%1“ lässt sich nicht öffnen: Sie fehlt, ist ein "
-               "Ordner oder darf nicht gelesen werden.")
-        .arg(text);
+QString ProfileNotOpened(const QString& text, io::ReadCause cause) {
+    return Words::tr("--profile: Die Datei „%1“ lässt sich nicht öffnen: %2")
+        .arg(text, ReadCauseText(cause));
 }
 
 QString ProfileTooLarge(const QString& text) {

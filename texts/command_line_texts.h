@@ -11,6 +11,7 @@
 #include "core/locale.h"
 #include "core/pattern/setting_table.h"
 #include "files/design_file.h"
+#include "io/bounded_read.h"
 
 namespace texts {
 
@@ -27,7 +28,7 @@ QString NotAChoice(const QString& option, QStringList names, bool paper, const Q
 QString SheetAndRoll();
 QString SizesTogether();
 QString ProfileNeeded();
-QString ProfileNotOpened(const QString& text);
+QString ProfileNotOpened(const QString& text, io::ReadCause cause);
 QString ProfileTooLarge(const QString& text);
 QString ProfileUnreadable(const QString& text, const core::CalcError& calc,
                           const core::Locale& numbers);

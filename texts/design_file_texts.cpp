@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "texts/detail/words.h"
+#include "texts/save_file_texts.h"
 
 namespace texts {
 namespace {
@@ -35,19 +36,25 @@ QString DesignErrorMessage(const files::DesignError& e) {
     using files::DesignProblem;
     const QString file = Quoted(e.file);
     const QString key = Quoted(e.key);
+    // Opening and reading name the file as given, its folders included.
+    const QString whole = e.path.isEmpty() ? file : Quoted(e.path);
     switch (e.kind) {
         case DesignProblem::NotOpened:
-            return Words::tr(
-                       "Die Datei %1 lässt sich nicht öffnen: Sie fehlt, ist ein Ordner oder darf "
-                       "nicht gelesen werden.")
-                .arg(file);
+            return Words::tr("Die Datei %1 lässt sich nicht öffnen: %2")
+                .arg(whole, ReadCauseText(e.cause));
         case DesignProblem::TooLarge:
+            if (e.number == 0) {
+                return Words::tr(
+                           "Die Datei %1 ist kein Ballonschnitt-Entwurf: Sie ist mit mehr als %2 "
+                           "Bytes viel zu groß.")
+                    .arg(whole, QString::number(files::kMostDesignBytes));
+            }
             return Words::tr(
                        "Die Datei %1 ist kein Ballonschnitt-Entwurf: Sie ist mit %2 Bytes viel zu "
                        "groß.")
-                .arg(file, QString::number(e.number));
+                .arg(whole, QString::number(e.number));
         case DesignProblem::NotReadWhole:
-            return Words::tr("Die Datei %1 ließ sich nicht vollständig lesen.").arg(file);
+            return Words::tr("Die Datei %1 ließ sich nicht vollständig lesen.").arg(whole);
         case DesignProblem::NotJson:
             return Words::tr(
                        "Die Datei %1 ist kein Ballonschnitt-Entwurf: Ihr Inhalt ist kein gültiges "

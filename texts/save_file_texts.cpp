@@ -54,6 +54,25 @@ QString WriteCauseText(io::WriteCause cause) {
     return {};
 }
 
+QString ReadCauseText(io::ReadCause cause) {
+    using io::ReadCause;
+    switch (cause) {
+        case ReadCause::Missing:
+            return Words::tr("Sie fehlt.");
+        case ReadCause::IsFolder:
+            return WriteCauseText(io::WriteCause::IsFolder);
+        case ReadCause::NoPermission:
+            return Words::tr("Sie darf nicht gelesen werden.");
+        case ReadCause::TooLarge:
+            return Words::tr("Sie ist zu groß.");
+        case ReadCause::NotReadWhole:
+            return Words::tr("Das Lesen brach ab.");
+        case ReadCause::NotOpened:
+            return Words::tr("Das Öffnen schlug fehl.");
+    }
+    return {};
+}
+
 QString SaveErrorMessage(const io::SaveError& error) {
     QString message = Words::tr("Die Datei „%1“ ließ sich nicht schreiben: %2")
                           .arg(error.path, WriteCauseText(error.cause));

@@ -4,11 +4,14 @@
 
 #include <QString>
 
+#include "io/bounded_read.h"
 #include "io/save_file.h"
 
 namespace texts {
 
 QString WriteCauseText(io::WriteCause cause);
+// Why an input file could not be opened or read: "Sie fehlt." (TooLarge has its own texts).
+QString ReadCauseText(io::ReadCause cause);
 
 // "Die Datei „x.svg“ ließ sich nicht schreiben: <cause>", and where the error says so, that a
 // file already there stays as it was.

@@ -151,7 +151,8 @@ Block NestBlock(const std::vector<detail::Kind>& kinds, const std::vector<std::s
     Block block;
     for (std::size_t start = 0; start < items.size(); start += run) {
         detail::Nester nester(kinds, bins, gap);
-        const ClipperLib::cInt shift = start == 0 ? 0 : block.length + gap;
+        // On a roll a run goes on after the one before; on sheets it starts sheets of its own.
+        const ClipperLib::cInt shift = !bins.roll || start == 0 ? 0 : block.length + gap;
         ClipperLib::cInt farthest = 0;
         for (std::size_t i = start; i < std::min(items.size(), start + run); ++i) {
             // A piece takes well under a frame, so a stop is seen at once.

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clipper.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -21,6 +19,7 @@
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
 #include "tests/core/test_locales.h"
+#include "tests/support/layout_oracle.h"
 
 namespace {
 
@@ -88,108 +87,13 @@ Layout LayoutOf(const Pattern& pattern, const Row& row, const LayoutSettings& se
     return layout.ok() ? layout.value() : Layout{};
 }
 
-// Micrometre paths, as a ruler read to the micrometre would see the outlines.
-ClipperLib::Path ToPath(const Polygon& polygon) {
-    ClipperLib::Path path;
-    for (const auto& p : polygon)
-        path.emplace_back(std::llround(p.x * 1000), std::llround(p.y * 1000));
-    return path;
-}
-
-struct Box {
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-};
-Box BoxOf(const Polygon& polygon) {
-    Box b;
-    for (const auto& p : polygon) {
-        b.x0 = std::min(b.x0, p.x);
-        b.y0 = std::min(b.y0, p.y);
-        b.x1 = std::max(b.x1, p.x);
-        b.y1 = std::max(b.y1, p.y);
-    }
-    return b;
-}
-
-constexpr double kTolerance = 0.002;  // mm: the rounding to whole micrometres
-
 // Every rule of the layout, checked on the placed cutting lines.
 void ExpectSound(const Pattern& pattern, const Layout& layout, const Material& material,
                  const LayoutSettings& settings, const char* name) {
     SCOPED_TRACE(name);
-    ASSERT_EQ(layout.placements.size(), pattern.pieces.size() * pattern.goreCount);
-    std::set<std::pair<std::size_t, int>> seen;
-    std::vector<Polygon> outlines;
-    std::vector<Box> boxes;
-    double area = 0.0;
-    for (const Placement& p : layout.placements) {
-        EXPECT_TRUE(seen.insert({p.piece, p.gore}).second) << p.id << " twice in gore " << p.gore;
-        EXPECT_EQ(p.id, pattern.pieces[p.piece].id);
-        outlines.push_back(core::pattern::PlacedOutline(pattern.pieces[p.piece], p, material.kind));
-        boxes.push_back(BoxOf(outlines.back()));
-        const Box& b = boxes.back();
-        EXPECT_NEAR(b.x0, p.x, kTolerance) << p.id;
-        EXPECT_NEAR(b.y0, p.y, kTolerance) << p.id;
-        area += std::abs(ClipperLib::Area(ToPath(outlines.back()))) / 1e6;
-        if (material.kind == MaterialKind::Roll) {
-            EXPECT_EQ(p.sheet, 0);
-            EXPECT_GE(b.x0, -kTolerance) << p.id;
-            EXPECT_LE(b.x1, layout.rollLength + kTolerance) << p.id;
-            EXPECT_GE(b.y0, settings.selvedge - kTolerance) << p.id;
-            EXPECT_LE(b.y1, material.rollWidth - settings.selvedge + kTolerance) << p.id;
-        } else {
-            EXPECT_GE(p.sheet, 1);
-            EXPECT_LE(p.sheet, layout.sheets);
-            EXPECT_GE(b.x0, -kTolerance) << p.id;
-            EXPECT_GE(b.y0, -kTolerance) << p.id;
-            EXPECT_LE(b.x1, material.sheetWidth + kTolerance) << p.id;
-            EXPECT_LE(b.y1, material.sheetHeight + kTolerance) << p.id;
-        }
-    }
-    EXPECT_NEAR(layout.pieceArea, area, area * 1e-6);
-    if (material.kind == MaterialKind::Roll) {
-        double farthest = 0.0;
-        for (const Box& b : boxes) farthest = std::max(farthest, b.x1);
-        EXPECT_NEAR(layout.rollLength, farthest, kTolerance);
-        EXPECT_DOUBLE_EQ(layout.materialArea, layout.rollLength * material.rollWidth);
-    } else {
-        EXPECT_DOUBLE_EQ(layout.materialArea,
-                         layout.sheets * material.sheetWidth * material.sheetHeight);
-    }
-    EXPECT_GT(layout.utilisation, 0.0);
-    EXPECT_LE(layout.utilisation, 1.0);
-
-    // Each outline grown by the gap (less the rounding) may touch no other outline.
-    const double reach = settings.gap - kTolerance;
-    for (std::size_t i = 0; i < outlines.size(); ++i) {
-        ClipperLib::Paths grown;
-        bool grownYet = false;
-        for (std::size_t j = i + 1; j < outlines.size(); ++j) {
-            if (layout.placements[i].sheet != layout.placements[j].sheet) continue;
-            const Box& a = boxes[i];
-            const Box& b = boxes[j];
-            if (b.x0 > a.x1 + reach || a.x0 > b.x1 + reach || b.y0 > a.y1 + reach ||
-                a.y0 > b.y1 + reach) {
-                continue;
-            }
-            if (!grownYet) {
-                ClipperLib::ClipperOffset offset(2.0, 0.1);
-                offset.AddPath(ToPath(outlines[i]), ClipperLib::jtRound,
-                               ClipperLib::etClosedPolygon);
-                offset.Execute(grown, reach * 1000);
-                grownYet = true;
-            }
-            ClipperLib::Clipper clipper;
-            clipper.AddPaths(grown, ClipperLib::ptSubject, true);
-            clipper.AddPath(ToPath(outlines[j]), ClipperLib::ptClip, true);
-            ClipperLib::Paths common;
-            clipper.Execute(ClipperLib::ctIntersection, common, ClipperLib::pftNonZero,
-                            ClipperLib::pftNonZero);
-            double overlap = 0.0;
-            for (const auto& path : common) overlap += std::abs(ClipperLib::Area(path));
-            EXPECT_EQ(overlap, 0.0) << layout.placements[i].id << "/" << layout.placements[i].gore
-                                    << " and " << layout.placements[j].id << "/"
-                                    << layout.placements[j].gore << " closer than the gap";
-        }
+    for (const std::string& fault :
+         testing_layout::LayoutFaults(pattern, layout, material, settings)) {
+        ADD_FAILURE() << fault;
     }
 }
 
