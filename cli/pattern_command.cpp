@@ -2,11 +2,14 @@
 #include "cli/pattern_command.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 
+#include "cli/output_targets.h"
 #include "cli/pattern_messages.h"
 #include "cli/pattern_options.h"
 #include "cli/summary_json.h"
 #include "core/pattern/setting_table.h"
+#include "files/json_scan.h"
 #include "io/save_file.h"
 #include "job/pattern_outputs.h"
 #include "texts/command_line_texts.h"
@@ -22,14 +25,42 @@ namespace {
 
 constexpr int kFailure = 2;
 
+// Characters of a path shown in a message before it is cut.
+constexpr int kShownPath = 200;
+
 void Print(std::FILE* stream, const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
 
+// Standard output is checked like any file: a full disk or a closed receiver is a failure.
+io::SaveResult WriteOut(std::FILE* out, const QByteArray& bytes) {
+    return io::SaveToStream(out, texts::StandardOutputName(), [&bytes](QIODevice& device) {
+        device.write(bytes);  // a failed write is found by SaveToStream
+        return std::optional<io::WriteCause>();
+    });
+}
+
 int Fail(std::FILE* err, const QString& message) {
     Print(err, (QStringLiteral("ballonschnitt-muster: ") + message + QLatin1Char('\n')).toUtf8());
     return kFailure;
+}
+
+QString Shown(const QString& path) { return files::VisibleText(path, kShownPath); }
+
+QString TargetMessage(const TargetError& error) {
+    const QString path = Shown(error.target.path);
+    switch (error.kind) {
+        case TargetProblem::NoFolder:
+            return texts::TargetFolderMissing(error.target.option, path);
+        case TargetProblem::IsFolder:
+            return texts::TargetIsFolder(error.target.option, path);
+        case TargetProblem::SameFile:
+            return texts::TargetsAreOneFile(error.target.option, error.other.option, path);
+        case TargetProblem::IsInput:
+            return texts::TargetIsInput(error.target.option, error.other.option, path);
+    }
+    return {};
 }
 
 }  // namespace
@@ -38,12 +69,17 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
     const ParseOutcome parsed = ParsePatternArguments(arguments);
     switch (parsed.status) {
         case ParseStatus::Help:
-            Print(out, parsed.helpText.toUtf8());
+            if (const io::SaveResult problem = WriteOut(out, parsed.helpText.toUtf8())) {
+                return Fail(err, texts::SaveErrorMessage(*problem));
+            }
             return 0;
         case ParseStatus::Version:
-            Print(out, (QCoreApplication::applicationName() + QLatin1Char(' ') +
-                        QCoreApplication::applicationVersion() + QLatin1Char('\n'))
-                           .toUtf8());
+            if (const io::SaveResult problem =
+                    WriteOut(out, (QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                   QCoreApplication::applicationVersion() + QLatin1Char('\n'))
+                                      .toUtf8())) {
+                return Fail(err, texts::SaveErrorMessage(*problem));
+            }
             return 0;
         case ParseStatus::Error:
             return Fail(err, OptionErrorMessage(parsed.error, writers::PointLocale()));
@@ -52,6 +88,13 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
     }
     const PatternRequest& request = parsed.request;
     const core::Locale point = writers::PointLocale();
+    // Every output checked before any is computed or written: a refused run leaves every
+    // file as it was.
+    const std::vector<NamedFile> targets{{QStringLiteral("--plan"), request.plan},
+                                         {QStringLiteral("-o"), request.output}};
+    if (const auto refused = CheckTargets(targets, request.inputs)) {
+        return Fail(err, TargetMessage(*refused));
+    }
 
     const auto built = job::BuildOutputs(request.job);
     if (!built) {
@@ -70,12 +113,14 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
         return Fail(err, CalcFailureMessage(outputs.lift.error(), request.sources));
     }
 
+    if (!request.plan.isEmpty() && !outputs.plan) return Fail(err, texts::PlanWithoutMaterial());
+    QString written;  // said where a later output fails
     if (!request.plan.isEmpty()) {
-        if (!outputs.plan) return Fail(err, texts::PlanWithoutMaterial());
         const io::SaveResult problem =
             writers::WritePlanFile(request.plan, *outputs.plan, paper.dxfUnit);
         if (problem)
             return Fail(err, QStringLiteral("--plan: ") + texts::SaveErrorMessage(*problem));
+        written = texts::AlreadyWritten(QStringLiteral("--plan"), Shown(request.plan));
     }
 
     if (!request.output.isEmpty()) {
@@ -97,7 +142,12 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
                                                 outputs.table)
                 : writers::WritePatternFile(request.output, *request.format, outputs.pattern,
                                             outputs.title, paper, {}, outputs.plan, outputs.table);
-        if (problem) return Fail(err, QStringLiteral("-o: ") + texts::SaveErrorMessage(*problem));
+        if (problem) {
+            return Fail(err, QStringLiteral("-o: ") + texts::SaveErrorMessage(*problem) + written);
+        }
+        if (request.output != QLatin1String("-")) {
+            written += texts::AlreadyWritten(QStringLiteral("-o"), Shown(request.output));
+        }
     }
     if (request.summary) {
         const std::string_view kind =
@@ -106,8 +156,12 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
         const SummaryShape facts{
             QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())),
             outputs.shape.get(), outputs.lift.value()};
-        Print(out,
-              SummaryJson(outputs.pattern, request.job.settings.pattern, outputs.layout, facts));
+        if (const io::SaveResult problem =
+                WriteOut(out, SummaryJson(outputs.pattern, request.job.settings.pattern,
+                                          outputs.layout, facts))) {
+            return Fail(
+                err, QStringLiteral("--summary: ") + texts::SaveErrorMessage(*problem) + written);
+        }
     }
     return 0;
 }

@@ -11,8 +11,8 @@
 #include "core/pattern/setting_table.h"
 #include "core/plain_number.h"
 #include "files/design_file.h"
-#include "io/bounded_read.h"
 #include "files/json_scan.h"
+#include "io/bounded_read.h"
 #include "texts/command_line_texts.h"
 #include "texts/design_file_texts.h"
 #include "texts/setting_texts.h"
@@ -136,6 +136,7 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
     request.job.profile = design.profile;
     const QString file = QFileInfo(path).fileName();
     request.sources[InputField::None] = texts::DesignName(file);
+    request.inputs.push_back({QStringLiteral("--design"), path});
     for (const InputField input :
          {InputField::Alpha, InputField::OpeningRadius, InputField::SphereRadius,
           InputField::TopRadius, InputField::GoreCount}) {
@@ -168,6 +169,7 @@ bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& 
         return false;
     }
     request.job.profile = points.value();
+    request.inputs.push_back({QStringLiteral("--profile"), path});
     request.sources[InputField::Profile] = texts::ProfileSource(name);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/option_error.h"
+#include "cli/output_targets.h"
 #include "job/pattern_job.h"
 #include "writers/pattern_file.h"
 
@@ -25,6 +26,7 @@ struct PatternRequest {
     // Where each input that is not its default came from, as messages name it: "--seam",
     // "Entwurf „a.ballon“, „steps“"; under InputField::None the design file itself.
     std::map<core::InputField, QString> sources;
+    std::vector<NamedFile> inputs;     // the design file and the profile, as given
     std::optional<FileFormat> format;  // from --format or the output file's extension
     QString output;                    // empty: no file; "-": standard output
     QString plan;                      // the cutting plan, SVG or DXF by its extension

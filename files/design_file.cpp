@@ -132,7 +132,8 @@ std::vector<core::pattern::MeridianPoint> ReadProfilePoints(const QJsonObject& s
     std::vector<core::pattern::MeridianPoint> points;
     if (value.isUndefined()) return points;
     const auto problem = [&fileName](DesignProblem kind, qint64 number = 0) {
-        return Problem{{kind, fileName, QStringLiteral("shape.profile"), std::nullopt, number, {}, {}, {}}};
+        return Problem{
+            {kind, fileName, QStringLiteral("shape.profile"), std::nullopt, number, {}, {}, {}}};
     };
     if (!value.isArray()) throw problem(DesignProblem::ProfileNotList);
     const QJsonArray array = value.toArray();
@@ -253,12 +254,11 @@ DesignRead ReadDesignFile(const QString& path) {
     };
     const io::ReadResult read = io::ReadBounded(path, kMostDesignBytes);
     if (const auto* failed = std::get_if<io::ReadError>(&read)) {
-        DesignError error = problem(failed->cause == io::ReadCause::TooLarge
-                                        ? DesignProblem::TooLarge
-                                        : failed->cause == io::ReadCause::NotReadWhole
-                                              ? DesignProblem::NotReadWhole
-                                              : DesignProblem::NotOpened,
-                                    failed->size);
+        DesignError error =
+            problem(failed->cause == io::ReadCause::TooLarge       ? DesignProblem::TooLarge
+                    : failed->cause == io::ReadCause::NotReadWhole ? DesignProblem::NotReadWhole
+                                                                   : DesignProblem::NotOpened,
+                    failed->size);
         error.cause = failed->cause;
         error.path = VisibleText(path, kShownPath);
         return error;

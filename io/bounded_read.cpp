@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/bounded_read.h"
 
-#include <QFile>
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
 
 namespace io {
 namespace {
@@ -52,10 +51,10 @@ ReadResult ReadBounded(const QString& path, qint64 limit) {
     }
     QByteArray bytes;
     for (;;) {
-        const qint64 room = std::min(kChunk, limit + 1 - bytes.size());
+        // Whole chunks: some kernel files take nothing but aligned reads.
         const qsizetype at = bytes.size();
-        bytes.resize(at + room);
-        const ssize_t got = ::read(file.fd, bytes.data() + at, static_cast<std::size_t>(room));
+        bytes.resize(at + kChunk);
+        const ssize_t got = ::read(file.fd, bytes.data() + at, static_cast<std::size_t>(kChunk));
         if (got < 0) {
             if (errno == EINTR) {
                 bytes.resize(at);

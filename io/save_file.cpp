@@ -19,12 +19,13 @@ WriteCause CauseOf(const QFileDevice& file, int code, WriteCause otherwise) {
         int code;
         WriteCause cause;
     } known[] = {
-        {ENOSPC, WriteCause::NoSpace},      {EDQUOT, WriteCause::QuotaExhausted},
-        {EACCES, WriteCause::NoPermission}, {EPERM, WriteCause::NoPermission},
-        {EROFS, WriteCause::ReadOnly},      {ENOENT, WriteCause::NoFolder},
-        {ENOTDIR, WriteCause::NoFolder},    {EISDIR, WriteCause::IsFolder},
-        {EIO, WriteCause::InputOutput},     {EPIPE, WriteCause::ReceiverClosed},
-        {ENXIO, WriteCause::NoReceiver},    {EFBIG, WriteCause::TooLarge},
+        {ENOSPC, WriteCause::NoSpace},       {EDQUOT, WriteCause::QuotaExhausted},
+        {EACCES, WriteCause::NoPermission},  {EPERM, WriteCause::NoPermission},
+        {EROFS, WriteCause::ReadOnly},       {ENOENT, WriteCause::NoFolder},
+        {ENOTDIR, WriteCause::NoFolder},     {EISDIR, WriteCause::IsFolder},
+        {EIO, WriteCause::InputOutput},      {EPIPE, WriteCause::ReceiverClosed},
+        {EBADF, WriteCause::ReceiverClosed}, {ENXIO, WriteCause::NoReceiver},
+        {EFBIG, WriteCause::TooLarge},
     };
     for (const auto& entry : known) {
         if (code == entry.code) return entry.cause;

@@ -265,6 +265,34 @@ QString LargeOutputWarning(const QString& size) {
 
 QString StandardOutputName() { return Words::tr("Standardausgabe"); }
 
+QString TargetFolderMissing(const QString& option, const QString& path) {
+    return Words::tr("%1: Der Ordner für „%2“ fehlt. Es wurde keine Datei geschrieben.")
+        .arg(option, path);
+}
+
+QString TargetIsFolder(const QString& option, const QString& path) {
+    return Words::tr("%1: „%2“ ist ein Ordner. Es wurde keine Datei geschrieben.")
+        .arg(option, path);
+}
+
+QString TargetsAreOneFile(const QString& option, const QString& other, const QString& path) {
+    //: Two outputs of one run name the same file; the second would overwrite the first.
+    return Words::tr("%1 und %2 nennen dieselbe Datei „%3“. Es wurde keine Datei geschrieben.")
+        .arg(other, option, path);
+}
+
+QString TargetIsInput(const QString& option, const QString& input, const QString& path) {
+    //: An output would overwrite the design file or profile the run reads.
+    return Words::tr(
+               "%1: „%2“ ist die Datei, aus der %3 liest, und würde überschrieben. Es wurde keine "
+               "Datei geschrieben.")
+        .arg(option, path, input);
+}
+
+QString AlreadyWritten(const QString& option, const QString& path) {
+    return Words::tr(" Schon geschrieben ist „%1“ (%2).").arg(path, option);
+}
+
 QString ProfileSource(const QString& file) { return Words::tr("--profile „%1“").arg(file); }
 
 }  // namespace texts

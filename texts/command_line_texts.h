@@ -59,6 +59,13 @@ QString PlanWithoutMaterial();
 QString LargeOutputWarning(const QString& size);
 // Standard output as a message names it.
 QString StandardOutputName();
+// Refusals before any file is written; `option` names the output as given ("-o", "--plan").
+QString TargetFolderMissing(const QString& option, const QString& path);
+QString TargetIsFolder(const QString& option, const QString& path);
+QString TargetsAreOneFile(const QString& option, const QString& other, const QString& path);
+QString TargetIsInput(const QString& option, const QString& input, const QString& path);
+// Added where a later output failed: " Schon geschrieben ist „plan.svg“ (--plan)."
+QString AlreadyWritten(const QString& option, const QString& path);
 // A value read from the profile file `file`: "--profile „p.txt“".
 QString ProfileSource(const QString& file);
 

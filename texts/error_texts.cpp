@@ -318,6 +318,10 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
                    "Überlappung zwischen die Webkanten.")
             .arg(source, shownText);
     }
+    if (error.field == core::InputField::GoreCount && error.bound == core::RangeBound::Maximum) {
+        return Words::tr("%1: Ein Schnittmuster hat höchstens %3 Bahnen, nicht „%2“.")
+            .arg(source, shownText, QString::number(error.limit));
+    }
     return Words::tr("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")
         .arg(source, shownText);
 }

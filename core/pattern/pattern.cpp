@@ -22,8 +22,6 @@ using namespace core::pattern::detail;
 
 namespace {
 
-constexpr double kMostGores = 32767;  // as the gore count box allows
-
 // The settings table's bounds; the first setting out of them fails with its text.
 void CheckSettings(const PatternSettings& settings, const Locale& locale) {
     SettingValues values;
@@ -35,11 +33,17 @@ void CheckSettings(const PatternSettings& settings, const Locale& locale) {
     }
 }
 
-// The material is counted per gore and for all of them, so the count must be whole.
+// The material is counted per gore and for all of them, so the count must be whole. The
+// design's box takes far more gores than anyone cuts; beyond the other shapes' bound the
+// pieces, pages and placements would run into gigabytes.
 int CheckGoreCount(const GoreProfile& profile) {
     const double count = profile.GoreCount;
+    const double most = RowOf(InputField::ShapeGores).upper;
     if (count == 0) Fail(ErrorKind::DivisionByZero, profile.GoreCountText, InputField::GoreCount);
-    if (count > kMostGores) Fail(ErrorKind::Overflow, profile.GoreCountText, InputField::GoreCount);
+    if (count > most) {
+        FailOutOfRange(profile.GoreCountText, InputField::GoreCount, count, RangeBound::Maximum,
+                       most);
+    }
     if (count < 0) {
         FailOutOfRange(profile.GoreCountText, InputField::GoreCount, count, RangeBound::Minimum,
                        0.0);

@@ -275,19 +275,29 @@ TEST(DesignFile, ErrorsCarryKindKeyAndValue) {
               "in eckigen Klammern.");
 }
 
+// Opening and reading name the file with its folders and the true cause. The limit holds
+// while reading: a kernel file that claims to be empty and never ends is refused as too large.
 TEST(DesignFile, FileThatCannotBeReadIsNamed) {
     QTemporaryDir dir;
-    EXPECT_EQ(Message(files::ReadDesignFile(dir.filePath("fehlt.ballon"))),
-              "Die Datei „fehlt.ballon“ lässt sich nicht öffnen: Sie fehlt, ist ein Ordner oder "
-              "darf nicht gelesen werden.");
-    EXPECT_TRUE(Message(files::ReadDesignFile(dir.path())).contains("ist ein Ordner"));
+    const QString missing = dir.filePath("fehlt.ballon");
+    EXPECT_EQ(Message(files::ReadDesignFile(missing)),
+              QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen: Sie fehlt.").arg(missing));
+    EXPECT_EQ(Message(files::ReadDesignFile(dir.path())),
+              QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen: Dort liegt ein Ordner.")
+                  .arg(dir.path()));
 
     const QString big = dir.filePath("gross.ballon");
     QFile file(big);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(2 << 20, ' '));
     file.close();
-    EXPECT_TRUE(Message(files::ReadDesignFile(big)).contains("viel zu groß"));
+    EXPECT_EQ(Message(files::ReadDesignFile(big)),
+              QStringLiteral("Die Datei „%1“ ist kein Ballonschnitt-Entwurf: Sie ist mit 2097152 "
+                             "Bytes viel zu groß.")
+                  .arg(big));
+    EXPECT_EQ(Message(files::ReadDesignFile(QStringLiteral("/proc/self/pagemap"))),
+              "Die Datei „/proc/self/pagemap“ ist kein Ballonschnitt-Entwurf: Sie ist mit mehr als "
+              "1048576 Bytes viel zu groß.");
 }
 
 // The machines run as root, so the failure is injected: the commit is made to fail after the

@@ -75,6 +75,11 @@ job::PatternJob RandomJob(const Draw& draw) {
         }
         core::pattern::SetValue(job.settings, row.id, value);
     }
+    // Without material there is nothing to lay out: always a sheet or a roll.
+    if (job.settings.pattern.material.kind == core::pattern::MaterialKind::None) {
+        job.settings.pattern.material.kind = draw() % 2 == 0 ? core::pattern::MaterialKind::Sheet
+                                                             : core::pattern::MaterialKind::Roll;
+    }
     if (job.settings.shape.kind == ShapeKind::Profile) job.profile = Profile();
     return job;
 }

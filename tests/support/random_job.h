@@ -2,7 +2,8 @@
 #pragma once
 // A legal pattern job drawn at random over every row of the settings table: each number
 // anywhere in its range, its two ends included and the low end drawn often (where small
-// sheets and narrow rolls make hundreds of pieces), every choice and flag, every shape.
+// sheets and narrow rolls make hundreds of pieces), every choice and flag, every shape, and
+// always a sheet or a roll to lay out on.
 // The same draws give the same job, so a seed or a fuzzer's bytes repeat a finding.
 #include <cstdint>
 #include <functional>

@@ -41,10 +41,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--profile: Die Datei „%1“ lässt sich nicht öffnen: Sie fehlt, ist ein Ordner oder darf nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--profile: Die Datei „%1“ ist für ein Profil viel zu groß.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -235,6 +231,32 @@
         <source>--profile „%1“</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--profile: Die Datei „%1“ lässt sich nicht öffnen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Der Ordner für „%2“ fehlt. Es wurde keine Datei geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist ein Ordner. Es wurde keine Datei geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 und %2 nennen dieselbe Datei „%3“. Es wurde keine Datei geschrieben.</source>
+        <extracomment>Two outputs of one run name the same file; the second would overwrite the first.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist die Datei, aus der %3 liest, und würde überschrieben. Es wurde keine Datei geschrieben.</source>
+        <extracomment>An output would overwrite the design file or profile the run reads.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Schon geschrieben ist „%1“ (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Berichtsdruck</name>
@@ -365,6 +387,26 @@ Soll der Bericht stattdessen als PDF-Datei gespeichert werden?</source>
     </message>
     <message>
         <source> Eine Datei, die dort schon lag, bleibt unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie fehlt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie darf nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie ist zu groß.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Lesen brach ab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Öffnen schlug fehl.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -922,10 +964,6 @@ Soll der Bericht stattdessen als PDF-Datei gespeichert werden?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Datei %1 lässt sich nicht öffnen: Sie fehlt, ist ein Ordner oder darf nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die Datei %1 ist kein Ballonschnitt-Entwurf: Sie ist mit %2 Bytes viel zu groß.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -995,6 +1033,14 @@ Soll der Bericht stattdessen als PDF-Datei gespeichert werden?</source>
     </message>
     <message>
         <source>In der Datei %1 ist der Punkt %2 von %3 kein Paar [r, z] aus zwei Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 lässt sich nicht öffnen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist kein Ballonschnitt-Entwurf: Sie ist mit mehr als %2 Bytes viel zu groß.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1264,6 +1310,10 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
     </message>
     <message>
         <source>Der Zuschnitt wurde abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Ein Schnittmuster hat höchstens %3 Bahnen, nicht „%2“.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
