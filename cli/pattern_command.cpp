@@ -7,12 +7,12 @@
 #include "cli/pattern_options.h"
 #include "cli/summary_json.h"
 #include "core/pattern/setting_table.h"
+#include "io/core_locale.h"
 #include "io/save_file.h"
 #include "job/pattern_outputs.h"
 #include "texts/command_line_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/shape_texts.h"
-#include "writers/label_locale.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
 
@@ -46,12 +46,12 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
                            .toUtf8());
             return 0;
         case ParseStatus::Error:
-            return Fail(err, OptionErrorMessage(parsed.error, writers::PointLocale()));
+            return Fail(err, OptionErrorMessage(parsed.error, io::PointLocale()));
         case ParseStatus::Run:
             break;
     }
     const PatternRequest& request = parsed.request;
-    const core::Locale point = writers::PointLocale();
+    const core::Locale point = io::PointLocale();
 
     const auto built = job::BuildOutputs(request.job);
     if (!built) {

@@ -5,7 +5,7 @@
 
 #include "cli/pattern_options.h"
 #include "core/pattern/setting_table.h"
-#include "files/json_scan.h"
+#include "io/visible_text.h"
 #include "texts/command_line_texts.h"
 #include "texts/error_texts.h"
 
@@ -85,7 +85,7 @@ QString WholeDesign(const std::map<core::InputField, QString>& sources) {
 QString CalcFailureMessage(const core::CalcError& error,
                            const std::map<core::InputField, QString>& sources) {
     // Long texts (a value of 400 digits) and control characters are shown in a form to read.
-    const QString text = files::VisibleText(QString::fromStdString(error.text).trimmed());
+    const QString text = io::VisibleText(QString::fromStdString(error.text).trimmed());
     const auto source =
         error.field == core::InputField::None ? sources.end() : sources.find(error.field);
     QString option = source != sources.end() ? source->second : OptionOf(error.field);

@@ -11,11 +11,11 @@
 #include "core/pattern/setting_table.h"
 #include "core/plain_number.h"
 #include "files/design_file.h"
-#include "files/json_scan.h"
+#include "io/core_locale.h"
+#include "io/visible_text.h"
 #include "texts/command_line_texts.h"
 #include "texts/design_file_texts.h"
 #include "texts/setting_texts.h"
-#include "writers/label_locale.h"
 #include "writers/tile_layout.h"
 
 namespace cli {
@@ -42,13 +42,13 @@ QString Latin(std::string_view text) {
 // Numbers on the command line always use the point, so scripts work in every locale.
 std::optional<double> ReadNumber(const QString& text) {
     const std::string utf8 = text.toStdString();
-    auto value = core::TryNumberFromText(utf8, writers::PointLocale());
+    auto value = core::TryNumberFromText(utf8, io::PointLocale());
     if (!value || !std::isfinite(value.value())) return std::nullopt;
     return value.value();
 }
 
 bool TooLarge(const QString& text) {
-    const auto value = core::TryNumberFromText(text.toStdString(), writers::PointLocale());
+    const auto value = core::TryNumberFromText(text.toStdString(), io::PointLocale());
     return !value && value.error().kind == core::ErrorKind::Overflow;
 }
 
@@ -62,7 +62,7 @@ OptionError Problem(OptionProblem kind, const QString& text = QString()) {
 OptionError NotANumber(const QString& option, const QString& text) {
     OptionError error =
         Problem(TooLarge(text) ? OptionProblem::NumberTooLarge : OptionProblem::NotANumber,
-                files::VisibleText(text));
+                io::VisibleText(text));
     error.option = option;
     return error;
 }
@@ -120,7 +120,7 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
     const files::Design& design = read.value();
     // Plain digits: the designed NumberText writes 1e-05, which the calculation would refuse.
     const auto plain = [](double value) {
-        const auto text = core::PlainNumberText(value, writers::PointLocale());
+        const auto text = core::PlainNumberText(value, io::PointLocale());
         return text ? text.value() : core::NumberText(value);
     };
     request.job.design = core::EnvelopeInputs{plain(design.alpha), plain(design.openingRadius),
@@ -143,7 +143,7 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
 
 // A profile file, its errors named by file and line.
 bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& error) {
-    const QString name = files::VisibleText(QFileInfo(path).fileName());
+    const QString name = io::VisibleText(QFileInfo(path).fileName());
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         error = Problem(OptionProblem::ProfileNotOpened, name);
@@ -220,7 +220,7 @@ bool ReadAliases(const Reader& r, core::pattern::SettingValues& values, PatternR
         double width = 0.0;
         double height = 0.0;
         if (!ReadSheet(r.value("sheet"), width, height)) {
-            error = Problem(OptionProblem::NotASheet, files::VisibleText(r.value("sheet")));
+            error = Problem(OptionProblem::NotASheet, io::VisibleText(r.value("sheet")));
             return false;
         }
         const QString option = OptionName("sheet");
@@ -258,7 +258,7 @@ bool ReadChoice(const SettingRow& row, const QString& text, core::pattern::Setti
                              values, request, error);
         }
     }
-    error = Problem(OptionProblem::NotAChoice, files::VisibleText(name));
+    error = Problem(OptionProblem::NotAChoice, io::VisibleText(name));
     error.option = option;
     error.field = row.id;
     for (const auto& choice : row.choices) error.choices << Latin(choice.name);
@@ -350,8 +350,7 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
     if (r.set("plan")) {
         const auto plan = writers::FormatOfPath(request.plan);
         if (plan != FileFormat::Svg && plan != FileFormat::Dxf) {
-            error =
-                Problem(OptionProblem::UnknownPlanFormat, files::VisibleText(request.plan, 200));
+            error = Problem(OptionProblem::UnknownPlanFormat, io::VisibleText(request.plan, 200));
             return false;
         }
     }
@@ -364,7 +363,7 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
         } else if (format == QLatin1String("dxf")) {
             request.format = FileFormat::Dxf;
         } else {
-            error = Problem(OptionProblem::UnknownFormat, files::VisibleText(r.value("format")));
+            error = Problem(OptionProblem::UnknownFormat, io::VisibleText(r.value("format")));
             return false;
         }
     }
@@ -394,8 +393,7 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
         request.format = writers::FormatOfPath(request.output);
     }
     if (!request.format) {
-        error =
-            Problem(OptionProblem::UnknownOutputFormat, files::VisibleText(request.output, 200));
+        error = Problem(OptionProblem::UnknownOutputFormat, io::VisibleText(request.output, 200));
         return false;
     }
     return true;
@@ -419,7 +417,7 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
         parser.addOption(option);
     };
     for (const char* name : kDesignOptions) add(name);
-    const core::Locale point = writers::PointLocale();
+    const core::Locale point = io::PointLocale();
     for (const SettingRow& row : core::pattern::SettingRows()) {
         if (row.option.empty()) continue;
         QString description = texts::OptionHelp(row, point);
@@ -454,7 +452,7 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         return fail(Problem(OptionProblem::Unexpected,
-                            files::VisibleText(parser.positionalArguments().front())));
+                            io::VisibleText(parser.positionalArguments().front())));
     }
 
     PatternRequest& request = outcome.request;
@@ -470,7 +468,7 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
         return fail(error);
     }
     request.job.settings = values;
-    request.job.designLocale = writers::PointLocale();
+    request.job.designLocale = io::PointLocale();
     if (!ReadOutput(r, request, error)) return fail(error);
     return outcome;
 }

@@ -14,6 +14,7 @@
 
 #include "files/json_scan.h"
 #include "io/save_file.h"
+#include "io/visible_text.h"
 
 namespace files {
 namespace {
@@ -86,7 +87,7 @@ class ObjectReader {
     Problem At(DesignProblem kind, const char* key, const QJsonValue& value) const {
         DesignError error{kind, fileName_, Name(key), std::nullopt, 0, {}};
         if (value.isString() && value.toString().size() <= 40) {
-            error.text = VisibleText(value.toString());
+            error.text = io::VisibleText(value.toString());
         }
         return Problem{error};
     }
@@ -223,7 +224,7 @@ DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName) {
     if (keys && keys->kind == JsonKeyProblem::Kind::NumberTooLarge) {
         DesignError error = problem(DesignProblem::NumberTooLarge);
         error.key = keys->key;
-        error.text = VisibleText(keys->number);
+        error.text = io::VisibleText(keys->number);
         return error;
     }
     if (parse.error != QJsonParseError::NoError) {
