@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/design_inputs.h"
 #include "core/number_format.h"
 #include "core/pattern/setting_table.h"
 #include "core/plain_number.h"
@@ -25,10 +26,6 @@ namespace {
 using core::InputField;
 using core::pattern::SettingRow;
 using core::pattern::ValueKind;
-
-// The options that are no row of the settings table; their words come from texts/.
-constexpr const char* kDesignOptions[] = {"design",     "alpha", "opening-radius", "sphere-radius",
-                                          "top-radius", "gores", "profile"};
 
 // Options that set several rows of the table at once; the rows' own options go before them.
 constexpr const char* kAliases[] = {"seam", "no-tip", "half", "sheet", "roll"};
@@ -83,26 +80,16 @@ class Reader {
 bool ReadDesign(const QCommandLineParser& parser, PatternRequest& request, OptionError& error) {
     // The texts go to the envelope calculation as given; it reads them with the point and
     // names the option of a text that is no number.
-    const struct {
-        const char* name;
-        std::string core::EnvelopeInputs::*field;
-        InputField input;
-    } design[] = {
-        {"alpha", &core::EnvelopeInputs::alpha, InputField::Alpha},
-        {"opening-radius", &core::EnvelopeInputs::openingRadius, InputField::OpeningRadius},
-        {"sphere-radius", &core::EnvelopeInputs::sphereRadius, InputField::SphereRadius},
-        {"top-radius", &core::EnvelopeInputs::topRadius, InputField::TopRadius},
-        {"gores", &core::EnvelopeInputs::goreCount, InputField::GoreCount},
-    };
-    for (const auto& entry : design) {
-        if (!parser.isSet(QLatin1String(entry.name))) continue;
-        const QString text = parser.value(QLatin1String(entry.name));
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        const QString name = Latin(input.option);
+        if (!parser.isSet(name)) continue;
+        const QString text = parser.value(name);
         if (!ReadNumber(text)) {
-            error = NotANumber(OptionName(entry.name), text);
+            error = NotANumber(OptionName(input.option), text);
             return false;
         }
-        request.job.design.*entry.field = text.toStdString();
-        request.sources[entry.input] = OptionName(entry.name);
+        request.job.design.*input.text = text.toStdString();
+        request.sources[input.field] = OptionName(input.option);
     }
     return true;
 }
@@ -123,18 +110,14 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
         const auto text = core::PlainNumberText(value, io::PointLocale());
         return text ? text.value() : core::NumberText(value);
     };
-    request.job.design = core::EnvelopeInputs{plain(design.alpha), plain(design.openingRadius),
-                                              plain(design.sphereRadius), plain(design.topRadius),
-                                              plain(design.gores)};
-    values = design.settings;
-    request.job.profile = design.profile;
     const QString file = QFileInfo(path).fileName();
     request.sources[InputField::None] = texts::DesignName(file);
-    for (const InputField input :
-         {InputField::Alpha, InputField::OpeningRadius, InputField::SphereRadius,
-          InputField::TopRadius, InputField::GoreCount}) {
-        request.sources[input] = texts::DesignSource(file, files::DesignKey(input));
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        request.job.design.*input.text = plain(design.*files::NumberOf(input));
+        request.sources[input.field] = texts::DesignSource(file, files::DesignKey(input.field));
     }
+    values = design.settings;
+    request.job.profile = design.profile;
     for (const SettingRow& row : core::pattern::SettingRows()) {
         request.sources[row.id] = texts::DesignSource(file, Latin(row.key));
     }
@@ -303,19 +286,11 @@ bool ReadShapeOptions(const Reader& r, core::pattern::SettingValues& values,
                OptionName("profile"), values, request);
     }
     if (values.shape.kind == ShapeKind::Design) return true;
-    const struct {
-        const char* name;
-        InputField row;
-    } own[] = {
-        {"sphere-radius", InputField::ShapeSphereRadius},
-        {"opening-radius", InputField::ShapeOpeningRadius},
-        {"top-radius", InputField::ShapeTopRadius},
-        {"gores", InputField::ShapeGores},
-    };
-    for (const auto& entry : own) {
-        if (!r.set(entry.name)) continue;
-        if (!SetNumber(core::pattern::RowOf(entry.row), OptionName(entry.name), r.value(entry.name),
-                       values, request, error)) {
+    // The design's options set the other shapes' own rows of the same meaning.
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        if (input.shapeField == InputField::None || !r.set(input.option)) continue;
+        if (!SetNumber(core::pattern::RowOf(input.shapeField), OptionName(input.option),
+                       r.value(input.option), values, request, error)) {
             return false;
         }
     }
@@ -410,13 +385,16 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     parser.setApplicationDescription(texts::CommandDescription());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    auto add = [&parser](const char* name) {
-        QCommandLineOption option(QLatin1String(name), texts::CommandOptionHelp(name));
+    auto add = [&parser](std::string_view name) {
+        QCommandLineOption option(Latin(name), texts::CommandOptionHelp(name));
         const QString value = texts::CommandOptionValue(name);
         if (!value.isEmpty()) option.setValueName(value);
         parser.addOption(option);
     };
-    for (const char* name : kDesignOptions) add(name);
+    // The options that are no row of the settings table; their words come from texts/.
+    add("design");
+    for (const core::DesignInput& input : core::kDesignInputs) add(input.option);
+    add("profile");
     const core::Locale point = io::PointLocale();
     for (const SettingRow& row : core::pattern::SettingRows()) {
         if (row.option.empty()) continue;

@@ -169,11 +169,9 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
     const ObjectReader top(root, QString(), fileName);
     const Design defaults;
     Design d;
-    d.alpha = top.Number("alpha", std::nullopt);
-    d.openingRadius = top.Number("opening_radius", std::nullopt);
-    d.sphereRadius = top.Number("sphere_radius", std::nullopt);
-    d.topRadius = top.Number("top_radius", std::nullopt);
-    d.gores = top.Number("gores", std::nullopt);
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        d.*NumberOf(input) = top.Number(std::string(input.key).c_str(), std::nullopt);
+    }
     // Every setting of the table at its key; each may be left out but the step count,
     // which is one of the design's own numbers. Bounds are not checked here, so that a file
     // with a value out of them still opens and each surface can say what it refuses.
@@ -263,17 +261,10 @@ DesignRead ReadDesignFile(const QString& path) {
 
 QString DesignKey(core::InputField field) {
     using core::InputField;
+    if (const core::DesignInput* input = core::DesignInputOf(field)) {
+        return QString::fromLatin1(input->key.data(), static_cast<qsizetype>(input->key.size()));
+    }
     switch (field) {
-        case InputField::Alpha:
-            return QStringLiteral("alpha");
-        case InputField::OpeningRadius:
-            return QStringLiteral("opening_radius");
-        case InputField::SphereRadius:
-            return QStringLiteral("sphere_radius");
-        case InputField::TopRadius:
-            return QStringLiteral("top_radius");
-        case InputField::GoreCount:
-            return QStringLiteral("gores");
         case InputField::ShapeVolume:
         case InputField::ShapeHeight:
         case InputField::ShapeDiameter:
@@ -297,12 +288,11 @@ QByteArray DesignJson(const Design& d) {
     QJsonObject root{
         {"format", QLatin1String(kDesignFormat)},
         {"version", otherShape ? kDesignVersion : 1},
-        {"alpha", d.alpha},
-        {"opening_radius", d.openingRadius},
-        {"sphere_radius", d.sphereRadius},
-        {"top_radius", d.topRadius},
-        {"gores", d.gores},
     };
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        root.insert(QLatin1String(input.key.data(), static_cast<qsizetype>(input.key.size())),
+                    d.*NumberOf(input));
+    }
     const core::pattern::SettingValues values = d.settings;
     for (const SettingRow& row : core::pattern::SettingRows()) {
         // Only the keys the chosen kind uses.
