@@ -12,10 +12,10 @@
 
 #include "core/envelope.h"
 #include "core/pattern/pattern.h"
+#include "io/core_locale.h"
 #include "io/save_file.h"
 #include "texts/title_block_texts.h"
 #include "writers/dxf_writer.h"
-#include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_page_painter.h"
 #include "writers/pdf_writer.h"
@@ -28,7 +28,7 @@ const core::EnvelopeInputs kDefaults{"44", "623", "2300", "378", "12"};
 struct Job {
     core::OrvoPara state;
     core::pattern::PatternSettings settings;  // 20 steps, 10 mm on every edge
-    core::Locale point = writers::PointLocale();
+    core::Locale point = io::PointLocale();
 };
 
 Job DefaultJob() {

@@ -9,13 +9,13 @@
 #include "cli/pattern_options.h"
 #include "cli/summary_json.h"
 #include "core/pattern/setting_table.h"
-#include "files/json_scan.h"
+#include "io/core_locale.h"
+#include "io/visible_text.h"
 #include "io/save_file.h"
 #include "job/pattern_outputs.h"
 #include "texts/command_line_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/shape_texts.h"
-#include "writers/label_locale.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
 
@@ -46,7 +46,7 @@ int Fail(std::FILE* err, const QString& message) {
     return kFailure;
 }
 
-QString Shown(const QString& path) { return files::VisibleText(path, kShownPath); }
+QString Shown(const QString& path) { return io::VisibleText(path, kShownPath); }
 
 QString TargetMessage(const TargetError& error) {
     const QString path = Shown(error.target.path);
@@ -82,12 +82,12 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
             }
             return 0;
         case ParseStatus::Error:
-            return Fail(err, OptionErrorMessage(parsed.error, writers::PointLocale()));
+            return Fail(err, OptionErrorMessage(parsed.error, io::PointLocale()));
         case ParseStatus::Run:
             break;
     }
     const PatternRequest& request = parsed.request;
-    const core::Locale point = writers::PointLocale();
+    const core::Locale point = io::PointLocale();
     // Every output checked before any is computed or written: a refused run leaves every
     // file as it was.
     const std::vector<NamedFile> targets{{QStringLiteral("--plan"), request.plan},

@@ -4,8 +4,9 @@
 #include <QStringList>
 
 #include "cli/pattern_options.h"
+#include "core/design_inputs.h"
 #include "core/pattern/setting_table.h"
-#include "files/json_scan.h"
+#include "io/visible_text.h"
 #include "texts/command_line_texts.h"
 #include "texts/error_texts.h"
 
@@ -15,19 +16,12 @@ namespace {
 
 // A shape's own mouth, top, sphere radius and gores are given with the design's options.
 core::InputField OptionField(core::InputField field) {
-    using core::InputField;
-    switch (field) {
-        case InputField::ShapeSphereRadius:
-            return InputField::SphereRadius;
-        case InputField::ShapeOpeningRadius:
-            return InputField::OpeningRadius;
-        case InputField::ShapeTopRadius:
-            return InputField::TopRadius;
-        case InputField::ShapeGores:
-            return InputField::GoreCount;
-        default:
-            return field;
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        if (input.shapeField != core::InputField::None && input.shapeField == field) {
+            return input.field;
+        }
     }
+    return field;
 }
 
 }  // namespace
@@ -39,22 +33,10 @@ QString OptionOf(core::InputField field) {
     for (const core::pattern::SettingRow& row : core::pattern::SettingRows()) {
         if (row.id == field) return row.option.empty() ? QString() : OptionName(row.option);
     }
-    switch (field) {
-        case InputField::Alpha:
-            return QStringLiteral("--alpha");
-        case InputField::OpeningRadius:
-            return QStringLiteral("--opening-radius");
-        case InputField::SphereRadius:
-            return QStringLiteral("--sphere-radius");
-        case InputField::TopRadius:
-            return QStringLiteral("--top-radius");
-        case InputField::GoreCount:
-            return QStringLiteral("--gores");
-        case InputField::Profile:
-            return QStringLiteral("--profile");
-        default:
-            return {};
+    if (const core::DesignInput* input = core::DesignInputOf(field)) {
+        return OptionName(input->option);
     }
+    return field == InputField::Profile ? QStringLiteral("--profile") : QString();
 }
 
 namespace {
@@ -65,12 +47,10 @@ QString WholeDesign(const std::map<core::InputField, QString>& sources) {
     using core::InputField;
     QStringList names;
     bool fromFile = false;
-    for (const InputField input :
-         {InputField::Alpha, InputField::OpeningRadius, InputField::SphereRadius,
-          InputField::TopRadius, InputField::GoreCount}) {
-        const auto source = sources.find(input);
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        const auto source = sources.find(input.field);
         if (source == sources.end() || source->second.startsWith(QLatin1String("--"))) {
-            names << OptionOf(input);
+            names << OptionName(input.option);
         } else {
             fromFile = true;
         }
@@ -85,7 +65,7 @@ QString WholeDesign(const std::map<core::InputField, QString>& sources) {
 QString CalcFailureMessage(const core::CalcError& error,
                            const std::map<core::InputField, QString>& sources) {
     // Long texts (a value of 400 digits) and control characters are shown in a form to read.
-    const QString text = files::VisibleText(QString::fromStdString(error.text).trimmed());
+    const QString text = io::VisibleText(QString::fromStdString(error.text).trimmed());
     const auto source =
         error.field == core::InputField::None ? sources.end() : sources.find(error.field);
     QString option = source != sources.end() ? source->second : OptionOf(error.field);

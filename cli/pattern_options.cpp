@@ -7,16 +7,17 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/design_inputs.h"
 #include "core/number_format.h"
 #include "core/pattern/setting_table.h"
 #include "core/plain_number.h"
 #include "files/design_file.h"
-#include "files/json_scan.h"
 #include "io/bounded_read.h"
+#include "io/core_locale.h"
+#include "io/visible_text.h"
 #include "texts/command_line_texts.h"
 #include "texts/design_file_texts.h"
 #include "texts/setting_texts.h"
-#include "writers/label_locale.h"
 #include "writers/tile_layout.h"
 
 namespace cli {
@@ -26,10 +27,6 @@ namespace {
 using core::InputField;
 using core::pattern::SettingRow;
 using core::pattern::ValueKind;
-
-// The options that are no row of the settings table; their words come from texts/.
-constexpr const char* kDesignOptions[] = {"design",     "alpha", "opening-radius", "sphere-radius",
-                                          "top-radius", "gores", "profile"};
 
 // Options that set several rows of the table at once; the rows' own options go before them.
 // Far beyond any profile a builder draws; a larger input is refused while it is read.
@@ -48,13 +45,13 @@ QString Latin(std::string_view text) {
 // Numbers on the command line always use the point, so scripts work in every locale.
 std::optional<double> ReadNumber(const QString& text) {
     const std::string utf8 = text.toStdString();
-    auto value = core::TryNumberFromText(utf8, writers::PointLocale());
+    auto value = core::TryNumberFromText(utf8, io::PointLocale());
     if (!value || !std::isfinite(value.value())) return std::nullopt;
     return value.value();
 }
 
 bool TooLarge(const QString& text) {
-    const auto value = core::TryNumberFromText(text.toStdString(), writers::PointLocale());
+    const auto value = core::TryNumberFromText(text.toStdString(), io::PointLocale());
     return !value && value.error().kind == core::ErrorKind::Overflow;
 }
 
@@ -68,7 +65,7 @@ OptionError Problem(OptionProblem kind, const QString& text = QString()) {
 OptionError NotANumber(const QString& option, const QString& text) {
     OptionError error =
         Problem(TooLarge(text) ? OptionProblem::NumberTooLarge : OptionProblem::NotANumber,
-                files::VisibleText(text));
+                io::VisibleText(text));
     error.option = option;
     return error;
 }
@@ -89,26 +86,16 @@ class Reader {
 bool ReadDesign(const QCommandLineParser& parser, PatternRequest& request, OptionError& error) {
     // The texts go to the envelope calculation as given; it reads them with the point and
     // names the option of a text that is no number.
-    const struct {
-        const char* name;
-        std::string core::EnvelopeInputs::*field;
-        InputField input;
-    } design[] = {
-        {"alpha", &core::EnvelopeInputs::alpha, InputField::Alpha},
-        {"opening-radius", &core::EnvelopeInputs::openingRadius, InputField::OpeningRadius},
-        {"sphere-radius", &core::EnvelopeInputs::sphereRadius, InputField::SphereRadius},
-        {"top-radius", &core::EnvelopeInputs::topRadius, InputField::TopRadius},
-        {"gores", &core::EnvelopeInputs::goreCount, InputField::GoreCount},
-    };
-    for (const auto& entry : design) {
-        if (!parser.isSet(QLatin1String(entry.name))) continue;
-        const QString text = parser.value(QLatin1String(entry.name));
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        const QString name = Latin(input.option);
+        if (!parser.isSet(name)) continue;
+        const QString text = parser.value(name);
         if (!ReadNumber(text)) {
-            error = NotANumber(OptionName(entry.name), text);
+            error = NotANumber(OptionName(input.option), text);
             return false;
         }
-        request.job.design.*entry.field = text.toStdString();
-        request.sources[entry.input] = OptionName(entry.name);
+        request.job.design.*input.text = text.toStdString();
+        request.sources[input.field] = OptionName(input.option);
     }
     return true;
 }
@@ -126,22 +113,18 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
     const files::Design& design = read.value();
     // Plain digits: the designed NumberText writes 1e-05, which the calculation would refuse.
     const auto plain = [](double value) {
-        const auto text = core::PlainNumberText(value, writers::PointLocale());
+        const auto text = core::PlainNumberText(value, io::PointLocale());
         return text ? text.value() : core::NumberText(value);
     };
-    request.job.design = core::EnvelopeInputs{plain(design.alpha), plain(design.openingRadius),
-                                              plain(design.sphereRadius), plain(design.topRadius),
-                                              plain(design.gores)};
-    values = design.settings;
-    request.job.profile = design.profile;
     const QString file = QFileInfo(path).fileName();
     request.sources[InputField::None] = texts::DesignName(file);
     request.inputs.push_back({QStringLiteral("--design"), path});
-    for (const InputField input :
-         {InputField::Alpha, InputField::OpeningRadius, InputField::SphereRadius,
-          InputField::TopRadius, InputField::GoreCount}) {
-        request.sources[input] = texts::DesignSource(file, files::DesignKey(input));
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        request.job.design.*input.text = plain(design.*files::NumberOf(input));
+        request.sources[input.field] = texts::DesignSource(file, files::DesignKey(input.field));
     }
+    values = design.settings;
+    request.job.profile = design.profile;
     for (const SettingRow& row : core::pattern::SettingRows()) {
         request.sources[row.id] = texts::DesignSource(file, Latin(row.key));
     }
@@ -150,13 +133,13 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
 
 // A profile file, its errors named by file and line.
 bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& error) {
-    const QString name = files::VisibleText(QFileInfo(path).fileName());
+    const QString name = io::VisibleText(QFileInfo(path).fileName());
     const io::ReadResult read = io::ReadBounded(path, kMostProfileBytes);
     if (const auto* failed = std::get_if<io::ReadError>(&read)) {
         // Opening and reading name the file as given, its folders included.
         error = Problem(failed->cause == io::ReadCause::TooLarge ? OptionProblem::ProfileTooLarge
                                                                  : OptionProblem::ProfileNotOpened,
-                        files::VisibleText(path, kShownPath));
+                        io::VisibleText(path, kShownPath));
         error.readCause = failed->cause;
         return false;
     }
@@ -228,7 +211,7 @@ bool ReadAliases(const Reader& r, core::pattern::SettingValues& values, PatternR
         double width = 0.0;
         double height = 0.0;
         if (!ReadSheet(r.value("sheet"), width, height)) {
-            error = Problem(OptionProblem::NotASheet, files::VisibleText(r.value("sheet")));
+            error = Problem(OptionProblem::NotASheet, io::VisibleText(r.value("sheet")));
             return false;
         }
         const QString option = OptionName("sheet");
@@ -266,7 +249,7 @@ bool ReadChoice(const SettingRow& row, const QString& text, core::pattern::Setti
                              values, request, error);
         }
     }
-    error = Problem(OptionProblem::NotAChoice, files::VisibleText(name));
+    error = Problem(OptionProblem::NotAChoice, io::VisibleText(name));
     error.option = option;
     error.field = row.id;
     for (const auto& choice : row.choices) error.choices << Latin(choice.name);
@@ -311,19 +294,11 @@ bool ReadShapeOptions(const Reader& r, core::pattern::SettingValues& values,
                OptionName("profile"), values, request);
     }
     if (values.shape.kind == ShapeKind::Design) return true;
-    const struct {
-        const char* name;
-        InputField row;
-    } own[] = {
-        {"sphere-radius", InputField::ShapeSphereRadius},
-        {"opening-radius", InputField::ShapeOpeningRadius},
-        {"top-radius", InputField::ShapeTopRadius},
-        {"gores", InputField::ShapeGores},
-    };
-    for (const auto& entry : own) {
-        if (!r.set(entry.name)) continue;
-        if (!SetNumber(core::pattern::RowOf(entry.row), OptionName(entry.name), r.value(entry.name),
-                       values, request, error)) {
+    // The design's options set the other shapes' own rows of the same meaning.
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        if (input.shapeField == InputField::None || !r.set(input.option)) continue;
+        if (!SetNumber(core::pattern::RowOf(input.shapeField), OptionName(input.option),
+                       r.value(input.option), values, request, error)) {
             return false;
         }
     }
@@ -358,8 +333,7 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
     if (r.set("plan")) {
         const auto plan = writers::FormatOfPath(request.plan);
         if (plan != FileFormat::Svg && plan != FileFormat::Dxf) {
-            error =
-                Problem(OptionProblem::UnknownPlanFormat, files::VisibleText(request.plan, 200));
+            error = Problem(OptionProblem::UnknownPlanFormat, io::VisibleText(request.plan, 200));
             return false;
         }
     }
@@ -372,7 +346,7 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
         } else if (format == QLatin1String("dxf")) {
             request.format = FileFormat::Dxf;
         } else {
-            error = Problem(OptionProblem::UnknownFormat, files::VisibleText(r.value("format")));
+            error = Problem(OptionProblem::UnknownFormat, io::VisibleText(r.value("format")));
             return false;
         }
     }
@@ -402,8 +376,7 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
         request.format = writers::FormatOfPath(request.output);
     }
     if (!request.format) {
-        error =
-            Problem(OptionProblem::UnknownOutputFormat, files::VisibleText(request.output, 200));
+        error = Problem(OptionProblem::UnknownOutputFormat, io::VisibleText(request.output, 200));
         return false;
     }
     return true;
@@ -420,14 +393,17 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     parser.setApplicationDescription(texts::CommandDescription());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    auto add = [&parser](const char* name) {
-        QCommandLineOption option(QLatin1String(name), texts::CommandOptionHelp(name));
+    auto add = [&parser](std::string_view name) {
+        QCommandLineOption option(Latin(name), texts::CommandOptionHelp(name));
         const QString value = texts::CommandOptionValue(name);
         if (!value.isEmpty()) option.setValueName(value);
         parser.addOption(option);
     };
-    for (const char* name : kDesignOptions) add(name);
-    const core::Locale point = writers::PointLocale();
+    // The options that are no row of the settings table; their words come from texts/.
+    add("design");
+    for (const core::DesignInput& input : core::kDesignInputs) add(input.option);
+    add("profile");
+    const core::Locale point = io::PointLocale();
     for (const SettingRow& row : core::pattern::SettingRows()) {
         if (row.option.empty()) continue;
         QString description = texts::OptionHelp(row, point);
@@ -462,7 +438,7 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         return fail(Problem(OptionProblem::Unexpected,
-                            files::VisibleText(parser.positionalArguments().front())));
+                            io::VisibleText(parser.positionalArguments().front())));
     }
 
     PatternRequest& request = outcome.request;
@@ -478,7 +454,7 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
         return fail(error);
     }
     request.job.settings = values;
-    request.job.designLocale = writers::PointLocale();
+    request.job.designLocale = io::PointLocale();
     if (!ReadOutput(r, request, error)) return fail(error);
     return outcome;
 }

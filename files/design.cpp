@@ -3,10 +3,24 @@
 
 namespace files {
 
+double Design::*NumberOf(const core::DesignInput& input) {
+    switch (input.field) {
+        case core::InputField::Alpha:
+            return &Design::alpha;
+        case core::InputField::OpeningRadius:
+            return &Design::openingRadius;
+        case core::InputField::SphereRadius:
+            return &Design::sphereRadius;
+        case core::InputField::TopRadius:
+            return &Design::topRadius;
+        default:  // GoreCount, the last row
+            return &Design::gores;
+    }
+}
+
 bool operator==(const Design& a, const Design& b) {
-    if (a.alpha != b.alpha || a.openingRadius != b.openingRadius ||
-        a.sphereRadius != b.sphereRadius || a.topRadius != b.topRadius || a.gores != b.gores) {
-        return false;
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        if (a.*NumberOf(input) != b.*NumberOf(input)) return false;
     }
     // Every setting through its row, so that a new row is compared without a change here.
     const core::pattern::SettingValues& x = a.settings;

@@ -7,21 +7,32 @@
 
 #include <vector>
 
+#include "core/design_inputs.h"
 #include "core/pattern/setting_table.h"
 
 namespace files {
 
 struct Design {
-    double alpha = 44.0;  // cone half-angle, degrees
-    double openingRadius = 623.0;
-    double sphereRadius = 2300.0;
-    double topRadius = 378.0;
-    double gores = 12.0;
+    // The five inputs of core::kDesignInputs; the cone half-angle in degrees, the rest in mm
+    // and the gore count.
+    double alpha = Fallback(core::InputField::Alpha);
+    double openingRadius = Fallback(core::InputField::OpeningRadius);
+    double sphereRadius = Fallback(core::InputField::SphereRadius);
+    double topRadius = Fallback(core::InputField::TopRadius);
+    double gores = Fallback(core::InputField::GoreCount);
     // Every row of the settings table: the pattern (steps: the step count saved with the
     // design), the paper, the temperatures, the shape and the launch site.
     core::pattern::SettingValues settings;
     std::vector<core::pattern::MeridianPoint> profile;  // for ShapeKind::Profile, mm
+
+  private:
+    static constexpr double Fallback(core::InputField field) {
+        return core::DesignInputOf(field)->fallback;
+    }
 };
+
+// The member that keeps `input`, one of core::kDesignInputs.
+double Design::*NumberOf(const core::DesignInput& input);
 
 bool operator==(const Design& a, const Design& b);
 

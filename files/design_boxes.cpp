@@ -7,10 +7,6 @@
 namespace files {
 namespace {
 
-constexpr core::InputField kBoxFields[5] = {
-    core::InputField::Alpha, core::InputField::OpeningRadius, core::InputField::SphereRadius,
-    core::InputField::TopRadius, core::InputField::GoreCount};
-
 // Plain digits, so that the box reads back as exactly the number in the file, however
 // small or large; a design read from a file holds finite numbers only.
 std::string BoxText(double value, const core::Locale& locale) {
@@ -21,16 +17,18 @@ std::string BoxText(double value, const core::Locale& locale) {
 }  // namespace
 
 BoxTexts DesignBoxTexts(const Design& d, const core::Locale& locale) {
-    return {BoxText(d.alpha, locale), BoxText(d.openingRadius, locale),
-            BoxText(d.sphereRadius, locale), BoxText(d.topRadius, locale),
-            BoxText(d.gores, locale)};
+    BoxTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = BoxText(d.*NumberOf(core::kDesignInputs[i]), locale);
+    }
+    return texts;
 }
 
 core::Result<BoxNumbers> DesignBoxNumbers(const BoxTexts& texts, const core::Locale& locale) {
     BoxNumbers numbers{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const core::Result<double> number =
-            core::TryNumberFromText(texts[i], locale, kBoxFields[i]);
+            core::TryNumberFromText(texts[i], locale, core::kDesignInputs[i].field);
         if (!number) return number.error();
         numbers[i] = number.value();
     }
@@ -38,11 +36,9 @@ core::Result<BoxNumbers> DesignBoxNumbers(const BoxTexts& texts, const core::Loc
 }
 
 Design WithBoxNumbers(Design design, const BoxNumbers& numbers) {
-    design.alpha = numbers[0];
-    design.openingRadius = numbers[1];
-    design.sphereRadius = numbers[2];
-    design.topRadius = numbers[3];
-    design.gores = numbers[4];
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        design.*NumberOf(core::kDesignInputs[i]) = numbers[i];
+    }
     return design;
 }
 

@@ -13,9 +13,9 @@
 
 namespace files {
 
-// Alpha, opening radius, sphere radius, top radius, gores: the order of the boxes.
-using BoxTexts = std::array<std::string, 5>;
-using BoxNumbers = std::array<double, 5>;
+// In the order of core::kDesignInputs, which is the order of the boxes.
+using BoxTexts = std::array<std::string, core::kDesignInputs.size()>;
+using BoxNumbers = std::array<double, core::kDesignInputs.size()>;
 
 BoxTexts DesignBoxTexts(const Design& design, const core::Locale& locale);
 

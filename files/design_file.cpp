@@ -14,6 +14,7 @@
 
 #include "files/json_scan.h"
 #include "io/save_file.h"
+#include "io/visible_text.h"
 
 namespace files {
 namespace {
@@ -87,7 +88,7 @@ class ObjectReader {
     Problem At(DesignProblem kind, const char* key, const QJsonValue& value) const {
         DesignError error{kind, fileName_, Name(key), std::nullopt, 0, {}, {}, {}};
         if (value.isString() && value.toString().size() <= 40) {
-            error.text = VisibleText(value.toString());
+            error.text = io::VisibleText(value.toString());
         }
         return Problem{error};
     }
@@ -170,11 +171,9 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
     const ObjectReader top(root, QString(), fileName);
     const Design defaults;
     Design d;
-    d.alpha = top.Number("alpha", std::nullopt);
-    d.openingRadius = top.Number("opening_radius", std::nullopt);
-    d.sphereRadius = top.Number("sphere_radius", std::nullopt);
-    d.topRadius = top.Number("top_radius", std::nullopt);
-    d.gores = top.Number("gores", std::nullopt);
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        d.*NumberOf(input) = top.Number(std::string(input.key).c_str(), std::nullopt);
+    }
     // Every setting of the table at its key; each may be left out but the step count,
     // which is one of the design's own numbers. Bounds are not checked here, so that a file
     // with a value out of them still opens and each surface can say what it refuses.
@@ -225,7 +224,7 @@ DesignRead ReadDesign(const QByteArray& bytes, const QString& fileName) {
     if (keys && keys->kind == JsonKeyProblem::Kind::NumberTooLarge) {
         DesignError error = problem(DesignProblem::NumberTooLarge);
         error.key = keys->key;
-        error.text = VisibleText(keys->number);
+        error.text = io::VisibleText(keys->number);
         return error;
     }
     if (parse.error != QJsonParseError::NoError) {
@@ -268,17 +267,10 @@ DesignRead ReadDesignFile(const QString& path) {
 
 QString DesignKey(core::InputField field) {
     using core::InputField;
+    if (const core::DesignInput* input = core::DesignInputOf(field)) {
+        return QString::fromLatin1(input->key.data(), static_cast<qsizetype>(input->key.size()));
+    }
     switch (field) {
-        case InputField::Alpha:
-            return QStringLiteral("alpha");
-        case InputField::OpeningRadius:
-            return QStringLiteral("opening_radius");
-        case InputField::SphereRadius:
-            return QStringLiteral("sphere_radius");
-        case InputField::TopRadius:
-            return QStringLiteral("top_radius");
-        case InputField::GoreCount:
-            return QStringLiteral("gores");
         case InputField::ShapeVolume:
         case InputField::ShapeHeight:
         case InputField::ShapeDiameter:
@@ -302,12 +294,11 @@ QByteArray DesignJson(const Design& d) {
     QJsonObject root{
         {"format", QLatin1String(kDesignFormat)},
         {"version", otherShape ? kDesignVersion : 1},
-        {"alpha", d.alpha},
-        {"opening_radius", d.openingRadius},
-        {"sphere_radius", d.sphereRadius},
-        {"top_radius", d.topRadius},
-        {"gores", d.gores},
     };
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        root.insert(QLatin1String(input.key.data(), static_cast<qsizetype>(input.key.size())),
+                    d.*NumberOf(input));
+    }
     const core::pattern::SettingValues values = d.settings;
     for (const SettingRow& row : core::pattern::SettingRows()) {
         // Only the keys the chosen kind uses.

@@ -22,8 +22,4 @@ struct JsonKeyProblem {
 // that is no JSON gives what was found before the fault, or nothing; the scan never fails.
 std::optional<JsonKeyProblem> FindKeyProblem(const QByteArray& json);
 
-// `text` with control characters written visibly (NUL as \0, tab as \t, others as \xHH) and
-// cut to `limit` characters with "…", for quoting a text from a file or a command line.
-QString VisibleText(const QString& text, int limit = 40);
-
 }  // namespace files

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/design_inputs.h"
 #include "core/envelope.h"
 #include "core/locale.h"
 #include "core/pattern/setting_table.h"
@@ -17,7 +18,7 @@ namespace job {
 struct PatternJob {
     // The design's five input texts as typed, in `designLocale`; used where the shape is the
     // design, and in the title block's design line.
-    core::EnvelopeInputs design{"44", "623", "2300", "378", "12"};
+    core::EnvelopeInputs design = core::DefaultEnvelopeInputs();
     // The locale the texts are written in; errors carry their numbers in it too.
     core::Locale designLocale;
     core::pattern::SettingValues settings;

@@ -2,9 +2,9 @@
 #include "job/pattern_outputs.h"
 
 #include "core/envelope.h"
+#include "io/core_locale.h"
 #include "texts/shape_texts.h"
 #include "texts/title_block_texts.h"
-#include "writers/label_locale.h"
 #include "writers/pattern_file.h"
 #include "writers/title_block.h"
 
@@ -42,7 +42,7 @@ core::Result<core::pattern::Layout> LayOutStage(PatternStage& stage, const Patte
 }
 
 Outputs FinishOutputs(const PatternJob& job, PatternStage stage, core::pattern::Layout layout) {
-    const core::Locale labels = writers::SystemLabelLocale();
+    const core::Locale labels = io::SystemLabelLocale();
     const texts::TitleInputs inputs{job.design, job.designLocale, job.settings.pattern};
     QStringList title =
         texts::TitleBlockLines(inputs, stage.pattern, labels, writers::PatternDate());

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/design_inputs.h"
 #include "core/envelope.h"
 #include "files/design_boxes.h"
 #include "files/design_file.h"
@@ -189,15 +190,14 @@ SCHNITT::~SCHNITT() = default;
 
 void SCHNITT::Form_Load() {
     const files::BoxTexts left = document_.boxes;  // the defaults below overwrite them
-    TXT_Alpha->setText("44");
-    TXT_KR->setText("623");
-    TXT_GR->setText("2300");
-    TXT_E->setText("378");
-    TXT_N->setText("12");
+    ui::ClickLineEdit* boxes[] = {TXT_Alpha, TXT_KR, TXT_GR, TXT_E, TXT_N};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const std::string_view text = core::kDesignInputs[i].fallbackText;
+        boxes[i]->setText(QLatin1String(text.data(), static_cast<qsizetype>(text.size())));
+    }
     LBL_Volumen->setText("0");
     // With a design file open, the window comes back with the boxes as they were left.
     if (document_.HasFile()) {
-        ui::ClickLineEdit* boxes[] = {TXT_Alpha, TXT_KR, TXT_GR, TXT_E, TXT_N};
         for (std::size_t i = 0; i < left.size(); ++i) {
             boxes[i]->setText(QString::fromStdString(left[i]));
         }
@@ -206,9 +206,11 @@ void SCHNITT::Form_Load() {
 }
 
 void SCHNITT::CMD_Berchnen_Click() {
-    const core::EnvelopeInputs inputs{ui::Utf8(TXT_Alpha->text()), ui::Utf8(TXT_KR->text()),
-                                      ui::Utf8(TXT_GR->text()), ui::Utf8(TXT_E->text()),
-                                      ui::Utf8(TXT_N->text())};
+    const ui::ClickLineEdit* boxes[] = {TXT_Alpha, TXT_KR, TXT_GR, TXT_E, TXT_N};
+    core::EnvelopeInputs inputs;
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        inputs.*core::kDesignInputs[i].text = ui::Utf8(boxes[i]->text());
+    }
     const core::Result<core::EnvelopeTexts> result = core::ComputeEnvelope(inputs, state_, locale_);
     if (!result) {
         ui::ShowCalcError(this, result.error());

@@ -7,11 +7,11 @@
 
 #include "core/design_state.h"
 #include "core/locale.h"
+#include "io/core_locale.h"
 #include "texts/catalogue.h"
 #include "texts/program_texts.h"
 #include "ui/Ballon.h"
 #include "ui/app_icon.h"
-#include "ui/system_locale.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     const QStringList files = arguments.positionalArguments();
 
     core::OrvoPara state;
-    const core::Locale locale = ui::SystemLocale();
+    const core::Locale locale = io::CoreLocale(QLocale::system(), io::CalendarNames::OfLocale);
 
     Ballon start(state, locale);
     start.show();

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 
 #include "core/pattern/shape_table.h"
+#include "io/core_locale.h"
 #include "io/save_file.h"
 #include "texts/shape_table_texts.h"
 #include "writers/dxf_writer.h"
-#include "writers/label_locale.h"
 #include "writers/pattern_page_painter.h"
 #include "writers/pdf_writer.h"
 #include "writers/plan_dxf.h"
@@ -32,7 +32,7 @@ std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
                                   const core::pattern::Layout& layout,
                                   const core::pattern::Material& material) {
     if (layout.kind == core::pattern::MaterialKind::None) return std::nullopt;
-    return CuttingPlan{pattern.pieces, layout, material, SystemLabelLocale()};
+    return CuttingPlan{pattern.pieces, layout, material, io::SystemLabelLocale()};
 }
 
 io::SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan,
@@ -49,7 +49,7 @@ io::SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan,
 }
 
 WidthTable WidthTableOf(const core::pattern::Shape& shape, double steps) {
-    const core::Locale labels = SystemLabelLocale();
+    const core::Locale labels = io::SystemLabelLocale();
     const auto table = core::pattern::BuildShapeTable(shape, steps, labels);
     if (!table.ok()) return {};
     const QStringList lines = texts::ShapeTableLines(table.value(), labels);

@@ -12,10 +12,10 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "io/core_locale.h"
 #include "texts/page_texts.h"
 #include "texts/pattern_file_texts.h"
 #include "texts/plan_texts.h"
-#include "writers/label_locale.h"
 #include "writers/layer_style.h"
 
 namespace writers {
@@ -23,6 +23,7 @@ namespace writers {
 namespace {
 
 using core::pattern::PaperKind;
+using io::SystemLabelLocale;
 
 QFont FontOf(double size, bool bold, double dotsPerMm) {
     QFont font(QStringLiteral("DejaVu Sans"));

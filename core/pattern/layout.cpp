@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "core/number_format.h"
+#include "core/pattern/detail/clipper_paths.h"
 #include "core/pattern/detail/nesting.h"
 
 namespace core::pattern {
@@ -105,15 +106,8 @@ detail::Path TurnedHull(const detail::Path& hull, int rotation, MaterialKind kin
     return out;
 }
 
-double PolygonArea(const Polygon& polygon) {
-    double twice = 0.0;
-    for (std::size_t i = 0, n = polygon.size(); i < n; ++i) {
-        const Point& a = polygon[i];
-        const Point& b = polygon[(i + 1) % n];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2;
-}
+// The signed area's magnitude: a piece may run either way round.
+double PolygonArea(const Polygon& polygon) { return std::abs(detail::Area(polygon)); }
 
 [[noreturn]] void TooSmall(const Material& material, const Locale& locale) {
     if (material.kind == MaterialKind::Roll) {

@@ -50,12 +50,6 @@ constexpr SettingChoice kDxfUnitChoices[] = {
     {"inch", static_cast<int>(DxfUnit::Inch)},
 };
 
-// Bounds a builder can use. Allowances and overlaps up to half a metre; material up to
-// 100 m; sheets from 100 mm and rolls from 300 mm (kMinRoll), where a gore still splits into
-// a sensible number of pieces. The paper's margin and tile overlap hold the crosses and page texts
-// (at least 5 mm) and leave each page room for the drawing (at most 50 mm); a paper roll is at
-// least A4 wide for the overview and at most as long as a roll page. The lift needs temperatures
-// above absolute zero.
 constexpr SettingChoice kShapeChoices[] = {
     {"design", static_cast<int>(ShapeKind::Design)},
     {"sphere", static_cast<int>(ShapeKind::Sphere)},
@@ -76,14 +70,17 @@ constexpr SettingChoice kSizeChoices[] = {
 constexpr double kMaxShapeLength = 20000.0;
 constexpr double kMaxSphereRadius = 10000.0;
 
-// As far as the lift's air model reaches.
+// Bounds a builder can use. Temperatures as far as the lift's air model reaches. Allowances
+// and overlaps up to half a metre; material up to 100 m; sheets from 100 mm. Rolls from
+// 300 mm: a narrower one cuts a gore into hundreds of strips, more than a builder sews, and
+// laying them all out takes seconds. The paper's margin and tile overlap hold the crosses and
+// page texts (at least 5 mm) and leave each page room for the drawing (at most 50 mm); a paper
+// roll is at least A4 wide for the overview and at most as long as a roll page.
 constexpr double kLowestTemperature = -100.0;
 constexpr double kHighestTemperature = 300.0;
 constexpr double kMaxAllowance = 500.0;
 constexpr double kMinMaterial = 100.0;
 constexpr double kMaxMaterial = 100000.0;
-// Narrower rolls cut a gore into hundreds of strips: more than a builder sews, and laying
-// them all out takes seconds.
 constexpr double kMinRoll = 300.0;
 
 constexpr Entry kRows[] = {

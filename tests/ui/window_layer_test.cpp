@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "core/errors.h"
+#include "io/core_locale.h"
 #include "texts/error_texts.h"
 #include "ui/start_window_placement.h"
-#include "ui/system_locale.h"
 #include "ui/widgets/fonts.h"
 
 Q_DECLARE_METATYPE(core::ErrorKind)
@@ -215,7 +215,7 @@ class WindowLayerTest : public QObject {
 
     void locale() {
         QFETCH(QString, name);
-        const core::Locale locale = ui::LocaleFrom(QLocale(name));
+        const core::Locale locale = io::CoreLocale(QLocale(name), io::CalendarNames::OfLocale);
         QTEST(QString(QChar(locale.decimalSeparator)), "separator");
         QTEST(QString::fromStdString(locale.weekdayNames[0]), "monday");
         QTEST(QString::fromStdString(locale.monthNames[2]), "march");

@@ -13,8 +13,8 @@
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/shapes.h"
+#include "io/core_locale.h"
 #include "texts/pattern_file_texts.h"
-#include "writers/label_locale.h"
 #include "writers/pattern_file.h"
 #include "writers/pattern_page_painter.h"
 
@@ -26,7 +26,7 @@ using core::pattern::PaperKind;
 const core::pattern::Pattern& DefaultGore() {
     static const core::pattern::Pattern pattern = [] {
         core::OrvoPara state;
-        const core::Locale point = PointLocale();
+        const core::Locale point = io::PointLocale();
         EXPECT_TRUE(core::ComputeEnvelope({"44", "623", "2300", "378", "12"}, state, point).ok());
         auto built = core::pattern::BuildPattern(state, {}, point);
         EXPECT_TRUE(built.ok());
@@ -205,7 +205,7 @@ struct LaidOut {
 };
 LaidOut LayOutDefault(const core::pattern::Material& material) {
     core::OrvoPara state;
-    const core::Locale point = PointLocale();
+    const core::Locale point = io::PointLocale();
     EXPECT_TRUE(core::ComputeEnvelope({"44", "623", "2300", "378", "12"}, state, point).ok());
     core::pattern::PatternSettings settings;
     settings.material = material;
@@ -305,7 +305,7 @@ TEST(PatternPages, NoMaterialNoPlanPages) {
     const LaidOut laid = LayOutDefault({});
     EXPECT_EQ(laid.layout.kind, core::pattern::MaterialKind::None);
     EXPECT_FALSE(PlanOf(laid.pattern, laid.layout, {}).has_value());
-    const CuttingPlan empty{laid.pattern.pieces, laid.layout, {}, PointLocale()};
+    const CuttingPlan empty{laid.pattern.pieces, laid.layout, {}, io::PointLocale()};
     const PatternPagePainter pages(LayOutForPrint(laid.pattern), {}, {}, empty);
     EXPECT_EQ(pages.planPageCount(), 0);
     EXPECT_EQ(pages.pageCount(),
@@ -316,7 +316,7 @@ TEST(PatternPages, NoMaterialNoPlanPages) {
 // the plan and the tiles by their count; every row comes once, in order, under the columns'
 // heading on every page, and every line stays inside the margins on every paper.
 TEST(PatternPages, TablePagesFollowTheOverviewWithEveryRowInsideTheMargins) {
-    const core::Locale point = PointLocale();
+    const core::Locale point = io::PointLocale();
     const auto sphere = core::pattern::MakeSphere(1500.0, {0.0, 0.0, 12.0}, point);
     ASSERT_TRUE(sphere.ok());
     core::pattern::PatternSettings settings;

@@ -13,9 +13,9 @@
 #include "core/envelope.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
+#include "io/core_locale.h"
 #include "io/save_file.h"
 #include "texts/save_file_texts.h"
-#include "writers/label_locale.h"
 #include "writers/plan_svg.h"
 
 namespace {
@@ -93,9 +93,10 @@ int main(int argc, char* argv[]) {
     core::pattern::LayoutSettings wide;
     wide.gap = 25;
     wide.selvedge = 30;
-    const core::Locale comma = writers::LabelLocale(QLocale(QLocale::German, QLocale::Germany));
+    const core::Locale comma =
+        io::CoreLocale(QLocale(QLocale::German, QLocale::Germany), io::CalendarNames::German);
     const bool ok = Write(dir, "rolle_klein", small, roll, wide, comma) &&
-                    Write(dir, "bogen_klein", small, sheets, {}, writers::PointLocale()) &&
+                    Write(dir, "bogen_klein", small, sheets, {}, io::PointLocale()) &&
                     Write(dir, "bogen_vorgabe", standard, sheets, {}, comma);
     return ok ? 0 : 1;
 }

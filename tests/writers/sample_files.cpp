@@ -7,12 +7,12 @@
 #include <QPrinter>
 #include <cstdio>
 
+#include "io/core_locale.h"
 #include "io/save_file.h"
 #include "tests/writers/sample_pattern.h"
 #include "texts/save_file_texts.h"
 #include "texts/title_block_texts.h"
 #include "writers/dxf_writer.h"
-#include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_page_painter.h"
 #include "writers/pdf_writer.h"
@@ -22,9 +22,9 @@
 namespace {
 
 bool WriteAll(const QDir& dir, const QString& name, const core::pattern::Pattern& pattern) {
-    const texts::TitleInputs inputs{{"44", "623", "2300", "378", "12"}, writers::PointLocale(), {}};
-    const QStringList title = texts::TitleBlockLines(inputs, pattern, writers::SystemLabelLocale(),
-                                                     writers::PatternDate());
+    const texts::TitleInputs inputs{{"44", "623", "2300", "378", "12"}, io::PointLocale(), {}};
+    const QStringList title =
+        texts::TitleBlockLines(inputs, pattern, io::SystemLabelLocale(), writers::PatternDate());
     const writers::PatternDrawing drawing = writers::LayOutPattern(pattern);
     const auto titleLabels = writers::TitleBlockLabels(drawing, title);
     QStringList problems{

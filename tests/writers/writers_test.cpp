@@ -7,10 +7,10 @@
 #include <QXmlStreamReader>
 #include <cstdlib>
 
+#include "io/core_locale.h"
 #include "tests/writers/sample_pattern.h"
 #include "texts/title_block_texts.h"
 #include "writers/dxf_writer.h"
-#include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/svg_writer.h"
 #include "writers/tile_layout.h"
@@ -204,7 +204,7 @@ TEST(PatternDrawing, PiecesStandSideBySide) {
 
 TEST(TitleBlock, NumbersFollowTheDecimalSeparator) {
     const core::pattern::Pattern pattern = sample::Kite();
-    texts::TitleInputs inputs{{"44.5", "623", "2300", "378.25", "12"}, PointLocale(), {}};
+    texts::TitleInputs inputs{{"44.5", "623", "2300", "378.25", "12"}, io::PointLocale(), {}};
     inputs.settings.allowances.left = 12.5;
     const core::Date date{2023, 11, 14};
     struct Case {
@@ -214,7 +214,8 @@ TEST(TitleBlock, NumbersFollowTheDecimalSeparator) {
                  {"C", "44.5°", "378.25 mm", "links 12.5 mm"}};
     for (const auto& c : cases) {
         const QString text =
-            texts::TitleBlockLines(inputs, pattern, LabelLocale(QLocale(c.locale)), date)
+            texts::TitleBlockLines(
+                inputs, pattern, io::CoreLocale(QLocale(c.locale), io::CalendarNames::German), date)
                 .join(QLatin1Char('\n'));
         EXPECT_TRUE(text.contains(c.alpha)) << text.toStdString();
         EXPECT_TRUE(text.contains(c.top)) << text.toStdString();

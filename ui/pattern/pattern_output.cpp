@@ -6,10 +6,10 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "io/core_locale.h"
 #include "texts/pattern_window_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
-#include "writers/label_locale.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_file.h"
 #include "writers/pattern_page_painter.h"
@@ -84,7 +84,7 @@ QString PrintPattern(QPrinter& printer, const job::Outputs& output,
         if (first > pages.pageCount()) {
             // Page numbers as the pages' labels write them.
             return texts::PrintRangeMissing(pages.pageCount(), first, last,
-                                            writers::SystemLabelLocale());
+                                            io::SystemLabelLocale());
         }
     }
     bool cancelled = false;

@@ -11,6 +11,7 @@
 #include "core/detail/failure.h"
 #include "core/number_format.h"
 #include "core/pattern/shapes.h"
+#include "core/pattern/shapes/gauss_legendre.h"
 #include "core/pattern/shapes/sampled_meridian.h"
 
 namespace core::pattern {
@@ -22,12 +23,6 @@ namespace {
 constexpr std::size_t kFewestPoints = 3;
 constexpr double kSampleGap = 1.0;  // mm along a spline piece between two samples
 constexpr int kMostSamplesPerPiece = 2048;
-
-constexpr std::array<double, 5> kGaussNodes = {-0.9061798459386640, -0.5384693101056831, 0.0,
-                                               0.5384693101056831, 0.9061798459386640};
-constexpr std::array<double, 5> kGaussWeights = {0.2369268850561891, 0.4786286704993665,
-                                                 0.5688888888888889, 0.4786286704993665,
-                                                 0.2369268850561891};
 
 [[noreturn]] void FailOnLine(ErrorKind kind, std::string_view text, int line, double value = 0.0,
                              RangeBound bound = RangeBound::None, double limit = 0.0) {

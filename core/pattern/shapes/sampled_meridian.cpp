@@ -8,6 +8,7 @@
 
 #include "core/detail/failure.h"
 #include "core/number_format.h"
+#include "core/pattern/shapes/gauss_legendre.h"
 
 namespace core::pattern::shapes {
 using namespace core::detail;
@@ -15,13 +16,6 @@ using namespace core::detail;
 namespace {
 
 constexpr double kMostGores = 32767;
-
-// Five-point Gauss–Legendre on [-1, 1]: exact for the degree-8 integrand ρ²·z' of a cubic.
-constexpr std::array<double, 5> kGaussNodes = {-0.9061798459386640, -0.5384693101056831, 0.0,
-                                               0.5384693101056831, 0.9061798459386640};
-constexpr std::array<double, 5> kGaussWeights = {0.2369268850561891, 0.4786286704993665,
-                                                 0.5688888888888889, 0.4786286704993665,
-                                                 0.2369268850561891};
 
 // Value and slope of the cubic Hermite curve through (p0, m0) at t = 0 and (p1, m1) at t = 1,
 // for an interval of length h.

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "texts/core_locale.h"
+#include "io/core_locale.h"
 
-namespace texts {
+namespace io {
 
-core::Locale CoreLocale(const QLocale& separatorFrom, const QLocale& namesFrom) {
+namespace {
+
+const QLocale& German() {
+    static const QLocale german(QLocale::German, QLocale::Germany);
+    return german;
+}
+
+}  // namespace
+
+core::Locale CoreLocale(const QLocale& locale, CalendarNames names) {
+    const QLocale& namesFrom = names == CalendarNames::German ? German() : locale;
     core::Locale result;
-    const QString point = separatorFrom.decimalPoint();
+    const QString point = locale.decimalPoint();
     // The core reads single-byte separators only; anything else falls back to the point.
     if (point.size() == 1 && point.front().unicode() < 0x80) {
         result.decimalSeparator = static_cast<char>(point.front().unicode());
@@ -21,4 +31,8 @@ core::Locale CoreLocale(const QLocale& separatorFrom, const QLocale& namesFrom) 
     return result;
 }
 
-}  // namespace texts
+core::Locale SystemLabelLocale() { return CoreLocale(QLocale::system(), CalendarNames::German); }
+
+core::Locale PointLocale() { return CoreLocale(QLocale::c(), CalendarNames::German); }
+
+}  // namespace io
