@@ -1056,13 +1056,13 @@ class SchnittMusterTest : public QObject {
     void patternInTheWorkerGreysTheFiguresAndExportWaits() {
         QVERIFY(openNarrowRollLaidOut());
         auto* summary = control<QLabel>("LBL_Zusammenfassung");
-        const std::size_t before = window_->pattern()->pieces.size();
+        const double before = window_->pattern()->summary.areaInAll;
         const QString figures = summary->text();
         QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(Qt::black));
 
         type("TXT_ZugabeLinks", "150");
         // Nothing has let the worker's pattern in yet.
-        QCOMPARE(window_->pattern()->pieces.size(), before);
+        QCOMPARE(window_->pattern()->summary.areaInAll, before);
         QCOMPARE(summary->text(), figures);
         QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(0x707070));
         QVERIFY(!control<QLabel>("LBL_Veraltet")->isVisible());
@@ -1075,7 +1075,8 @@ class SchnittMusterTest : public QObject {
         QCOMPARE(window_->outputs()->job.settings.pattern.allowances.left, 150.0);
         const auto expected = job::BuildPatternStage(narrowRollJob(window_->settings()));
         QVERIFY(expected.ok());
-        QCOMPARE(window_->pattern()->pieces.size(), expected.value().pattern.pieces.size());
+        QVERIFY(expected.value().pattern.summary.areaInAll != before);
+        QCOMPARE(window_->pattern()->summary.areaInAll, expected.value().pattern.summary.areaInAll);
         QCOMPARE(window_->outputs()->pattern.summary.areaInAll,
                  expected.value().pattern.summary.areaInAll);
         QVERIFY(summary->text() != figures);
