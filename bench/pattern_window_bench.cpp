@@ -70,9 +70,10 @@ class PatternWindowBench : public QObject {
         QCOMPARE(window.pattern()->stations.size(), std::size_t(999));
     }
 
-    // A keystroke in a field while the material layout runs: the running layout is stopped,
-    // the pattern rebuilt and the next layout started, the field's echo and the summary
-    // painted. The narrow roll's layout (about 1200 pieces a gore) takes seconds.
+    // A keystroke in a field while the material layout runs: the running job is stopped and
+    // the next one handed to the worker, the field's echo and the summary painted. The
+    // default design's pattern (one piece a gore) is built on the window's thread first; the
+    // narrow roll's (937 pieces a gore) is built in the worker, and its layout takes seconds.
     void keystrokeWhileALayoutRuns_data() {
         QTest::addColumn<bool>("narrowRoll");
         QTest::newRow("Vorgabe, Rolle 1500 mm") << false;

@@ -149,6 +149,22 @@ class SchnittMusterTest : public QObject {
         return control<QLineEdit>(field)->palette().color(QPalette::Base) != QColor(Qt::white);
     }
 
+    // The narrow roll's window with its layout in place: a pattern of many pieces.
+    bool openNarrowRollLaidOut() {
+        open(kNarrowRollDesign);
+        QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
+        window_->setSettings(NarrowRoll(window_->settings()));
+        return finished.wait(120000) && window_->outputs().has_value();
+    }
+
+    job::PatternJob narrowRollJob(const core::PatternFormValues& values) const {
+        return job::PatternJob{{kNarrowRollDesign[0], kNarrowRollDesign[1], kNarrowRollDesign[2],
+                                kNarrowRollDesign[3], kNarrowRollDesign[4]},
+                               locale_,
+                               values,
+                               {}};
+    }
+
     core::Locale locale_;
     core::OrvoPara state_;
     std::unique_ptr<ui::PatternWindow> window_;
@@ -1032,6 +1048,85 @@ class SchnittMusterTest : public QObject {
         QVERIFY2(!rollLine.isEmpty(), qPrintable(expected.value().title.join('|')));
         const QString page = gore_window::PdfPageLines(pdf, 1).join('\n');
         QVERIFY2(page.contains(rollLine), qPrintable(rollLine + "\n---\n" + page));
+    }
+
+    // A pattern of many pieces is built in the worker. A keystroke greys the figures at once
+    // and leaves the old pattern shown; an export waits for the new pattern and its layout,
+    // and writes those.
+    void patternInTheWorkerGreysTheFiguresAndExportWaits() {
+        QVERIFY(openNarrowRollLaidOut());
+        auto* summary = control<QLabel>("LBL_Zusammenfassung");
+        const double before = window_->pattern()->summary.areaInAll;
+        const QString figures = summary->text();
+        QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+        type("TXT_ZugabeLinks", "150");
+        // Nothing has let the worker's pattern in yet.
+        QCOMPARE(window_->pattern()->summary.areaInAll, before);
+        QCOMPARE(summary->text(), figures);
+        QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(0x707070));
+        QVERIFY(!control<QLabel>("LBL_Veraltet")->isVisible());
+        QVERIFY(control<QPushButton>("CMD_Exportieren")->isEnabled());
+        QVERIFY(window_->layoutRunning());
+
+        QTemporaryDir dir;
+        QCOMPARE(window_->exportTo(dir.filePath("muster.svg")), QString());
+        QVERIFY(window_->outputs().has_value());
+        QCOMPARE(window_->outputs()->job.settings.pattern.allowances.left, 150.0);
+        const auto expected = job::BuildPatternStage(narrowRollJob(window_->settings()));
+        QVERIFY(expected.ok());
+        QVERIFY(expected.value().pattern.summary.areaInAll != before);
+        QCOMPARE(window_->pattern()->summary.areaInAll, expected.value().pattern.summary.areaInAll);
+        QCOMPARE(window_->outputs()->pattern.summary.areaInAll,
+                 expected.value().pattern.summary.areaInAll);
+        QVERIFY(summary->text() != figures);
+        QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    // Quick edits of a pattern of many pieces: only the newest edit's pattern and layout
+    // arrive, and the window shows that pattern.
+    void quickEditsShowTheNewestPattern() {
+        QVERIFY(openNarrowRollLaidOut());
+        QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
+        QSignalSpy changed(window_.get(), &ui::PatternWindow::settingsChanged);
+        type("TXT_ZugabeRechts", "120");
+        type("TXT_ZugabeUnten", "80");
+        QVERIFY(finished.wait(120000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        const auto expected = job::BuildPatternStage(narrowRollJob(window_->settings()));
+        QVERIFY(expected.ok());
+        for (const auto& shown :
+             {*window_->pattern(), *control<ui::PatternPreview>("PIC_Muster")->pattern()}) {
+            QCOMPARE(shown.pieces.size(), expected.value().pattern.pieces.size());
+            QCOMPARE(shown.summary.areaInAll, expected.value().pattern.summary.areaInAll);
+        }
+        QVERIFY(window_->outputs().has_value());
+        QCOMPARE(window_->outputs()->job.settings.pattern.allowances.right, 120.0);
+        QCOMPARE(window_->outputs()->job.settings.pattern.allowances.bottom, 80.0);
+    }
+
+    // A value the geometry refuses in the worker marks its field when the worker's answer
+    // comes, and stops the output.
+    void refusalFromTheWorkerMarksItsField() {
+        QVERIFY(openNarrowRollLaidOut());
+        QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
+        type("TXT_ZugabeLinks", "250");  // with 200 mm on the right: wider than the roll
+        QVERIFY(!marked("TXT_RollenBreite"));
+        QVERIFY(window_->settingsUsable());
+        QVERIFY(finished.wait(120000));
+        QVERIFY(marked("TXT_RollenBreite"));
+        QVERIFY(!window_->layoutRunning());
+        QVERIFY(!window_->settingsUsable());
+        auto* exportButton = control<QPushButton>("CMD_Exportieren");
+        QVERIFY(!exportButton->isEnabled());
+        QVERIFY2(exportButton->toolTip().contains("passt kein Stück"),
+                 qPrintable(exportButton->toolTip()));
+        QTemporaryDir dir;
+        QVERIFY(!window_->exportTo(dir.filePath("alt.svg")).isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("alt.svg")));
     }
 
     // Window and command line write the same bytes for the same job: SVG and DXF, the PDF's

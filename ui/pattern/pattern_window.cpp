@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pattern/pattern_window.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEventLoop>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -23,13 +15,10 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QThread>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <memory>
 
 #include "core/air_lift.h"
-#include "core/number_format.h"
 #include "core/pattern/envelope_side_view.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern_summary.h"
@@ -45,13 +34,14 @@
 #include "texts/shape_table_texts.h"
 #include "texts/shape_texts.h"
 #include "ui/pattern/layout_runner.h"
+#include "ui/pattern/pattern_export_dialogs.h"
+#include "ui/pattern/pattern_form_widget.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
 #include "ui/pattern/plan_preview.h"
 #include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets/colors.h"
-#include "writers/output_size.h"
 #include "writers/pattern_file.h"
 
 namespace ui {
@@ -59,139 +49,18 @@ namespace {
 
 using core::InputField;
 using core::pattern::MaterialKind;
-using core::pattern::PaperKind;
 
-// The window's look: the program's colours, a white preview, fields marked in light red.
-constexpr QRgb kProblemField = 0xFFA0A0;
-constexpr QRgb kDisabledText = 0x404040;  // on kDisabledField: contrast about 8:1
-constexpr QRgb kDisabledField = 0xE4E4E4;
-constexpr QRgb kReasonText = 0x800000;  // the reason under a red field
-constexpr QRgb kStaleText = 0x707070;   // the summary of settings that are no longer the fields'
+// The window's look: the program's colours, a white preview, figures that are not the
+// fields' in grey.
+constexpr QRgb kDisabledText = 0x404040;
+constexpr QRgb kStaleText = 0x707070;
 constexpr QSize kDefaultSize(1100, 760);
-constexpr int kAskAbovePages = 100;  // printing; an export asks above writers' large output
-constexpr int kProgressAfterMs = 1000;
 const char* const kSizeKey = "SchnittMuster/Groesse";
-
-// A question before a big job, with Ja and Nein; true for Ja.
-bool Confirm(QWidget* owner, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner);
-    box.setObjectName("GrosseAusgabeFrage");
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-// Progress through the pages that shows itself only where the job takes more than a second;
-// its "Abbrechen" cancels the job.
-class PageProgressWindow {
-  public:
-    PageProgressWindow(QWidget* owner, const QString& title, const QString& text, int pages)
-        : dialog_(text, texts::CancelDialogButton(), 0, std::max(1, pages), owner) {
-        dialog_.setObjectName("Fortschritt");
-        dialog_.setWindowTitle(title);
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(kProgressAfterMs);
-        dialog_.setValue(0);
-    }
-
-    writers::PageProgress callback() {
-        return [this](int done, int total) {
-            dialog_.setMaximum(total);
-            dialog_.setValue(done);
-            return !dialog_.wasCanceled();
-        };
-    }
-    bool cancelled() const { return dialog_.wasCanceled(); }
-
-  private:
-    QProgressDialog dialog_;
-};
-
-// The material choices: presets fill sizes and mass; the user's own sheet or roll leaves them
-// to the user. The id names the caption in texts/.
-struct MaterialChoice {
-    const char* id;
-    MaterialKind kind;
-    double width;   // sheet width or roll width, mm
-    double height;  // sheet only
-    double massPerSquareMetre;
-    bool preset;
-};
-const MaterialChoice kMaterials[] = {
-    {"none", MaterialKind::None, 0, 0, 0, false},
-    {"tissue_sheet", MaterialKind::Sheet, 500, 750, 20, true},
-    {"ripstop_roll", MaterialKind::Roll, 1500, 0, 40, true},
-    {"coated_nylon_roll", MaterialKind::Roll, 1500, 0, 60, true},
-    {"own_sheet", MaterialKind::Sheet, 0, 0, 0, false},
-    {"own_roll", MaterialKind::Roll, 0, 0, 0, false},
-};
-
-// The object names of the settings table's number rows, as tests find the fields; the
-// captions come from the table's texts.
-struct FieldName {
-    InputField field;
-    const char* name;
-};
-const FieldName kFieldNames[] = {
-    {InputField::Steps, "TXT_Schritte"},
-    {InputField::AllowanceLeft, "TXT_ZugabeLinks"},
-    {InputField::AllowanceRight, "TXT_ZugabeRechts"},
-    {InputField::AllowanceBottom, "TXT_ZugabeUnten"},
-    {InputField::AllowanceTop, "TXT_ZugabeOben"},
-    {InputField::SheetWidth, "TXT_BogenBreite"},
-    {InputField::SheetHeight, "TXT_BogenHoehe"},
-    {InputField::RollWidth, "TXT_RollenBreite"},
-    {InputField::Overlap, "TXT_Ueberlappung"},
-    {InputField::MassPerSquareMetre, "TXT_Flaechengewicht"},
-    {InputField::PaperRollWidth, "TXT_PapierRolle"},
-    {InputField::Margin, "TXT_Rand"},
-    {InputField::TileOverlap, "TXT_KachelUeberlappung"},
-    {InputField::OutsideTemperature, "TXT_Aussen"},
-    {InputField::InsideTemperature, "TXT_Innen"},
-    {InputField::CornerStyle, "CBO_Ecken"},
-    {InputField::DxfUnit, "CBO_DxfEinheit"},
-    {InputField::LayoutGap, "TXT_Abstand"},
-    {InputField::Selvedge, "TXT_Webkante"},
-    {InputField::LayoutTurn, "CBO_Drehen"},
-    {InputField::ShapeKind, "CBO_Form"},
-    {InputField::ShapeSizeKind, "CBO_Groesse"},
-    {InputField::ShapeVolume, "TXT_Volumen"},
-    {InputField::ShapeHeight, "TXT_Hoehe"},
-    {InputField::ShapeDiameter, "TXT_Durchmesser"},
-    {InputField::ShapeSphereRadius, "TXT_Kugelradius"},
-    {InputField::ShapeOpeningRadius, "TXT_Oeffnungsradius"},
-    {InputField::ShapeTopRadius, "TXT_Topradius"},
-    {InputField::ShapeGores, "TXT_Bahnen"},
-    {InputField::Altitude, "TXT_Starthoehe"},
-    {InputField::Humidity, "TXT_Luftfeuchte"},
-};
-
-// The choices with a box of their own; material and paper have theirs with presets.
-bool OwnChoiceBox(const core::pattern::SettingRow& row) {
-    return row.kind == core::pattern::ValueKind::Choice && row.id != InputField::MaterialKind &&
-           row.id != InputField::PaperKind;
-}
-
-const char* NameOf(InputField field) {
-    for (const FieldName& f : kFieldNames) {
-        if (f.field == field) return f.name;
-    }
-    return "";
-}
-
-// The form's groups: which rows of the table stand under which title, and the switches and
-// choices that go with them.
-enum class Group { Shape, Gore, Material, Paper, Output, Lift };
-Group GroupOf(const core::pattern::SettingRow& row) {
-    if (row.key.starts_with("shape.")) return Group::Shape;
-    if (row.key.starts_with("paper.")) return Group::Paper;
-    if (row.key.starts_with("output.")) return Group::Output;
-    if (row.key.starts_with("lift.")) return Group::Lift;
-    if (row.key.starts_with("pattern.material.")) return Group::Material;
-    return Group::Gore;
-}
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-std::string Std(const QString& text) { return text.toStdString(); }
+// Building a pattern takes longer the more pieces it has: the default design on tissue
+// sheets (26 pieces a gore) about 5 ms, on a 300 mm roll (42 pieces) about 25 ms. From this
+// many pieces a gore on, the next pattern is built in the worker, so that a keystroke still
+// shows within a frame.
+constexpr std::size_t kPiecesBuiltInWorker = 32;
 
 void Caption(QWidget* widget) { ui::SetColors(widget, ui::kWindowColor, ui::kWhite); }
 
@@ -221,19 +90,12 @@ PatternWindow::PatternWindow(const core::OrvoPara& state, core::EnvelopeInputs d
     }
 
     runner_ = new ui::LayoutRunner(
+        [this](core::Result<job::PatternStage> stage) { patternBuilt(std::move(stage)); },
         [this](core::Result<job::Outputs> outcome) { layoutDone(std::move(outcome)); }, this);
 
     opened_.pattern.steps = steps;
-    fillForm(core::PatternFormTextsOf(opened_, locale_));
-
-    for (auto& [field, f] : fields_)
-        connect(f.edit, &QLineEdit::textChanged, this, &PatternWindow::recompute);
-    connect(CHK_Spitze, &QCheckBox::toggled, this, &PatternWindow::recompute);
-    connect(CHK_HalbeBahn, &QCheckBox::toggled, this, &PatternWindow::recompute);
-    connect(CBO_Material, &QComboBox::currentIndexChanged, this, &PatternWindow::materialChosen);
-    connect(CBO_Papier, &QComboBox::currentIndexChanged, this, &PatternWindow::paperChosen);
-    for (const auto& [field, box] : choices_)
-        connect(box, &QComboBox::currentIndexChanged, this, &PatternWindow::recompute);
+    form_->fill(core::PatternFormTextsOf(opened_, locale_));
+    connect(form_, &PatternFormWidget::edited, this, &PatternWindow::recompute);
 
     recompute();
     const QSize remembered =
@@ -243,92 +105,15 @@ PatternWindow::PatternWindow(const core::OrvoPara& state, core::EnvelopeInputs d
 
 PatternWindow::~PatternWindow() { runner_->stop(); }
 
-// Settings on the left, one field per number row of the settings table, grouped, in a
-// scroll area so that a small screen still reaches them all.
+// Settings on the left, in a scroll area so that a small screen still reaches them all.
 QWidget* PatternWindow::buildForm() {
-    auto* form = new QWidget;
-    Caption(form);
-    auto* formLayout = new QVBoxLayout(form);
-    std::map<Group, QFormLayout*> groups;
-    auto group = [&](Group id, const QString& title) {
-        auto* box = new QGroupBox(title);
-        Caption(box);
-        auto* layout = new QFormLayout(box);
-        layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-        formLayout->addWidget(box);
-        groups[id] = layout;
-        return layout;
-    };
-    QFormLayout* shape = group(Group::Shape, texts::SettingCaption(InputField::ShapeKind));
-    QFormLayout* gore = group(Group::Gore, texts::GoreGroupTitle());
-    QFormLayout* material = group(Group::Material, texts::SettingCaption(InputField::MaterialKind));
-    QFormLayout* paper = group(Group::Paper, texts::PaperGroupTitle());
-    group(Group::Output, texts::FilesGroupTitle());
-    group(Group::Lift, texts::LiftGroupTitle());
-    formLayout->addStretch();
-
-    CBO_Material = new QComboBox;
-    CBO_Material->setObjectName("CBO_Material");
-    for (const MaterialChoice& m : kMaterials)
-        CBO_Material->addItem(texts::MaterialChoiceCaption(m.id));
-    CBO_Papier = new QComboBox;
-    CBO_Papier->setObjectName("CBO_Papier");
-    for (const auto& choice : core::pattern::RowOf(InputField::PaperKind).choices) {
-        CBO_Papier->addItem(texts::ChoiceCaption(InputField::PaperKind, choice.value));
-    }
-    for (QComboBox* box : {CBO_Material, CBO_Papier})
-        ui::SetColors(box, ui::kButtonColor, ui::kBlack, ui::DisabledText::Readable);
-    material->addRow(CBO_Material);
-    paper->addRow(CBO_Papier);
-
-    // One caption width for all groups, so that the fields stand in one column.
-    int captionWidth = 0;
-    for (const auto& row : core::pattern::SettingRows()) {
-        captionWidth =
-            std::max(captionWidth, fontMetrics().horizontalAdvance(texts::SettingCaption(row.id)));
-    }
-    for (const auto& row : core::pattern::SettingRows()) {
-        if (row.kind != core::pattern::ValueKind::Number && !OwnChoiceBox(row)) continue;
-        auto* caption = new QLabel(texts::SettingCaption(row.id));
-        Caption(caption);
-        caption->setMinimumWidth(captionWidth + 4);
-        if (row.kind == core::pattern::ValueKind::Number) {
-            groups.at(GroupOf(row))->addRow(caption, fieldRow(row.id));
-            continue;
-        }
-        auto* box = new QComboBox;
-        box->setObjectName(NameOf(row.id));
-        for (const auto& choice : row.choices) {
-            box->addItem(texts::ChoiceCaption(row.id, choice.value), choice.value);
-        }
-        ui::SetColors(box, ui::kButtonColor, ui::kBlack, ui::DisabledText::Readable);
-        caption->setBuddy(box);
-        choices_[row.id] = box;
-        // Under its caption, as material and paper: the field column stays a field's width.
-        groups.at(GroupOf(row))->addRow(caption);
-        groups.at(GroupOf(row))->addRow(box);
-    }
-    // The other shape's sizes, computed from the one chosen.
-    LBL_Formgroessen = new QLabel;
-    LBL_Formgroessen->setObjectName("LBL_Formgroessen");
-    LBL_Formgroessen->setWordWrap(true);
-    Caption(LBL_Formgroessen);
-    shape->addRow(LBL_Formgroessen);
-    CHK_Spitze = new QCheckBox(texts::SettingCaption(InputField::WithTip));
-    CHK_Spitze->setObjectName("CHK_Spitze");
-    CHK_HalbeBahn = new QCheckBox(texts::SettingCaption(InputField::HalfGore));
-    CHK_HalbeBahn->setObjectName("CHK_HalbeBahn");
-    for (QCheckBox* box : {CHK_Spitze, CHK_HalbeBahn}) {
-        Caption(box);
-        gore->addRow(box);
-    }
-
+    form_ = new ui::PatternFormWidget(locale_);
     auto* scroll = new QScrollArea;
-    scroll->setWidget(form);
+    scroll->setWidget(form_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(form->sizeHint().width() + 20);
+    scroll->setMinimumWidth(form_->sizeHint().width() + 20);
     Caption(scroll->viewport());
     return scroll;
 }
@@ -487,84 +272,6 @@ QLayout* PatternWindow::buildButtons() {
     return buttons;
 }
 
-QWidget* PatternWindow::fieldRow(InputField field) {
-    auto* row = new QWidget;
-    Caption(row);
-    // The reason goes under its field and wraps there, so that it is read in full at any
-    // width of the form.
-    auto* layout = new QVBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    Field f;
-    f.edit = new QLineEdit;
-    f.edit->setObjectName(NameOf(field));
-    f.edit->setFixedWidth(f.edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
-    // A field that does not apply stays readable: dark grey on light grey.
-    QPalette p = f.edit->palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(kDisabledText));
-    p.setColor(QPalette::Disabled, QPalette::Base, QColor(kDisabledField));
-    f.edit->setPalette(p);
-    f.reason = new QLabel;
-    f.reason->setObjectName(QString::fromUtf8(NameOf(field)) + "_Grund");
-    f.reason->setWordWrap(true);
-    f.reason->setFixedWidth(f.edit->width());
-    // The form's width counts the reason while it is hidden, so that it never runs past the
-    // form's edge once shown.
-    row->setMinimumWidth(f.reason->width());
-    f.reason->hide();
-    ui::SetColors(f.reason, ui::kWindowColor, kReasonText);
-    layout->addWidget(f.edit);
-    layout->addWidget(f.reason);
-    fields_[field] = f;
-    return row;
-}
-
-core::PatternFormTexts PatternWindow::formTexts() const {
-    core::PatternFormTexts t;
-    t.base = opened_;
-    t.base.pattern.withTip = CHK_Spitze->isChecked();
-    t.base.pattern.halfGore = CHK_HalbeBahn->isChecked();
-    t.base.pattern.material.kind = kMaterials[std::max(0, CBO_Material->currentIndex())].kind;
-    t.base.paper.kind = static_cast<PaperKind>(std::max(0, CBO_Papier->currentIndex()));
-    for (const auto& [field, f] : fields_) t.numbers[field] = Std(f.edit->text());
-    for (const auto& [field, box] : choices_) {
-        if (box->currentIndex() >= 0)
-            core::pattern::SetValue(t.base, field, box->currentData().toInt());
-    }
-    return t;
-}
-
-void PatternWindow::fillForm(const core::PatternFormTexts& t) {
-    filling_ = true;
-    for (const auto& [field, text] : t.numbers) fields_.at(field).edit->setText(Text(text));
-    CHK_Spitze->setChecked(t.base.pattern.withTip);
-    CHK_HalbeBahn->setChecked(t.base.pattern.halfGore);
-
-    // The preset that matches the values, else the user's own sheet or roll.
-    int material = 0;
-    const core::pattern::Material& m = t.base.pattern.material;
-    if (m.kind != MaterialKind::None) {
-        material = m.kind == MaterialKind::Sheet ? 4 : 5;
-        for (int i = 0; i < static_cast<int>(std::size(kMaterials)); ++i) {
-            const MaterialChoice& c = kMaterials[i];
-            if (!c.preset || c.kind != m.kind || c.massPerSquareMetre != m.massPerSquareMetre)
-                continue;
-            const bool sizeFits = c.kind == MaterialKind::Sheet
-                                      ? c.width == m.sheetWidth && c.height == m.sheetHeight
-                                      : c.width == m.rollWidth;
-            if (sizeFits) material = i;
-        }
-    }
-    CBO_Material->setCurrentIndex(material);
-    CBO_Papier->setCurrentIndex(static_cast<int>(t.base.paper.kind));
-    for (const auto& [field, box] : choices_) {
-        box->setCurrentIndex(
-            box->findData(static_cast<int>(core::pattern::ValueOf(t.base, field))));
-    }
-    filling_ = false;
-    updateEnabledFields();
-}
-
 void PatternWindow::setProfile(std::vector<core::pattern::MeridianPoint> points) {
     profile_ = std::move(points);
     recompute();
@@ -576,78 +283,17 @@ void PatternWindow::setSettings(const core::PatternFormValues& values) {
     runner_->stop();
     pattern_.reset();
     outputs_.reset();
+    patternPending_ = false;
     opened_ = values;
-    fillForm(core::PatternFormTextsOf(values, locale_));
+    form_->fill(core::PatternFormTextsOf(values, locale_));
     recompute();
-}
-
-void PatternWindow::materialChosen(int index) {
-    if (filling_ || index < 0) return;
-    const MaterialChoice& c = kMaterials[index];
-    if (c.preset) {
-        filling_ = true;
-        const QString width = Text(core::DisplayText(c.width, locale_));
-        fields_.at(c.kind == MaterialKind::Sheet ? InputField::SheetWidth : InputField::RollWidth)
-            .edit->setText(width);
-        if (c.kind == MaterialKind::Sheet) {
-            fields_.at(InputField::SheetHeight)
-                .edit->setText(Text(core::DisplayText(c.height, locale_)));
-        }
-        fields_.at(InputField::MassPerSquareMetre)
-            .edit->setText(Text(core::DisplayText(c.massPerSquareMetre, locale_)));
-        filling_ = false;
-    }
-    updateEnabledFields();
-    recompute();
-}
-
-void PatternWindow::paperChosen(int) {
-    if (filling_) return;
-    updateEnabledFields();
-    recompute();
-}
-
-void PatternWindow::updateEnabledFields() {
-    const MaterialChoice& c = kMaterials[std::max(0, CBO_Material->currentIndex())];
-    const core::PatternFormValues base = formTexts().base;
-    for (auto& [field, f] : fields_) f.edit->setEnabled(core::pattern::Applies(base, field));
-    for (auto& [field, box] : choices_) box->setEnabled(core::pattern::Applies(base, field));
-    // A preset fixes the material's size.
-    for (InputField field :
-         {InputField::SheetWidth, InputField::SheetHeight, InputField::RollWidth}) {
-        if (c.preset) fields_.at(field).edit->setEnabled(false);
-    }
-    fields_.at(InputField::AllowanceTop).edit->setEnabled(!CHK_Spitze->isChecked());
-}
-
-void PatternWindow::markProblems(const std::vector<core::CalcError>& problems) {
-    for (auto& [field, f] : fields_) {
-        QPalette p = f.edit->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        f.edit->setPalette(p);
-        f.reason->clear();
-        f.reason->hide();
-    }
-    for (const core::CalcError& problem : problems) {
-        const auto f = fields_.find(problem.field);
-        if (f == fields_.end()) continue;
-        QPalette p = f->second.edit->palette();
-        p.setColor(QPalette::Base, QColor(kProblemField));
-        f->second.edit->setPalette(p);
-        f->second.reason->setText(texts::ProblemReason(problem, locale_));
-        // Its fixed width makes the height known: the form then gives it every line.
-        f->second.reason->setFixedHeight(
-            f->second.reason->heightForWidth(f->second.reason->width()));
-        f->second.reason->show();
-    }
 }
 
 void PatternWindow::recompute() {
-    if (filling_) return;
-    updateEnabledFields();
-    core::PatternFormReading reading = core::ReadPatternForm(formTexts(), locale_);
+    form_->updateEnabledFields();
+    core::PatternFormReading reading = core::ReadPatternForm(form_->texts(), locale_);
     kept_ = reading.values;
-    markProblems(reading.problems);
+    form_->markProblems(reading.problems);
     LBL_Fehler->hide();
     QString stale;  // why the figures shown are not those of the fields
     if (!reading.problems.empty()) {
@@ -660,7 +306,7 @@ void PatternWindow::recompute() {
                 core::pattern::SetValue(values, problem.field,
                                         core::pattern::RowOf(problem.field).fallback);
             }
-            if (!showState(values).isEmpty()) markProblems(reading.problems);
+            if (!showState(values).isEmpty()) form_->markProblems(reading.problems);
         }
     } else {
         stale = showState(reading.values);
@@ -670,34 +316,67 @@ void PatternWindow::recompute() {
             LBL_Fehler->show();
         }
     }
+    staleReason_ = stale;
     markStale(stale);
-    if (stale.isEmpty()) emit settingsChanged();
+    if (stale.isEmpty() && !patternPending_) emit settingsChanged();
 }
 
 job::PatternJob PatternWindow::jobOf(const core::PatternFormValues& values) const {
     return job::PatternJob{design_, locale_, values, profile_};
 }
 
+bool PatternWindow::buildsInWorker(const job::PatternJob& job) const {
+    return job.settings.pattern.material.kind != MaterialKind::None && pattern_ &&
+           pattern_->pieces.size() >= kPiecesBuiltInWorker;
+}
+
 QString PatternWindow::showState(const core::PatternFormValues& values) {
     // The design comes from its five inputs, every other shape from the form; both give the
     // pattern, the shape's sizes and the physical lift, the same way the command line does.
-    const bool design = values.shape.kind == core::pattern::ShapeKind::Design;
     const job::PatternJob job = jobOf(values);
-    auto stage = job::BuildPatternStage(job);
-    if (!stage.ok()) {
-        const InputField field = stage.error().field;
-        if (fields_.count(field)) {
-            markProblems({stage.error()});
-            core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
-        }
-        return field == InputField::Profile ? texts::ProfileProblem(stage.error(), locale_)
-                                            : texts::CalcErrorMessage(stage.error());
+    if (buildsInWorker(job)) {
+        startInWorker(values);
+        return {};
     }
+    auto stage = job::BuildPatternStage(job);
+    if (!stage.ok()) return refuse(stage.error());
     const auto summary = job::SummaryOf(job, stage.value().pattern, *stage.value().shape);
     if (!summary.ok()) return texts::CalcErrorMessage(summary.error());
 
+    patternPending_ = false;
+    showPattern(values, stage.value());
+    // The layout first: the summary counts the plan pages only once it stands.
+    startLayout(job, std::move(stage.value()));
+    showSummaryOf(*pattern_);
+    return {};
+}
+
+// The figures turn grey (markStale) and stay as they are; the pattern and its layout come
+// from the worker.
+void PatternWindow::startInWorker(const core::PatternFormValues& values) {
+    patternPending_ = true;
+    pendingValues_ = values;
+    outputs_.reset();
+    layoutEnd_ = LayoutEnd::Pending;
+    BOX_ZuschnittLaeuft->show();
+    runner_->start(jobOf(values));
+}
+
+QString PatternWindow::refuse(const core::CalcError& error) {
+    const InputField field = error.field;
+    if (form_->hasField(field)) {
+        form_->markProblems({error});
+        core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
+    }
+    return field == InputField::Profile ? texts::ProfileProblem(error, locale_)
+                                        : texts::CalcErrorMessage(error);
+}
+
+void PatternWindow::showPattern(const core::PatternFormValues& values,
+                                const job::PatternStage& stage) {
+    const bool design = values.shape.kind == core::pattern::ShapeKind::Design;
     good_ = values;
-    shape_ = stage.value().shape;
+    shape_ = stage.shape;
     showTable(design);
     // The "Ballon" tab shows the shape the pattern is cut for.
     if (!design) {
@@ -707,12 +386,36 @@ QString PatternWindow::showState(const core::PatternFormValues& values) {
         PIC_Ballon->setView(*designSideView_);
         sideViewOfDesign_ = true;
     }
-    pattern_ = stage.value().pattern;
+    pattern_ = stage.pattern;
     PIC_Muster->setPattern(*pattern_);
-    // The layout first: the summary counts the plan pages only once it stands.
-    startLayout(job, std::move(stage.value()));
+}
+
+// The worker's pattern of the newest edit: shown as the sync path shows it, its layout
+// follows from the same job. While the fields went red meanwhile it is the last good state,
+// and the figures stay grey.
+void PatternWindow::patternBuilt(core::Result<job::PatternStage> stage) {
+    patternPending_ = false;
+    const job::PatternJob job = jobOf(pendingValues_);
+    const auto summary = stage.ok()
+                             ? job::SummaryOf(job, stage.value().pattern, *stage.value().shape)
+                             : core::Result<core::PatternSummary>(stage.error());
+    if (!stage.ok() || !summary.ok()) {
+        runner_->stop();
+        BOX_ZuschnittLaeuft->hide();
+        if (staleReason_.isEmpty()) {
+            staleReason_ =
+                stage.ok() ? texts::CalcErrorMessage(summary.error()) : refuse(stage.error());
+            LBL_Fehler->setText(staleReason_);
+            LBL_Fehler->show();
+        }
+        markStale(staleReason_);
+        emit layoutFinished();
+        return;
+    }
+    showPattern(pendingValues_, stage.value());
     showSummaryOf(*pattern_);
-    return {};
+    markStale(staleReason_);
+    if (staleReason_.isEmpty()) emit settingsChanged();
 }
 
 void PatternWindow::showTable(bool design) {
@@ -764,7 +467,7 @@ void PatternWindow::showSummaryOf(const core::pattern::Pattern& pattern) {
         core::ComputeAirLift(conditions, shape_->Volume(), pattern.summary.massInAll, locale_);
     LBL_Auftrieb->setText(airLift.ok() ? texts::AirLiftLine(conditions, airLift.value(), locale_)
                                        : texts::CalcErrorMessage(airLift.error()));
-    LBL_Formgroessen->setText(texts::ShapeSizesLine(*shape_, locale_));
+    form_->setShapeSizes(texts::ShapeSizesLine(*shape_, locale_));
     LBL_Entwurf->setText(good_.shape.kind == core::pattern::ShapeKind::Design
                              ? texts::DesignShown(design_, locale_)
                              : texts::ShapeLine(good_.shape, locale_));
@@ -821,15 +524,21 @@ bool PatternWindow::awaitOutputs(QProgressDialog* progress, QString& problem) {
     if (outputs_) return true;
     if (!pattern_) return false;
     if (!runner_->running()) {
-        // After a cancel or a failure: laid out again from the settings shown.
-        const job::PatternJob job = jobOf(good_);
-        auto stage = job::BuildPatternStage(job);
-        if (!stage.ok()) {
-            problem = texts::CalcErrorMessage(stage.error());
-            return false;
+        // After a cancel or a failure: built and laid out again from the fields' settings.
+        const core::PatternFormValues values = wanted();
+        const job::PatternJob job = jobOf(values);
+        if (patternPending_ || buildsInWorker(job)) {
+            startInWorker(values);
+            markStale(staleReason_);
+        } else {
+            auto stage = job::BuildPatternStage(job);
+            if (!stage.ok()) {
+                problem = texts::CalcErrorMessage(stage.error());
+                return false;
+            }
+            startLayout(job, std::move(stage.value()));
+            if (outputs_) return true;
         }
-        startLayout(job, std::move(stage.value()));
-        if (outputs_) return true;
     }
     QEventLoop wait;
     const auto finished = connect(this, &PatternWindow::layoutFinished, &wait, &QEventLoop::quit);
@@ -845,20 +554,23 @@ bool PatternWindow::awaitOutputs(QProgressDialog* progress, QString& problem) {
     disconnect(finished);
     if (cancelled) disconnect(cancelled);
     if (outputs_) return true;
-    problem = layoutEnd_ == LayoutEnd::Failed
+    problem = !usable_ ? CMD_Exportieren->toolTip()
+              : layoutEnd_ == LayoutEnd::Failed
                   ? layoutProblem_
                   : texts::CalcErrorMessage(core::CalcError{core::ErrorKind::Cancelled, {}});
     return false;
 }
 
 // While a field is red the summary and the preview show the last good settings: the summary
-// says so, and nothing is written from it.
+// says so, and nothing is written from it. While the fields' pattern is built in the worker
+// the figures are grey as well; export and print wait for it.
 void PatternWindow::markStale(const QString& reason) {
     usable_ = reason.isEmpty() && pattern_.has_value();
-    const QRgb text = usable_ ? ui::kBlack : kStaleText;
+    const QRgb text = usable_ && !patternPending_ ? ui::kBlack : kStaleText;
     ui::SetColors(LBL_Zusammenfassung, ui::kWhite, text);
+    ui::SetColors(LBL_Auftrieb, ui::kWhite, text);
     ui::SetColors(LBL_Nutzlast, ui::kWhite,
-                  !usable_           ? kStaleText
+                  text != ui::kBlack ? kStaleText
                   : payloadNegative_ ? QRgb(0xD00000)
                                      : ui::kBlack);
     LBL_Veraltet->setVisible(!usable_);
@@ -891,88 +603,53 @@ int PatternWindow::pageCountOn(const QPrinter& printer) const {
 QString PatternWindow::printOn(QPrinter& printer, const writers::PageProgress& progress) {
     if (!pattern_) return texts::NoPatternToPrint();
     if (!usable_) return CMD_Drucken->toolTip();
+    QString problem;
+    if (!awaitOutputs(nullptr, problem)) return problem;
+    // After the wait: the paper settings are those of the pattern whose outputs stand.
     core::pattern::PaperSettings paper;
     if (!ui::PaperOfPrinter(printer, good_.paper, paper)) {
         return texts::PaperCannotBeTiled(printer.pageLayout().pageSize().name());
     }
-    QString problem;
-    if (!awaitOutputs(nullptr, problem)) return problem;
     return ui::PrintPattern(printer, *outputs_, paper, progress);
 }
 
 bool PatternWindow::awaitOutputsShown(const QString& title) {
     if (outputs_) return true;
-    QProgressDialog progress(texts::LayoutRunning(), texts::CancelDialogButton(), 0, 0, this);
-    progress.setObjectName("ZuschnittFortschritt");
-    progress.setWindowTitle(title);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
+    const auto progress = ui::LayoutWaitDialog(this, title);
     QString problem;
-    if (awaitOutputs(&progress, problem)) return true;
-    if (!progress.wasCanceled()) QMessageBox::warning(this, title, problem);
+    if (awaitOutputs(progress.get(), problem)) return true;
+    if (!progress->wasCanceled()) QMessageBox::warning(this, title, problem);
     return false;
 }
 
 void PatternWindow::printClicked() {
     if (!usable_) return;
     QPrinter printer(QPrinter::HighResolution);
-    // The window's paper; the one chosen in the dialog wins.
-    printer.setPageSize(QPageSize(ui::PrinterPageSizeOf(good_.paper.kind)));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName("PrintDialog");
-    dialog.setWindowTitle(texts::PrintTitle());
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!ui::ChoosePrinter(this, printer, wanted().paper.kind)) return;
     if (!awaitOutputsShown(texts::PrintTitle())) return;
-    int pages = pageCountOn(printer);
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        pages = std::max(0, std::min(pages, printer.toPage()) - printer.fromPage() + 1);
-    }
-    if (pages > kAskAbovePages &&
-        !Confirm(this, texts::PrintTitle(),
-                 texts::ConfirmLargePrint(writers::OutputSizeText(pages, locale_)))) {
-        return;
-    }
-    PageProgressWindow progress(this, texts::PrintTitle(), texts::PagesGoToPrinter(), pages);
-    const QString problem = printOn(printer, progress.callback());
-    if (!problem.isEmpty() && !progress.cancelled()) {
-        QMessageBox::warning(this, texts::PrintTitle(), problem);
-    }
+    const int pages = ui::PagesInRange(printer, pageCountOn(printer));
+    if (!ui::ConfirmPrint(this, pages, locale_)) return;
+    ui::RunWithPageProgress(
+        this, texts::PrintTitle(), texts::PagesGoToPrinter(), pages,
+        [&](const writers::PageProgress& progress) { return printOn(printer, progress); });
 }
 
 void PatternWindow::exportClicked() {
     if (!usable_) return;
     const QString suggested = texts::ExportSuggestedFileName();
-    QString path;
-    if (savePathLookup_) {
-        path = savePathLookup_(suggested);
-    } else {
-        QString filter;
-        path = QFileDialog::getSaveFileName(this, texts::ExportFileDialogTitle(), suggested,
-                                            texts::ExportFileFilter(), &filter);
-        // A name typed without an extension takes the chosen filter's.
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-            path += filter.contains("*.svg")   ? QStringLiteral(".svg")
-                    : filter.contains("*.dxf") ? QStringLiteral(".dxf")
-                                               : QStringLiteral(".pdf");
-        }
-    }
+    const QString path =
+        savePathLookup_ ? savePathLookup_(suggested) : ui::ChooseExportPath(this, suggested);
     if (path.isEmpty()) return;
     if (!awaitOutputsShown(texts::ExportTitle())) return;
     // Only the PDF has pages; SVG and DXF hold one drawing and are written in moments.
     int pages = 0;
-    if (pattern_ && writers::FormatOfPath(path) == writers::PatternFormat::Pdf) {
+    if (writers::FormatOfPath(path) == writers::PatternFormat::Pdf) {
         pages = ui::PatternPageCount(*outputs_, good_.paper);
-        if (writers::IsLargeOutput(pages) &&
-            !Confirm(this, texts::ExportTitle(),
-                     texts::ConfirmLargeExport(writers::OutputSizeText(pages, locale_)))) {
-            return;
-        }
+        if (!ui::ConfirmExport(this, pages, locale_)) return;
     }
-    PageProgressWindow progress(this, texts::ExportTitle(), texts::PatternBeingWritten(), pages);
-    const QString problem = exportTo(path, progress.callback());
-    if (!problem.isEmpty() && !progress.cancelled()) {
-        QMessageBox::warning(this, texts::ExportTitle(), problem);
-    }
+    ui::RunWithPageProgress(
+        this, texts::ExportTitle(), texts::PatternBeingWritten(), pages,
+        [&](const writers::PageProgress& progress) { return exportTo(path, progress); });
 }
 
 void PatternWindow::done(int result) {

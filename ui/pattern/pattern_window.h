@@ -2,13 +2,13 @@
 #pragma once
 // The pattern window "Schnittmuster": settings of the full-size pattern on the left, the
 // gore and the envelope to scale on the right, the German summary under them. Every change
-// recomputes at once; a field that cannot be used is marked and the preview keeps its last
-// good state. Unlike the designed windows it is laid out with Qt layouts and resizable.
+// recomputes; a pattern of many pieces is built in the worker, with the figures grey until it
+// comes. A field that cannot be used is marked and the preview keeps its last good state.
+// Unlike the designed windows it is laid out with Qt layouts and resizable.
 
 #include <QDialog>
 #include <QString>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,21 +24,18 @@
 #include "ui/pattern/pattern_output.h"
 #include "writers/pattern_page_painter.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPrinter;
-class QPushButton;
-class QTabWidget;
-
 class QProgressBar;
 class QProgressDialog;
+class QPushButton;
+class QTabWidget;
 
 namespace ui {
 
 class LayoutRunner;
+class PatternFormWidget;
 class PlanPreview;
 class PatternPreview;
 class SideViewPreview;
@@ -81,8 +78,8 @@ class PatternWindow : public QDialog {
     // Pages a print on this printer would have; 0 until the layout stands.
     int pageCountOn(const QPrinter& printer) const;
 
-    // The material layout runs off the window's thread, on one worker; a change while it
-    // runs stops it and starts the next.
+    // The material layout runs off the window's thread, on one worker, and so does the
+    // pattern where it has many pieces; a change while it runs stops it and starts the next.
     bool layoutRunning() const;
     int layoutStarts() const;
     // The outputs of the pattern shown, once its layout stands (at once without material).
@@ -90,6 +87,7 @@ class PatternWindow : public QDialog {
 
   signals:
     void settingsChanged();
+    // The worker's job ended: its layout stands or failed, or its pattern was refused.
     void layoutFinished();
 
   protected:
@@ -97,32 +95,41 @@ class PatternWindow : public QDialog {
 
   private slots:
     void recompute();
-    void materialChosen(int index);
-    void paperChosen(int index);
     void printClicked();
     void exportClicked();
 
   private:
-    QWidget* fieldRow(core::InputField field);
     QWidget* buildForm();
     QLayout* buildPreview();
     QLayout* buildButtons();
-    core::PatternFormTexts formTexts() const;
-    void fillForm(const core::PatternFormTexts& texts);
-    void markProblems(const std::vector<core::CalcError>& problems);
-    // Builds and shows the pattern of `values`: empty on success, else the German cause.
+    // Builds and shows the pattern of `values`, or hands it to the worker where it has many
+    // pieces: empty then, else the German cause.
     QString showState(const core::PatternFormValues& values);
+    // Hands the pattern of `values` and its layout to the worker.
+    void startInWorker(const core::PatternFormValues& values);
+    // A pattern the geometry refuses: its field is marked and keeps its opened value. The
+    // German cause.
+    QString refuse(const core::CalcError& error);
+    // Shows the built pattern of `values`: previews, table and side view.
+    void showPattern(const core::PatternFormValues& values, const job::PatternStage& stage);
+    void patternBuilt(core::Result<job::PatternStage> stage);
     void markStale(const QString& reason);
-    void updateEnabledFields();
     void showSummaryOf(const core::pattern::Pattern& pattern);
     void showTable(bool design);
     job::PatternJob jobOf(const core::PatternFormValues& values) const;
+    // The settings of the pattern shown, or of the one the worker builds for the fields.
+    const core::PatternFormValues& wanted() const {
+        return patternPending_ ? pendingValues_ : good_;
+    }
+    // Whether the pattern of `job` goes to the worker: where it has material and the pattern
+    // shown has so many pieces that building the next takes longer than a frame.
+    bool buildsInWorker(const job::PatternJob& job) const;
     void startLayout(const job::PatternJob& job, job::PatternStage stage);
     void layoutDone(core::Result<job::Outputs> outcome);
     void cancelLayout();
-    // The outputs of the pattern shown, laid out in the worker first where they are missing;
-    // `progress` (busy, with "Abbrechen") shows while it waits. False where the layout failed
-    // or was cancelled; `problem` then says why.
+    // The outputs of the fields' pattern, built and laid out in the worker first where they
+    // are missing; `progress` (busy, with "Abbrechen") shows while it waits. False where the
+    // pattern or the layout failed or was cancelled; `problem` then says why.
     bool awaitOutputs(QProgressDialog* progress, QString& problem);
     // The same behind a busy dialog titled `title`; a failure is shown in a message box.
     bool awaitOutputsShown(const QString& title);
@@ -132,27 +139,22 @@ class PatternWindow : public QDialog {
     const core::Locale& locale_;
     core::PatternFormValues opened_;  // from the design; kept for refused fields
     core::PatternFormValues kept_;    // what the design keeps
-    core::PatternFormValues good_;    // the last complete and usable settings, for the files
+    core::PatternFormValues good_;    // the settings of pattern_, for the files
     std::optional<core::pattern::Pattern> pattern_;
     std::vector<core::pattern::MeridianPoint> profile_;
     core::pattern::ShapePtr shape_;  // the shape of pattern_
     std::optional<core::EnvelopeSideView> designSideView_;
     bool sideViewOfDesign_ = true;
     bool usable_ = false;
-    bool filling_ = false;
     bool payloadNegative_ = false;
+    QString staleReason_;  // why the fields have no pattern shown, empty where they have
+    // The fields' pattern is being built in the worker; pattern_ is an older one until it
+    // comes.
+    bool patternPending_ = false;
+    core::PatternFormValues pendingValues_;  // of the pattern in the worker
     SavePathLookup savePathLookup_;
 
-    struct Field {
-        QLineEdit* edit = nullptr;
-        QLabel* reason = nullptr;
-    };
-    std::map<core::InputField, Field> fields_;
-    std::map<core::InputField, QComboBox*> choices_;  // choices without presets
-    QCheckBox* CHK_Spitze = nullptr;
-    QCheckBox* CHK_HalbeBahn = nullptr;
-    QComboBox* CBO_Material = nullptr;
-    QComboBox* CBO_Papier = nullptr;
+    ui::PatternFormWidget* form_ = nullptr;
     ui::PlanPreview* PIC_Zuschnitt = nullptr;
     QListWidget* LST_Tabelle = nullptr;
     QWidget* BOX_ZuschnittLaeuft = nullptr;
@@ -163,10 +165,7 @@ class PatternWindow : public QDialog {
     QString layoutProblem_;                // why the last layout failed
     enum class LayoutEnd { Pending, Failed, Cancelled };
     LayoutEnd layoutEnd_ = LayoutEnd::Pending;  // why there is no current layout
-    QComboBox* CBO_Form = nullptr;              // the shape
-    QComboBox* CBO_Groesse = nullptr;           // which size fixes the natural shape
-    QLabel* LBL_Formgroessen = nullptr;
-    QLabel* LBL_Auftrieb = nullptr;  // lift by the standard atmosphere
+    QLabel* LBL_Auftrieb = nullptr;             // lift by the standard atmosphere
     QTabWidget* TAB_Vorschau = nullptr;
     ui::PatternPreview* PIC_Muster = nullptr;
     ui::SideViewPreview* PIC_Ballon = nullptr;
