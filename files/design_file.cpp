@@ -259,7 +259,7 @@ DesignRead ReadDesignFile(const QString& path) {
                                                                    : DesignProblem::NotOpened,
                     failed->size);
         error.cause = failed->cause;
-        error.path = VisibleText(path, kShownPath);
+        error.path = io::VisibleText(path, kShownPath);
         return error;
     }
     return ReadDesign(std::get<QByteArray>(read), name);
