@@ -128,11 +128,12 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
                                               plain(design.gores)};
     values = design.settings;
     request.job.profile = design.profile;
+    request.profileLines.clear();
     const QString file = QFileInfo(path).fileName();
     request.sources[InputField::None] = texts::DesignName(file);
     for (const InputField input :
          {InputField::Alpha, InputField::OpeningRadius, InputField::SphereRadius,
-          InputField::TopRadius, InputField::GoreCount}) {
+          InputField::TopRadius, InputField::GoreCount, InputField::Profile}) {
         request.sources[input] = texts::DesignSource(file, files::DesignKey(input));
     }
     for (const SettingRow& row : core::pattern::SettingRows()) {
@@ -155,7 +156,8 @@ bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& 
     }
     const QByteArray bytes = file.readAll();
     const auto points = core::pattern::ReadProfile(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        request.profileLines);
     if (!points) {
         error = Problem(OptionProblem::ProfileUnreadable, name);
         error.calc = points.error();

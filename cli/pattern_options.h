@@ -25,6 +25,9 @@ struct PatternRequest {
     // Where each input that is not its default came from, as messages name it: "--seam",
     // "Entwurf „a.ballon“, „steps“"; under InputField::None the design file itself.
     std::map<core::InputField, QString> sources;
+    // The line of each profile point in its file; empty where a design file gave the points,
+    // whose errors name them by number.
+    std::vector<int> profileLines;
     std::optional<FileFormat> format;  // from --format or the output file's extension
     QString output;                    // empty: no file; "-": standard output
     QString plan;                      // the cutting plan, SVG or DXF by its extension

@@ -565,8 +565,10 @@ void PatternWindow::fillForm(const core::PatternFormTexts& t) {
     updateEnabledFields();
 }
 
-void PatternWindow::setProfile(std::vector<core::pattern::MeridianPoint> points) {
+void PatternWindow::setProfile(std::vector<core::pattern::MeridianPoint> points,
+                               const QString& source) {
     profile_ = std::move(points);
+    profileSource_ = source;
     recompute();
 }
 
@@ -690,8 +692,12 @@ QString PatternWindow::showState(const core::PatternFormValues& values) {
             markProblems({stage.error()});
             core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
         }
-        return field == InputField::Profile ? texts::ProfileProblem(stage.error(), locale_)
-                                            : texts::CalcErrorMessage(stage.error());
+        if (field != InputField::Profile) return texts::CalcErrorMessage(stage.error());
+        // The window's points come from the design's list and are named by their number.
+        const auto place = texts::ProfilePlace::Point;
+        return profileSource_.isEmpty()
+                   ? texts::ProfileProblem(stage.error(), locale_, place)
+                   : texts::ProfileMessage(profileSource_, stage.error(), locale_, place);
     }
     const auto summary = job::SummaryOf(job, stage.value().pattern, *stage.value().shape);
     if (!summary.ok()) return texts::CalcErrorMessage(summary.error());
