@@ -100,7 +100,7 @@ TEST(SimpleLine, AllowsWhatCanBeSewn) {
 TEST(SimpleLine, DecidesToTheLastBit) {
     // The first stretch runs along z = r - 0.125; the corner at r = 0.5 lies on it, or
     // clear above it, or below, where the stretch into it crosses.
-    const std::vector<MeridianPoint> exact = {
+    std::vector<MeridianPoint> exact = {
         {0.125, 0.0}, {0.75, 0.625}, {0.75, 1.25}, {0.5, 0.375}, {0.0, 1.5}};
     EXPECT_EQ(FindLineFault(exact).kind, Kind::Touches);
     std::vector<MeridianPoint> clear = exact;
@@ -109,6 +109,19 @@ TEST(SimpleLine, DecidesToTheLastBit) {
     std::vector<MeridianPoint> across = exact;
     across[3].height = std::nextafter(0.375, 0.0);
     EXPECT_EQ(FindLineFault(across).kind, Kind::Crosses);
+
+    // The same a thousand binary orders smaller, where plain products would vanish below the
+    // smallest double and every corner would seem to lie on every line.
+    for (auto* profile : {&exact, &clear, &across}) {
+        for (MeridianPoint& p : *profile)
+            p = {std::ldexp(p.radius, -1000), std::ldexp(p.height, -1000)};
+    }
+    clear[3].height = std::nextafter(exact[3].height, 1.0);
+    across[3].height = std::nextafter(exact[3].height, 0.0);
+    EXPECT_EQ(FindLineFault(exact).kind, Kind::Touches);
+    EXPECT_EQ(FindLineFault(clear).kind, Kind::None);
+    EXPECT_EQ(FindLineFault(across).kind, Kind::Crosses);
+    EXPECT_EQ(FindLineFault({{1e-300, 0}, {2e-300, 1e-300}, {0, 3e-300}}).kind, Kind::None);
 }
 
 // Every pair of stretches tested on whole numbers, where double arithmetic is exact.

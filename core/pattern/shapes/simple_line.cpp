@@ -53,13 +53,25 @@ int SignOfSum(const std::array<double, N>& terms) {
 
 // The sign of (a - b)(c - d) + sign·(e - f)(g - h), exactly. Each difference is split into
 // its rounded value and its error, each product of those into its rounded value and error.
-// Exact as long as no product falls below the smallest double, some 1e-308.
+// All four differences are first scaled by one power of two, which keeps the sign, so that
+// the largest lies near 2^500: no product overflows, and differences of tiny numbers give
+// products well above the smallest double. Only where one difference is some 2^500 times
+// another's rounding error can the product of two such errors fall below it; that last bit
+// would count only if all else cancelled.
 int ExactSign(std::array<double, 4> first, std::array<double, 4> second, double sign) {
+    std::array<Two, 4> differences = {TwoSum(first[0], -first[1]), TwoSum(first[2], -first[3]),
+                                      TwoSum(second[0], -second[1]), TwoSum(second[2], -second[3])};
+    double largest = 0.0;
+    for (const Two& d : differences) largest = std::max(largest, std::fabs(d.hi));
+    if (largest == 0) return 0;
+    const int shift = 500 - std::ilogb(largest);
+    for (Two& d : differences) d = {std::ldexp(d.hi, shift), std::ldexp(d.lo, shift)};
     std::array<double, 16> terms{};
     std::size_t k = 0;
-    for (const auto& [factors, factor] : {std::pair{first, 1.0}, std::pair{second, sign}}) {
-        const Two u = TwoSum(factors[0], -factors[1]);
-        const Two v = TwoSum(factors[2], -factors[3]);
+    for (std::size_t pair = 0; pair < 2; ++pair) {
+        const double factor = pair == 0 ? 1.0 : sign;
+        const Two& u = differences[2 * pair];
+        const Two& v = differences[2 * pair + 1];
         for (const double x : {u.hi, u.lo}) {
             for (const double y : {v.hi, v.lo}) {
                 const Two p = TwoProduct(x, y);
