@@ -123,6 +123,9 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
         request.job.design.*input.text = plain(design.*files::NumberOf(input));
         request.sources[input.field] = texts::DesignSource(file, files::DesignKey(input.field));
     }
+    request.sources[InputField::Profile] =
+        texts::DesignSource(file, files::DesignKey(InputField::Profile));
+    request.profileLines.clear();
     values = design.settings;
     request.job.profile = design.profile;
     for (const SettingRow& row : core::pattern::SettingRows()) {
@@ -145,7 +148,8 @@ bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& 
     }
     const QByteArray& bytes = std::get<QByteArray>(read);
     const auto points = core::pattern::ReadProfile(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        request.profileLines);
     if (!points) {
         error = Problem(OptionProblem::ProfileUnreadable, name);
         error.calc = points.error();

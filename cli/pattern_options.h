@@ -27,6 +27,9 @@ struct PatternRequest {
     // "Entwurf „a.ballon“, „steps“"; under InputField::None the design file itself.
     std::map<core::InputField, QString> sources;
     std::vector<NamedFile> inputs;     // the design file and the profile, as given
+    // The line of each profile point in its file; empty where a design file gave the points,
+    // whose errors name them by number.
+    std::vector<int> profileLines;
     std::optional<FileFormat> format;  // from --format or the output file's extension
     QString output;                    // empty: no file; "-": standard output
     QString plan;                      // the cutting plan, SVG or DXF by its extension

@@ -76,6 +76,26 @@ enum class InputField {
     ShapeGores,
 };
 
+// What keeps the points of a profile (InputField::Profile) from making a meridian. A stretch
+// is the straight line from the point of a line of the file (or of a design's list) to the
+// next point; it is named by that first line.
+enum class ProfileFault {
+    None,
+    NotPair,         // `line` holds no pair of numbers
+    TooFew,          // `value` points, `limit` needed
+    NegativeRadius,  // the point of `line`
+    Repeated,        // the point of `line` repeats the one before it
+    OnAxis,          // the point of `line` lies on the axis between the meridian's ends
+    Crosses,         // the stretches from `line` and `otherLine` cross
+    Touches,         // they touch
+    RunsBack,        // they lie on each other for a length
+    MeetsCrown,      // the stretch from `line` meets the crown's line from `otherLine`
+    SwingsToAxis,    // the smoothed line between `line` and `otherLine` reaches the axis
+    TooShort,        // the meridian is `value` mm long, shorter than `limit`
+    TooLong,         // longer than `limit`
+    EnclosesNothing,
+};
+
 struct CalcError {
     ErrorKind kind = ErrorKind::Conversion;
     std::string text;                     // the text that could not be converted
@@ -86,6 +106,9 @@ struct CalcError {
     RangeBound bound = RangeBound::None;
     double limit = 0.0;
     int line = 0;  // the line of a profile file it came from, counted from 1; 0 where none
+    // A profile's errors only: what is wrong, and the second line it names.
+    ProfileFault profileFault = ProfileFault::None;
+    int otherLine = 0;
 };
 
 // A value or the error that kept it from being made. The layers around the core (design files)

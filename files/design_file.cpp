@@ -134,7 +134,7 @@ std::vector<core::pattern::MeridianPoint> ReadProfilePoints(const QJsonObject& s
     if (value.isUndefined()) return points;
     const auto problem = [&fileName](DesignProblem kind, qint64 number = 0) {
         return Problem{
-            {kind, fileName, QStringLiteral("shape.profile"), std::nullopt, number, {}, {}, {}}};
+            {kind, fileName, DesignKey(core::InputField::Profile), std::nullopt, number, {}, {}, {}}};
     };
     if (!value.isArray()) throw problem(DesignProblem::ProfileNotList);
     const QJsonArray array = value.toArray();
@@ -275,6 +275,8 @@ QString DesignKey(core::InputField field) {
         case InputField::ShapeHeight:
         case InputField::ShapeDiameter:
             return QStringLiteral("shape.size");
+        case InputField::Profile:
+            return QStringLiteral("shape.profile");
         case InputField::None:
             return {};
         default:

@@ -3,7 +3,7 @@
 // through the profile reader, the spline and the sphere and natural shape at the sizes read
 // from the bytes. Nothing may crash or hang; a profile that reads has finite points, a shape
 // that is made has a finite, positive length within the labels' range and a finite volume,
-// and an error names its line within the file.
+// and an error names lines within the file.
 // fuzz-max-len: 1024
 
 #include <algorithm>
@@ -54,8 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 CheckShape(core::pattern::MakeNaturalShape(kind, size, cut, locale));
             }
         }
-    } else if (profile.error().line > 0) {
-        fuzz::Require(static_cast<std::size_t>(profile.error().line) <= lines + 1);
+    } else {
+        // Both lines that a fault names lie within the file.
+        for (const int line : {profile.error().line, profile.error().otherLine}) {
+            fuzz::Require(line >= 0 && static_cast<std::size_t>(line) <= lines + 1);
+        }
     }
     return 0;
 }

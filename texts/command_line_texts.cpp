@@ -73,8 +73,7 @@ QString ProfileTooLarge(const QString& text) {
 
 QString ProfileUnreadable(const QString& text, const core::CalcError& calc,
                           const core::Locale& numbers) {
-    //: The profile file's name, then what is wrong with it.
-    return Words::tr("%1, %2").arg(ProfileSource(text), ProfileProblem(calc, numbers));
+    return ProfileMessage(ProfileSource(text), calc, numbers, ProfilePlace::Line);
 }
 
 QString DesignOptionProblem(const files::DesignError* design) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/shape_texts.h"
 
+#include <utility>
+
 #include "core/number_format.h"
+#include "io/visible_text.h"
 #include "texts/detail/words.h"
 #include "texts/setting_texts.h"
 
@@ -57,41 +60,122 @@ QString AirLiftLine(const core::LiftConditions& c, const core::AirLift& lift,
              Shown(c.altitude, locale), Shown(c.humidity, locale), Fixed(lift.lift, 2, locale));
 }
 
-QString ProfileProblem(const core::CalcError& problem, const core::Locale& locale) {
-    const QString text = QString::fromStdString(problem.text).trimmed().left(60);
-    if (problem.line > 0) {
-        const QString line = Words::tr("Zeile %1: ").arg(problem.line);
-        if (problem.kind == core::ErrorKind::Conversion) {
-            return line + Words::tr("„%1“ ist kein Paar aus Radius und Höhe in mm.").arg(text);
+namespace {
+
+// Where in the profile: a line of its file, or a point of a design's list.
+QString Place(ProfilePlace place, int number) {
+    return place == ProfilePlace::Line ? Words::tr("Zeile %1").arg(number)
+                                       : Words::tr("Punkt %1").arg(number);
+}
+
+// "Zeile 3: " before a problem of one line.
+QString PlacePrefix(ProfilePlace place, int number) {
+    return place == ProfilePlace::Line ? Words::tr("Zeile %1: ").arg(number)
+                                       : Words::tr("Punkt %1: ").arg(number);
+}
+
+// The problem's sentence, and whether it starts with the place of one line.
+std::pair<QString, bool> Problem(const core::CalcError& problem, const core::Locale& locale,
+                                 ProfilePlace place) {
+    using core::ProfileFault;
+    // A line's text or a design's point as the file gave it: control characters shown, long
+    // numbers cut.
+    const QString text = io::VisibleText(QString::fromStdString(problem.text).trimmed());
+    const QString prefix = PlacePrefix(place, problem.line);
+    const QString first = Place(place, problem.line);
+    const QString second = Place(place, problem.otherLine);
+    switch (problem.profileFault) {
+        case ProfileFault::NotPair:
+            return {prefix + Words::tr("„%1“ ist kein Paar aus Radius und Höhe in mm.").arg(text),
+                    true};
+        case ProfileFault::TooFew: {
+            const QString fewest = Shown(problem.limit, locale);
+            if (problem.value == 0) {
+                return {
+                    Words::tr("Das Profil hat keinen Punkt, es braucht mindestens %1.").arg(fewest),
+                    false};
+            }
+            if (problem.value == 1) {
+                return {Words::tr("Das Profil hat nur einen Punkt, es braucht mindestens %1.")
+                            .arg(fewest),
+                        false};
+            }
+            return {Words::tr("Das Profil hat nur %1 Punkte, es braucht mindestens %2.")
+                        .arg(Shown(problem.value, locale), fewest),
+                    false};
         }
-        if (text.isEmpty()) {
-            return line + Words::tr("Das Profil hat nur %1 Punkte, es braucht mindestens %2.")
-                              .arg(Shown(problem.value, locale), Shown(problem.limit, locale));
-        }
-        // A radius of 0 is the meridian touching the axis between its ends.
-        if (problem.bound == core::RangeBound::Minimum && problem.value == 0) {
-            return line + Words::tr(
-                              "Bei „%1“ berührt das Profil die Achse; zwischen Öffnung und "
-                              "Krone muss der Radius größer als 0 sein.")
-                              .arg(text);
-        }
-        if (problem.bound == core::RangeBound::Minimum) {
-            return line + Words::tr("Der Radius in „%1“ ist negativ.").arg(text);
-        }
-        return line + Words::tr("Der Punkt „%1“ steht zweimal hintereinander.").arg(text);
-    }
-    switch (problem.bound) {
-        case core::RangeBound::Minimum:
-            return Words::tr("Der Meridian des Profils ist mit %1 mm kürzer als %2 mm.")
-                .arg(Fixed(problem.value, 1, locale), Shown(problem.limit, locale));
-        case core::RangeBound::Maximum:
-            return Words::tr("Der Meridian des Profils ist mit %1 mm länger als %2 mm.")
-                .arg(Fixed(problem.value, 0, locale), Shown(problem.limit, locale));
-        default:
+        case ProfileFault::NegativeRadius:
+            return {prefix + Words::tr("Der Radius in „%1“ ist negativ.").arg(text), true};
+        case ProfileFault::Repeated:
+            return {prefix + Words::tr("Der Punkt „%1“ steht zweimal hintereinander.").arg(text),
+                    true};
+        case ProfileFault::OnAxis:
+            return {
+                prefix + Words::tr("Bei „%1“ berührt das Profil die Achse; zwischen Öffnung und "
+                                   "Krone muss der Radius größer als 0 sein.")
+                             .arg(text),
+                true};
+        case ProfileFault::Crosses:
+            return {Words::tr("Die Strecke ab %1 zum nächsten Punkt kreuzt die Strecke ab %2; ein "
+                              "Meridian darf sich nicht selbst kreuzen.")
+                        .arg(first, second),
+                    false};
+        case ProfileFault::Touches:
+            return {Words::tr("Die Strecke ab %1 zum nächsten Punkt berührt die Strecke ab %2; ein "
+                              "Meridian darf sich nicht selbst berühren.")
+                        .arg(first, second),
+                    false};
+        case ProfileFault::RunsBack:
+            return {
+                Words::tr("Die Strecke ab %1 zum nächsten Punkt liegt auf der Strecke ab %2; ein "
+                          "Meridian darf nicht über sich selbst zurücklaufen.")
+                    .arg(first, second),
+                false};
+        case ProfileFault::MeetsCrown:
+            return {Words::tr(
+                        "Die Strecke ab %1 zum nächsten Punkt trifft die Linie, mit der die Krone "
+                        "das Profil ab %2 waagrecht zur Achse schließt.")
+                        .arg(first, second),
+                    false};
+        case ProfileFault::SwingsToAxis:
+            return {
+                Words::tr("Zwischen %1 und %2 schwingt die geglättete Linie bis an die Achse; ein "
+                          "Punkt mehr dazwischen oder ein größerer Radius hält sie davon fern.")
+                    .arg(first, second),
+                false};
+        case ProfileFault::TooShort:
+            return {Words::tr("Der Meridian des Profils ist mit %1 mm kürzer als %2 mm.")
+                        .arg(io::VisibleText(Fixed(problem.value, 1, locale)),
+                             Shown(problem.limit, locale)),
+                    false};
+        case ProfileFault::TooLong:
+            return {Words::tr("Der Meridian des Profils ist mit %1 mm länger als %2 mm.")
+                        .arg(io::VisibleText(Fixed(problem.value, 0, locale)),
+                             Shown(problem.limit, locale)),
+                    false};
+        case ProfileFault::None:
+        case ProfileFault::EnclosesNothing:
             break;
     }
-    return Words::tr(
-        "Das Profil umschließt nichts: Es verlässt die Achse nicht oder steigt nicht an.");
+    return {Words::tr(
+                "Das Profil umschließt nichts: Es verlässt die Achse nicht oder steigt nicht an."),
+            false};
+}
+
+}  // namespace
+
+QString ProfileProblem(const core::CalcError& problem, const core::Locale& locale,
+                       ProfilePlace place) {
+    return Problem(problem, locale, place).first;
+}
+
+QString ProfileMessage(const QString& source, const core::CalcError& problem,
+                       const core::Locale& locale, ProfilePlace place) {
+    const auto [sentence, placed] = Problem(problem, locale, place);
+    //: The profile's source, then the problem of one of its lines: --profile „a.csv“, Zeile 3: …
+    if (placed) return Words::tr("%1, %2").arg(source, sentence);
+    //: The profile's source, then a problem of the whole profile.
+    return Words::tr("%1: %2").arg(source, sentence);
 }
 
 }  // namespace texts

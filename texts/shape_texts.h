@@ -25,8 +25,18 @@ QString ShapeSizesLine(const core::pattern::Shape& shape, const core::Locale& lo
 QString AirLiftLine(const core::LiftConditions& conditions, const core::AirLift& lift,
                     const core::Locale& locale);
 
-// What is wrong with a profile (InputField::Profile), naming its line where there is one:
+// How a profile's problems name a place in it: the line of a profile file, or the number of
+// a point in a design file's list.
+enum class ProfilePlace { Line, Point };
+
+// What is wrong with a profile (InputField::Profile), naming its lines where there are any:
 // "Zeile 3: „1,5;x“ ist kein Paar aus Radius und Höhe in mm."
-QString ProfileProblem(const core::CalcError& problem, const core::Locale& locale);
+QString ProfileProblem(const core::CalcError& problem, const core::Locale& locale,
+                       ProfilePlace place = ProfilePlace::Line);
+
+// The same after the profile's source: "--profile „a.csv“, Zeile 3: …",
+// "Entwurf „a.ballon“, „shape.profile“: Die Strecke ab Punkt 2 …".
+QString ProfileMessage(const QString& source, const core::CalcError& problem,
+                       const core::Locale& locale, ProfilePlace place);
 
 }  // namespace texts

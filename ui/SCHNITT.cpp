@@ -242,7 +242,11 @@ void SCHNITT::OpenPatternWindow(QWidget* owner, double steps) {
     core::PatternFormValues values = design.settings;
     values.pattern.steps = steps;
     window.setSettings(values);
-    window.setProfile(design.profile);
+    window.setProfile(design.profile,
+                      document_.HasFile()
+                          ? texts::DesignSource(QFileInfo(document_.path).fileName(),
+                                                files::DesignKey(core::InputField::Profile))
+                          : QString());
     window.exec();
     // What the builder set there belongs to the design and is saved with it; a field the
     // window refused keeps the design's value.

@@ -50,11 +50,15 @@ const NaturalShapeSolution& NaturalShape();
 
 // A profile file: one point per line, "radius,height" in mm from the mouth upwards (a
 // semicolon or a tab may separate them instead, and then a decimal comma is allowed).
-// Blank lines and lines starting with '#' are skipped. Errors carry the line, from 1.
+// Blank lines and lines starting with '#' are skipped, and a byte-order mark before the first.
+// The points must make a simple line (see shapes/simple_line.h), no longer than any envelope.
+// Errors carry the line, from 1; `lines` receives the line of each point.
 Result<std::vector<MeridianPoint>> ReadProfile(std::string_view text);
+Result<std::vector<MeridianPoint>> ReadProfile(std::string_view text, std::vector<int>& lines);
 
 // A meridian through the points, smoothed by a cubic spline. Where the last point lies off
-// the axis, the crown closes it with a straight line across to the axis.
+// the axis, the crown closes it with a straight line across to the axis. The points are
+// checked as a file's are; errors name the point's number, from 1, as its line.
 Result<ShapePtr> MakeProfileShape(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
                                   const Locale& locale);
 

@@ -209,7 +209,7 @@ TEST(ProfileFile, ReadsPointsAndNamesTheLineOfABadOne) {
         {"0,0\n100\n0,100\n", false, ErrorKind::Conversion, 2},
         {"0,0\n\n# Kommentar\n-5,50\n0,100\n", false, ErrorKind::OutOfRange, 4},
         {"0,0\n100,50\n100,50\n0,100\n", false, ErrorKind::OutOfRange, 3},
-        {"0,0\n100,50\n", false, ErrorKind::OutOfRange, 2},
+        {"0,0\n100,50\n", false, ErrorKind::OutOfRange, 0},
         {"0,0\nradius,height\n0,100\n", false, ErrorKind::Conversion, 2},
         {"0,0\n1e999,3\n0,100\n", false, ErrorKind::Conversion, 2},
     };

@@ -140,6 +140,112 @@ def bad_profile(c):
     print(done.stderr.strip())
 
 
+def run_in(c, options, lang):
+    env = dict(os.environ)
+    for name in ("LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"):
+        env.pop(name, None)
+    env["LANG"] = lang
+    return subprocess.run([c.args.program] + options, cwd=c.args.work, env=env,
+                          capture_output=True, text=True)
+
+
+def profile_text(rows, separator):
+    """Rows of (radius, height) as a profile file: "r,z" with decimal points, or "r;z" with
+    decimal commas; a row that is a string stays as it is."""
+    def number(value):
+        text = repr(value) if isinstance(value, float) else str(value)
+        return text.replace(".", ",") if separator == ";" else text
+    return "".join(row if isinstance(row, str) else
+                   f"{number(row[0])}{separator}{number(row[1])}\n" for row in rows)
+
+
+CROSSING = [(300, 0), (1200, 1000), (800, 1400), (600, 1000), (1000, 800), (1300, 1500),
+            (0, 2500)]
+RUNNING_BACK = [(300, 0), (1200, 1000), (300, 0), (1200, 1000), (0, 2000)]
+MESSAGES_PREFIX = "ballonschnitt-muster: --profile „p.csv“"
+
+
+def profile_lines(c):
+    """The profile's faults through the command line, each with its exit status and its
+    message, written with decimal points and with decimal commas, under C and German."""
+    # (what, rows, exit status, message after the file's name; {row} is the second point's
+    # row as written). A comment heads most files, so that lines and points differ.
+    cases = [
+        ("kreuzt sich", ["# Profil\n"] + CROSSING, 2,
+         ": Die Strecke ab Zeile 3 zum nächsten Punkt kreuzt die Strecke ab Zeile 6; ein "
+         "Meridian darf sich nicht selbst kreuzen."),
+        ("läuft zurück", ["# Profil\n"] + RUNNING_BACK, 2,
+         ": Die Strecke ab Zeile 2 zum nächsten Punkt liegt auf der Strecke ab Zeile 3; ein "
+         "Meridian darf nicht über sich selbst zurücklaufen."),
+        ("berührt sich", [(300, 0), (900, 600), (900, 1200), (300, 0), (0, 2000)], 2,
+         ": Die Strecke ab Zeile 1 zum nächsten Punkt berührt die Strecke ab Zeile 3; ein "
+         "Meridian darf sich nicht selbst berühren."),
+        ("kreuzt die Krone", ["# Profil\n", (300, 0), (1000, 1000), (500, 2000), (800, 1500)], 2,
+         ": Die Strecke ab Zeile 3 zum nächsten Punkt trifft die Linie, mit der die Krone das "
+         "Profil ab Zeile 5 waagrecht zur Achse schließt."),
+        ("Achse in Zeile 3", ["# Profil\n", (300.5, 0), (0, 1000.5), (800, 1500), (0, 2500)], 2,
+         ", Zeile 3: Bei „{row}“ berührt das Profil die Achse; zwischen Öffnung und Krone muss "
+         "der Radius größer als 0 sein."),
+        ("Radius negativ", ["# Profil\n", (300, 0), (-2.5, 5), (0, 100)], 2,
+         ", Zeile 3: Der Radius in „{row}“ ist negativ."),
+        ("leer", [], 2, ": Das Profil hat keinen Punkt, es braucht mindestens 3."),
+        ("nur Kommentar", ["# r,z\n", "\n"], 2,
+         ": Das Profil hat keinen Punkt, es braucht mindestens 3."),
+        ("ein Punkt", [(5.5, 5)], 2, ": Das Profil hat nur einen Punkt, es braucht mindestens 3."),
+        ("zwei Punkte", [(300, 0), (0, 1200.5)], 2,
+         ": Das Profil hat nur 2 Punkte, es braucht mindestens 3."),
+        ("1e300", [(300, 0), (1e300, 5), (0, 100)], 2,
+         ": Der Meridian des Profils ist mit 2000000000000000105009520510408840497408… mm "
+         "länger als 32000 mm."),
+        ("Byte-Order-Mark", ["\ufeff"] + CROSSING[:2] + [(0, 2500.5)], 0, None),
+    ]
+    for separator in (",", ";"):
+        for what, rows, status, message in cases:
+            with open(c.path("p.csv"), "w", encoding="utf-8") as f:
+                f.write(profile_text(rows, separator))
+            quoted = [profile_text([row], separator).strip() for row in rows
+                      if not isinstance(row, str)]
+            for lang in ("C", "de_DE.UTF-8"):
+                done = run_in(c, ["--profile", "p.csv", "--summary"], lang)
+                where = f"{what} ({separator}, {lang})"
+                c.expect(done.returncode == status, f"{where}: Status {done.returncode}")
+                if message is None:
+                    c.expect(json.loads(done.stdout)["shape"] == "profile", f"{where}: {done.stdout}")
+                    continue
+                # The rows quoted are each file's second point, in its own notation.
+                row = quoted[1] if "{row}" in message else ""
+                expected = MESSAGES_PREFIX + message.format(row=row) + "\n"
+                c.expect(done.stderr == expected, f"{where}: {done.stderr!r}, erwartet {expected!r}")
+            print(f"{what} ({separator}): {done.stderr.strip() or 'gelesen'}")
+
+    # A design file's points: named by the file, the key and the point's number.
+    design = {"format": "ballonschnitt-entwurf", "version": 2, "alpha": 44,
+              "opening_radius": 623, "sphere_radius": 2300, "top_radius": 378, "gores": 12,
+              "steps": 20, "shape": {"kind": "profile"}}
+    source = "ballonschnitt-muster: Entwurf „x.ballon“, „shape.profile“"
+    design_cases = [
+        (CROSSING, ": Die Strecke ab Punkt 2 zum nächsten Punkt kreuzt die Strecke ab Punkt 5; "
+                   "ein Meridian darf sich nicht selbst kreuzen."),
+        ([(300, 0), (-2.5, 5), (0, 100)], ", Punkt 2: Der Radius in „-2.5; 5“ ist negativ."),
+        ([(300, 0), (0, 500.5), (500, 1000), (0, 1500)],
+         ", Punkt 2: Bei „0; 500.5“ berührt das Profil die Achse; zwischen Öffnung und Krone "
+         "muss der Radius größer als 0 sein."),
+        ([(300, 0), (1e300, 5), (0, 100)],
+         ": Der Meridian des Profils ist mit 2000000000000000105009520510408840497408… mm "
+         "länger als 32000 mm."),
+    ]
+    for points, message in design_cases:
+        design["shape"]["profile"] = [list(p) for p in points]
+        with open(c.path("x.ballon"), "w") as f:
+            json.dump(design, f)
+        for lang in ("C", "de_DE.UTF-8"):
+            done = run_in(c, ["--design", "x.ballon", "--summary"], lang)
+            expected = source + message + "\n"
+            c.expect(done.returncode == 2, f"Entwurf {points}: Status {done.returncode}")
+            c.expect(done.stderr == expected, f"Entwurf: {done.stderr!r}, erwartet {expected!r}")
+        print(done.stderr.strip())
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)

@@ -129,12 +129,14 @@ TEST(ProfileProblems, NameTheLineAndWhatIsWrong) {
     CalcError axis{ErrorKind::OutOfRange, "0; 1600", InputField::Profile};
     axis.bound = RangeBound::Minimum;
     axis.line = 3;
+    axis.profileFault = core::ProfileFault::OnAxis;
     EXPECT_EQ(texts::ProfileProblem(axis, GermanComma()).toStdString(),
               "Zeile 3: Bei „0; 1600“ berührt das Profil die Achse; zwischen Öffnung und Krone "
               "muss der Radius größer als 0 sein.");
     CalcError negative = axis;
     negative.text = "-5; 1600";
     negative.value = -5;
+    negative.profileFault = core::ProfileFault::NegativeRadius;
     EXPECT_EQ(texts::ProfileProblem(negative, GermanComma()).toStdString(),
               "Zeile 3: Der Radius in „-5; 1600“ ist negativ.");
 }

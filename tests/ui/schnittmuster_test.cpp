@@ -205,6 +205,29 @@ class SchnittMusterTest : public QObject {
         QCOMPARE(window_->settings().pattern.allowances.left, 35.5);
     }
 
+    // A design's own profile that crosses itself is refused naming the design file, its key
+    // and the points, as the command line names them.
+    void crossingProfileNamesTheDesignFileAndPoints() {
+        open();
+        core::PatternFormValues values = window_->settings();
+        values.shape.kind = core::pattern::ShapeKind::Profile;
+        const QString source = QStringLiteral("Entwurf „x.ballon“, „shape.profile“");
+        window_->setProfile({{300, 0},
+                             {1200, 1000},
+                             {800, 1400},
+                             {600, 1000},
+                             {1000, 800},
+                             {1300, 1500},
+                             {0, 2500}},
+                            source);
+        window_->setSettings(values);
+        QVERIFY(!window_->settingsUsable());
+        QCOMPARE(control<QLabel>("LBL_Fehler")->text(),
+                 source + QStringLiteral(": Die Strecke ab Punkt 2 zum nächsten Punkt kreuzt die "
+                                         "Strecke ab Punkt 5; ein Meridian darf sich nicht "
+                                         "selbst kreuzen."));
+    }
+
     // A negative allowance marks its field with the reason, keeps preview and summary and
     // opens no message; a good value clears the mark.
     void negativeAllowanceMarksTheFieldAndKeepsThePreview() {

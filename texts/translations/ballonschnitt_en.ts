@@ -45,11 +45,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>The profile file&apos;s name, then what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--design: %1</source>
         <extracomment>The option, then the design file&apos;s own message.</extracomment>
         <translation type="unfinished"></translation>
@@ -1625,6 +1620,56 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
     </message>
     <message>
         <source>Das Profil umschließt nichts: Es verlässt die Achse nicht oder steigt nicht an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkt %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkt %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil hat keinen Punkt, es braucht mindestens %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil hat nur einen Punkt, es braucht mindestens %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Strecke ab %1 zum nächsten Punkt kreuzt die Strecke ab %2; ein Meridian darf sich nicht selbst kreuzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Strecke ab %1 zum nächsten Punkt berührt die Strecke ab %2; ein Meridian darf sich nicht selbst berühren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Strecke ab %1 zum nächsten Punkt liegt auf der Strecke ab %2; ein Meridian darf nicht über sich selbst zurücklaufen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Strecke ab %1 zum nächsten Punkt trifft die Linie, mit der die Krone das Profil ab %2 waagrecht zur Achse schließt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zwischen %1 und %2 schwingt die geglättete Linie bis an die Achse; ein Punkt mehr dazwischen oder ein größerer Radius hält sie davon fern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The profile&apos;s source, then the problem of one of its lines: --profile „a.csv“, Zeile 3: …</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The profile&apos;s source, then a problem of the whole profile.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

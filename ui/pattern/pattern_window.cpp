@@ -272,8 +272,11 @@ QLayout* PatternWindow::buildButtons() {
     return buttons;
 }
 
-void PatternWindow::setProfile(std::vector<core::pattern::MeridianPoint> points) {
+void PatternWindow::setProfile(std::vector<core::pattern::MeridianPoint> points,
+                               const QString& source) {
     profile_ = std::move(points);
+    profileSource_ = source;
+    profileSource_ = source;
     recompute();
 }
 
@@ -368,8 +371,11 @@ QString PatternWindow::refuse(const core::CalcError& error) {
         form_->markProblems({error});
         core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
     }
-    return field == InputField::Profile ? texts::ProfileProblem(error, locale_)
-                                        : texts::CalcErrorMessage(error);
+    if (field != InputField::Profile) return texts::CalcErrorMessage(error);
+    // The window's points come from the design's list and are named by their number.
+    const auto place = texts::ProfilePlace::Point;
+    return profileSource_.isEmpty() ? texts::ProfileProblem(error, locale_, place)
+                                    : texts::ProfileMessage(profileSource_, error, locale_, place);
 }
 
 void PatternWindow::showPattern(const core::PatternFormValues& values,

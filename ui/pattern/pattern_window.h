@@ -57,7 +57,10 @@ class PatternWindow : public QDialog {
     // field the window refuses.
     void setSettings(const core::PatternFormValues& values);
     // The builder's own profile (mm, from the mouth upwards) for the shape "Eigenes Profil".
-    void setProfile(std::vector<core::pattern::MeridianPoint> points);
+    // `source` names where the points came from in messages, "Entwurf „a.ballon“,
+    // „shape.profile“"; empty for a design without a file.
+    void setProfile(std::vector<core::pattern::MeridianPoint> points,
+                    const QString& source = QString());
     const std::vector<core::pattern::MeridianPoint>& profile() const { return profile_; }
     // Whether every field reads and the pattern could be built from them; export and print
     // are refused otherwise.
@@ -142,6 +145,7 @@ class PatternWindow : public QDialog {
     core::PatternFormValues good_;    // the settings of pattern_, for the files
     std::optional<core::pattern::Pattern> pattern_;
     std::vector<core::pattern::MeridianPoint> profile_;
+    QString profileSource_;
     core::pattern::ShapePtr shape_;  // the shape of pattern_
     std::optional<core::EnvelopeSideView> designSideView_;
     bool sideViewOfDesign_ = true;

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/detail/failure.h"
@@ -13,6 +14,7 @@
 #include "core/pattern/shapes.h"
 #include "core/pattern/shapes/gauss_legendre.h"
 #include "core/pattern/shapes/sampled_meridian.h"
+#include "core/pattern/shapes/simple_line.h"
 
 namespace core::pattern {
 using namespace core::detail;
@@ -24,16 +26,30 @@ constexpr std::size_t kFewestPoints = 3;
 constexpr double kSampleGap = 1.0;  // mm along a spline piece between two samples
 constexpr int kMostSamplesPerPiece = 2048;
 
-[[noreturn]] void FailOnLine(ErrorKind kind, std::string_view text, int line, double value = 0.0,
-                             RangeBound bound = RangeBound::None, double limit = 0.0) {
+[[noreturn]] void FailOnLine(ProfileFault fault, std::string_view text, int line,
+                             int otherLine = 0) {
     CalcError error;
-    error.kind = kind;
+    error.kind = fault == ProfileFault::NotPair ? ErrorKind::Conversion : ErrorKind::OutOfRange;
+    error.text = std::string(text);
+    error.field = InputField::Profile;
+    error.line = line;
+    error.profileFault = fault;
+    error.otherLine = otherLine;
+    throw CalcFailure(error);
+}
+
+[[noreturn]] void FailBeyond(ProfileFault fault, std::string_view text, int line, double value,
+                             RangeBound bound, double limit, int otherLine = 0) {
+    CalcError error;
+    error.kind = ErrorKind::OutOfRange;
     error.text = std::string(text);
     error.field = InputField::Profile;
     error.value = value;
     error.bound = bound;
     error.limit = limit;
     error.line = line;
+    error.profileFault = fault;
+    error.otherLine = otherLine;
     throw CalcFailure(error);
 }
 
@@ -55,33 +71,70 @@ bool ReadNumber(std::string_view text, bool commaIsDecimal, double& value) {
 }
 
 // The points must describe a meridian: enough of them, no radius below 0, no point twice in
-// a row. `lines` gives the line of each point and `texts` its text, for the message.
+// a row, no longer than any envelope, and a simple line. `lines` gives the line of each point
+// and `texts` its text, for the message.
 void CheckPoints(const std::vector<MeridianPoint>& points, const std::vector<int>& lines,
                  const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const MeridianPoint& p = points[i];
         if (!std::isfinite(p.radius) || !std::isfinite(p.height)) {
-            FailOnLine(ErrorKind::Conversion, texts[i], lines[i]);
+            FailOnLine(ProfileFault::NotPair, texts[i], lines[i]);
         }
         if (p.radius < 0) {
-            FailOnLine(ErrorKind::OutOfRange, texts[i], lines[i], p.radius, RangeBound::Minimum,
-                       0.0);
+            FailBeyond(ProfileFault::NegativeRadius, texts[i], lines[i], p.radius,
+                       RangeBound::Minimum, 0.0);
         }
         if (i > 0 && p.radius == points[i - 1].radius && p.height == points[i - 1].height) {
-            FailOnLine(ErrorKind::OutOfRange, texts[i], lines[i]);
+            FailOnLine(ProfileFault::Repeated, texts[i], lines[i]);
         }
     }
     if (points.size() < kFewestPoints) {
-        FailOnLine(ErrorKind::OutOfRange, {}, lines.empty() ? 0 : lines.back(),
-                   static_cast<double>(points.size()), RangeBound::Minimum,
-                   static_cast<double>(kFewestPoints));
+        FailBeyond(ProfileFault::TooFew, {}, 0, static_cast<double>(points.size()),
+                   RangeBound::Minimum, static_cast<double>(kFewestPoints));
     }
+    // The meridian is no shorter than the chords through its points; past the longest, the
+    // points may lie light-years apart, and their sum beyond any double.
+    double chord = 0.0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        chord += std::hypot(points[i].radius - points[i - 1].radius,
+                            points[i].height - points[i - 1].height);
+    }
+    if (!(chord <= kLongestMeridian)) {
+        const double shown = std::isfinite(chord) ? chord : std::numeric_limits<double>::max();
+        FailBeyond(ProfileFault::TooLong, {}, 0, shown, RangeBound::Maximum, kLongestMeridian);
+    }
+    const LineFault fault = FindLineFault(points);
+    const auto lineOf = [&lines](std::size_t stretch) { return lines[stretch]; };
+    switch (fault.kind) {
+        case LineFault::Kind::None:
+            return;
+        case LineFault::Kind::OnAxis:
+            FailBeyond(ProfileFault::OnAxis, texts[fault.first], lineOf(fault.first), 0.0,
+                       RangeBound::Minimum, 0.0);
+        case LineFault::Kind::Crosses:
+        case LineFault::Kind::Touches:
+        case LineFault::Kind::RunsBack:
+            break;
+    }
+    if (fault.second + 1 == points.size()) {
+        // The stretch after the last point is the crown's line.
+        FailOnLine(ProfileFault::MeetsCrown, {}, lineOf(fault.first), lineOf(fault.second));
+    }
+    const ProfileFault kind = fault.kind == LineFault::Kind::Crosses   ? ProfileFault::Crosses
+                              : fault.kind == LineFault::Kind::Touches ? ProfileFault::Touches
+                                                                       : ProfileFault::RunsBack;
+    FailOnLine(kind, {}, lineOf(fault.first), lineOf(fault.second));
 }
 
-std::vector<MeridianPoint> Read(std::string_view text) {
+std::vector<MeridianPoint> Read(std::string_view text, std::vector<int>& lines) {
     std::vector<MeridianPoint> points;
-    std::vector<int> lines;
+    lines.clear();
     std::vector<std::string> texts;
+    // A byte-order mark, as some editors write before UTF-8, is no part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     int line = 0;
     bool headerAllowed = true;
     while (!text.empty() || line == 0) {
@@ -104,7 +157,7 @@ std::vector<MeridianPoint> Read(std::string_view text) {
             // A first line of words names the columns.
             const bool words =
                 std::none_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; });
-            if (!(headerAllowed && words)) FailOnLine(ErrorKind::Conversion, row, line);
+            if (!(headerAllowed && words)) FailOnLine(ProfileFault::NotPair, row, line);
         } else {
             points.push_back(point);
             lines.push_back(line);
@@ -188,11 +241,6 @@ ShapePtr Make(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
         radius.v.push_back(points[i].radius);
         height.v.push_back(points[i].height);
     }
-    // The meridian is no shorter than the chords through its points.
-    if (chord > kLongestMeridian) {
-        FailOnLine(ErrorKind::OutOfRange, DisplayText(chord, locale), 0, chord, RangeBound::Maximum,
-                   kLongestMeridian);
-    }
     radius.m = SecondDerivatives(radius.t, radius.v);
     height.m = SecondDerivatives(height.t, height.v);
 
@@ -208,9 +256,8 @@ ShapePtr Make(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
         const bool start = piece == 0 && u == radius.t[0];
         const bool crown = piece == lastPiece && u == radius.t.back();
         if (r <= 0 && !start && !crown) {
-            const std::size_t point = u == radius.t[piece + 1] ? piece + 1 : piece;
-            FailOnLine(ErrorKind::OutOfRange, texts[point], numbers[point], 0.0,
-                       RangeBound::Minimum, 0.0);
+            FailBeyond(ProfileFault::SwingsToAxis, {}, numbers[piece], 0.0, RangeBound::Minimum,
+                       0.0, numbers[piece + 1]);
         }
         const double speed = std::hypot(dr, dz);
         const double sr = speed > 0 ? dr / speed : 0.0;
@@ -247,24 +294,27 @@ ShapePtr Make(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
         meridian.Add({s, 0.0, last.height, -1.0, 0.0});
     }
     if (s < kShortestMeridian) {
-        FailOnLine(ErrorKind::OutOfRange, DisplayText(s, locale), 0, s, RangeBound::Minimum,
-                   kShortestMeridian);
+        FailBeyond(ProfileFault::TooShort, {}, 0, s, RangeBound::Minimum, kShortestMeridian);
     }
     if (s > kLongestMeridian) {
-        FailOnLine(ErrorKind::OutOfRange, DisplayText(s, locale), 0, s, RangeBound::Maximum,
-                   kLongestMeridian);
+        FailBeyond(ProfileFault::TooLong, {}, 0, s, RangeBound::Maximum, kLongestMeridian);
     }
     ShapePtr shape = SampledShape::Cut(std::move(meridian), cut, locale);
     // A meridian that never leaves the axis or never rises encloses nothing to sew.
     if (!(shape->MaxRadius() > 0) || !(shape->Height() > 0) || !(shape->Volume() > 0))
-        FailOnLine(ErrorKind::OutOfRange, {}, 0);
+        FailOnLine(ProfileFault::EnclosesNothing, {}, 0);
     return shape;
 }
 
 }  // namespace
 
 Result<std::vector<MeridianPoint>> ReadProfile(std::string_view text) {
-    return Capture([&] { return Read(text); });
+    std::vector<int> lines;
+    return ReadProfile(text, lines);
+}
+
+Result<std::vector<MeridianPoint>> ReadProfile(std::string_view text, std::vector<int>& lines) {
+    return Capture([&] { return Read(text, lines); });
 }
 
 Result<ShapePtr> MakeProfileShape(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
