@@ -17,6 +17,7 @@
 #include "texts/plan_texts.h"
 #include "writers/label_locale.h"
 #include "writers/layer_style.h"
+#include "writers/paper_page_size.h"
 
 namespace writers {
 
@@ -87,27 +88,6 @@ class Canvas {
     QPainter& p_;
     double k_;
 };
-
-QPageSize PageSizeOf(PaperKind kind, const PageSize& size) {
-    switch (kind) {
-        case PaperKind::A4:
-            return QPageSize(QPageSize::A4);
-        case PaperKind::A3:
-            return QPageSize(QPageSize::A3);
-        case PaperKind::A2:
-            return QPageSize(QPageSize::A2);
-        case PaperKind::A1:
-            return QPageSize(QPageSize::A1);
-        case PaperKind::A0:
-            return QPageSize(QPageSize::A0);
-        case PaperKind::Letter:
-            return QPageSize(QPageSize::Letter);
-        case PaperKind::Roll:
-            break;
-    }
-    return QPageSize(QSizeF(size.width, size.height), QPageSize::Millimeter, texts::RollPageName(),
-                     QPageSize::ExactMatch);
-}
 
 QPageLayout Unmargined(const QPageSize& size) {
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
