@@ -713,13 +713,8 @@ void PatternPagePainter::paintPlan(QPainter& painter, const PlanPage& page, int 
             const QRectF whole = polygon.boundingRect();
             const QRectF box = whole.intersected(QRectF(panel.left, panel.top, panelW, panelH));
             if (box.height() < std::min(whole.height(), panelH) / 2.0 - 1e-9) continue;
-            const core::Locale& labels = cutting_->labels;
-            QString text = texts::PlacedPieceLabel(QString::fromStdString(placement.id),
-                                                   placement.gore, labels);
-            if (placement.rotation != 0) {
-                text += texts::PlanTurn(QString::fromStdString(
-                    core::DisplayText(static_cast<double>(placement.rotation), labels)));
-            }
+            const QString text =
+                texts::PieceLabel(placement, texts::PieceLabelForm::Short, cutting_->labels);
             // Across the piece where the label fits so, along it where that gives larger
             // letters; at the smallest size it may run over the outline of a tiny piece.
             const double across = TextWidth(text, kPlanPieceText, false);
