@@ -107,18 +107,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(pages.pageCount() == 0);
         return 0;
     }
-    fuzz::Require(pages.overviewPageCount() >= 1 &&
+    fuzz::Require(pages.overview().count() >= 1 &&
                   pages.pageCount() ==
-                      pages.overviewPageCount() + static_cast<int>(pages.tiles().printed.size()));
+                      pages.overview().count() + static_cast<int>(pages.tiles().printed.size()));
     if (pages.pageCount() > kMostPages) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
         pdf.setPageLayout(pages.overviewLayout());
         QPainter painter(&pdf);
-        for (int page = 1; page <= std::min(pages.overviewPageCount(), kMostPages); ++page) {
+        for (int page = 1; page <= std::min(pages.overview().count(), kMostPages); ++page) {
             if (page > 1) {
-                pdf.setPageLayout(pages.overviewLayout(static_cast<std::size_t>(page - 1)));
+                pdf.setPageLayout(pages.layoutOfPage(page));
                 pdf.newPage();
             }
             pages.paintPage(painter, page);

@@ -33,8 +33,4 @@ QString ScaleBarLength(double millimetres, const core::Locale& locale) {
     return Words::tr("%1 mm").arg(detail::Shown(millimetres, locale));
 }
 
-QString PlacedPieceLabel(const QString& piece, int gore, const core::Locale& locale) {
-    return Words::tr("%1 · %2").arg(piece, detail::Shown(gore, locale));
-}
-
 }  // namespace texts

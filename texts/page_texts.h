@@ -2,7 +2,7 @@
 #pragma once
 // The words the page painter puts on the full-size print's pages, some of which the pattern
 // window's previews show as well: the roll's page size, the tile map's headings, the check
-// square, the tiles' heading, the scale bar and a piece's label on the plan.
+// square, the tiles' heading and the scale bar.
 
 #include <QString>
 
@@ -25,8 +25,5 @@ QString TileHeading();
 
 // A scale bar's length: in metres from one metre on, else in millimetres ("50 mm", "2 m").
 QString ScaleBarLength(double millimetres, const core::Locale& locale);
-
-// "3a · 4": a placed piece and its gore on the plan pages and in the plan preview.
-QString PlacedPieceLabel(const QString& piece, int gore, const core::Locale& locale);
 
 }  // namespace texts

@@ -10,15 +10,30 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(Musterdateien)
 };
 
+// The plan pages' words.
+struct PageWords {
+    Q_DECLARE_TR_FUNCTIONS(Musterseiten)
+};
+
 }  // namespace
 
-QString PlanPieceLabel(const QString& piece, const QString& gore) {
-    //: A piece's label in the plan file: piece number and letter, then its gore.
-    return Words::tr("%1 · Bahn %2").arg(piece, gore);
+QString PieceLabel(const core::pattern::Placement& placement, PieceLabelForm form,
+                   const core::Locale& locale) {
+    const QString piece = QString::fromStdString(placement.id);
+    const QString gore = detail::Shown(placement.gore, locale);
+    QString label;
+    if (form == PieceLabelForm::Named) {
+        //: A piece's label in the plan file: piece number and letter, then its gore.
+        label = Words::tr("%1 · Bahn %2").arg(piece, gore);
+    } else {
+        label = PageWords::tr("%1 · %2").arg(piece, gore);
+    }
+    if (placement.rotation != 0) {
+        //: Appended to a piece's label where it is turned: the angle counterclockwise.
+        label += Words::tr(" · %1°").arg(detail::Shown(placement.rotation, locale));
+    }
+    return label;
 }
-
-//: Appended to a piece's label where it is turned: the angle counterclockwise.
-QString PlanTurn(const QString& degrees) { return Words::tr(" · %1°").arg(degrees); }
 
 QString PlanRollLength(const QString& metres) { return Words::tr("Rollenlänge %1 m").arg(metres); }
 

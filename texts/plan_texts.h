@@ -6,12 +6,17 @@
 #include <QString>
 #include <string_view>
 
+#include "core/locale.h"
+#include "core/pattern/layout.h"
+
 namespace texts {
 
-// "a3 · Bahn 2": a placed piece and the gore it belongs to.
-QString PlanPieceLabel(const QString& piece, const QString& gore);
-// " · 90°" after a piece's label where it lies turned.
-QString PlanTurn(const QString& degrees);
+// A placed piece's label: its id and the gore it belongs to, then " · 90°" where it lies
+// turned. The plan's files name the gore, where the label stands alone ("3a · Bahn 4"); the
+// plan pages and the plan preview, whose legend explains it, give its number alone ("3a · 4").
+enum class PieceLabelForm { Named, Short };
+QString PieceLabel(const core::pattern::Placement& placement, PieceLabelForm form,
+                   const core::Locale& locale);
 // "Rollenlänge 58,92 m" above the roll.
 QString PlanRollLength(const QString& metres);
 // The title of the plan's SVG.

@@ -144,7 +144,6 @@ QString UnitText(Unit unit) {
 
 QString ChoiceCaption(InputField id, int value) {
     using core::pattern::MaterialKind;
-    using core::pattern::PaperKind;
     if (id == InputField::MaterialKind) {
         switch (static_cast<MaterialKind>(value)) {
             case MaterialKind::None:
@@ -207,9 +206,12 @@ QString ChoiceCaption(InputField id, int value) {
                 return Words::tr("Durchmesser");
         }
     }
-    if (id == InputField::PaperKind) {
-        if (static_cast<PaperKind>(value) == PaperKind::Roll) return Words::tr("Rolle");
-        if (static_cast<PaperKind>(value) == PaperKind::Letter) return QStringLiteral("Letter");
+    if (id == InputField::PaperKind && value >= 0 &&
+        static_cast<std::size_t>(value) < core::pattern::kPaperKinds.size()) {
+        const core::pattern::PaperKindRow& paper =
+            core::pattern::kPaperKinds[static_cast<std::size_t>(value)];
+        if (!paper.standard()) return Words::tr("Rolle");
+        return QString::fromLatin1(paper.name.data(), static_cast<qsizetype>(paper.name.size()));
     }
     const SettingRow& row = core::pattern::RowOf(id);
     const std::string_view name = core::pattern::ChoiceName(row, value);

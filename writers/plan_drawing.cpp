@@ -68,12 +68,9 @@ PlanDrawing BuildPlanDrawing(const std::vector<core::pattern::Piece>& pieces,
             p = {p.x + origin.x, p.y + origin.y};
             box.Add(p.x, p.y);
         }
-        QString text = texts::PlanPieceLabel(QString::fromStdString(placement.id),
-                                             QString::number(placement.gore));
-        if (placement.rotation != 0) text += texts::PlanTurn(QString::number(placement.rotation));
-        plan.labels.push_back(
-            Centred({(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2 - kPieceText / 3},
-                    kPieceText, text));
+        plan.labels.push_back(Centred(
+            {(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2 - kPieceText / 3}, kPieceText,
+            texts::PieceLabel(placement, texts::PieceLabelForm::Named, labels)));
         plan.pieces.push_back({PlanPieceId(placement), std::move(outline)});
     }
     if (plan.roll) {

@@ -10,8 +10,6 @@ namespace writers {
 
 namespace {
 
-using core::pattern::PaperKind;
-
 // Liang-Barsky: the part of segment a-b inside the rectangle, as parameters t0 <= t1.
 bool ClipSegment(const Point& a, const Point& b, const Rect& r, double& t0, double& t1) {
     const double dx = b.x - a.x;
@@ -74,22 +72,8 @@ int TilesFor(double length, double printable, double step) {
 }  // namespace
 
 PageSize TilePageSize(const PaperSettings& paper, double drawingHeight) {
-    switch (paper.kind) {
-        case PaperKind::A4:
-            return {210.0, 297.0};
-        case PaperKind::A3:
-            return {297.0, 420.0};
-        case PaperKind::A2:
-            return {420.0, 594.0};
-        case PaperKind::A1:
-            return {594.0, 841.0};
-        case PaperKind::A0:
-            return {841.0, 1189.0};
-        case PaperKind::Letter:
-            return {215.9, 279.4};
-        case PaperKind::Roll:
-            break;
-    }
+    const core::pattern::PaperKindRow& kind = core::pattern::PaperKindOf(paper.kind);
+    if (kind.standard()) return {kind.width, kind.height};
     // One page where the pattern fits; pages of the longest length otherwise. Whole
     // millimetres keep the page size exact in PDF points.
     return {paper.rollWidth, RollPageHeight(drawingHeight, paper.margin)};

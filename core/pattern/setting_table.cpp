@@ -31,12 +31,13 @@ constexpr SettingChoice kTurnChoices[] = {
     {"90", static_cast<int>(TurnMode::Also90)},
 };
 
-constexpr SettingChoice kPaperChoices[] = {
-    {"A4", static_cast<int>(PaperKind::A4)},     {"A3", static_cast<int>(PaperKind::A3)},
-    {"A2", static_cast<int>(PaperKind::A2)},     {"A1", static_cast<int>(PaperKind::A1)},
-    {"A0", static_cast<int>(PaperKind::A0)},     {"letter", static_cast<int>(PaperKind::Letter)},
-    {"roll", static_cast<int>(PaperKind::Roll)},
-};
+constexpr auto kPaperChoices = [] {
+    std::array<SettingChoice, kPaperKinds.size()> choices{};
+    for (std::size_t i = 0; i < kPaperKinds.size(); ++i) {
+        choices[i] = {kPaperKinds[i].key, static_cast<int>(kPaperKinds[i].kind)};
+    }
+    return choices;
+}();
 
 constexpr SettingChoice kCornerChoices[] = {
     {"miter", static_cast<int>(CornerStyle::Miter)},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/test_locales.h"
+#include "texts/plan_texts.h"
 
 using testing_locales::GermanComma;
 using testing_locales::GermanPoint;
@@ -34,10 +35,6 @@ TEST(PageTexts, ScaleBarInBothSeparators) {
 // Whole numbers read the same in either locale, and wide ones keep every digit.
 TEST(PageTexts, WholeNumbersInTheirPlaces) {
     for (const core::Locale& locale : {GermanComma(), GermanPoint()}) {
-        EXPECT_EQ(texts::PlacedPieceLabel(QStringLiteral("3a"), 4, locale),
-                  QString::fromUtf8("3a · 4"));
-        EXPECT_EQ(texts::PlacedPieceLabel(QStringLiteral("12"), 24, locale),
-                  QString::fromUtf8("12 · 24"));
         EXPECT_EQ(
             texts::TileMapHeading(QStringLiteral("A"), QStringLiteral("AB"), 1, 12345, locale),
             QString::fromUtf8("Kachelplan, Spalten A–AB, Zeilen 1–12345"));
@@ -45,6 +42,38 @@ TEST(PageTexts, WholeNumbersInTheirPlaces) {
     }
     EXPECT_EQ(texts::CheckSquareText(99.5, GermanComma()),
               QString::fromUtf8("99,5 mm – nachmessen!"));
+}
+
+struct PieceLabelCase {
+    const char* id;
+    int gore;
+    int rotation;
+    const char* named;
+    const char* numbered;
+};
+
+// A placed piece's one label in its two forms: the gore named in the plan's files, its number
+// alone on the plan pages and in the preview; the turn after it where the piece lies turned.
+// Whole numbers read the same with either separator.
+TEST(PageTexts, PieceLabelInItsTwoForms) {
+    const PieceLabelCase cases[] = {
+        {"3a", 4, 0, "3a · Bahn 4", "3a · 4"},
+        {"12", 24, 0, "12 · Bahn 24", "12 · 24"},
+        {"1b", 999, 90, "1b · Bahn 999 · 90°", "1b · 999 · 90°"},
+        {"7", 12, 180, "7 · Bahn 12 · 180°", "7 · 12 · 180°"},
+    };
+    for (const core::Locale& locale : {GermanComma(), GermanPoint()}) {
+        for (const PieceLabelCase& c : cases) {
+            core::pattern::Placement placement;
+            placement.id = c.id;
+            placement.gore = c.gore;
+            placement.rotation = c.rotation;
+            EXPECT_EQ(texts::PieceLabel(placement, texts::PieceLabelForm::Named, locale),
+                      QString::fromUtf8(c.named));
+            EXPECT_EQ(texts::PieceLabel(placement, texts::PieceLabelForm::Short, locale),
+                      QString::fromUtf8(c.numbered));
+        }
+    }
 }
 
 }  // namespace

@@ -84,16 +84,18 @@ TEST(PatternPages, EveryAllowedPaperMarginAndOverlapGivesAReadableOverview) {
                 ASSERT_FALSE(CheckPaper(paper));
                 const PatternPagePainter pages(LayOutForPrint(DefaultGore()), title, paper);
                 const TileLayout& tiles = pages.tiles();
-                ASSERT_GE(pages.overviewPageCount(), 1);
+                ASSERT_GE(pages.overview().count(), 1);
                 ASSERT_FALSE(tiles.printed.empty());
 
                 int squares = 0;
                 std::multiset<std::pair<int, int>> shown;
                 std::set<int> columns, rows;
-                for (std::size_t index = 0; index < pages.overview().size(); ++index) {
-                    const auto& page = pages.overview()[index];
-                    const QSizeF size =
-                        pages.overviewLayout(index).pageSize().size(QPageSize::Millimeter);
+                for (std::size_t index = 0; index < pages.overview().pages().size(); ++index) {
+                    const auto& page = pages.overview().pages()[index];
+                    const QSizeF size = pages.overview()
+                                            .layout(static_cast<int>(index))
+                                            .pageSize()
+                                            .size(QPageSize::Millimeter);
                     const double right = size.width() - margin;
                     const double bottom = size.height() - margin;
                     for (const auto& text : page.texts) {
@@ -249,19 +251,19 @@ TEST(PatternPages, PlanPagesShowEverySheetOrTheWholeRollBetweenOverviewAndTiles)
         ASSERT_TRUE(plan.has_value());
         const PatternPagePainter with(LayOutForPrint(laid.pattern), {}, paper, plan);
         const PatternPagePainter without(LayOutForPrint(laid.pattern), {}, paper);
-        ASSERT_GT(with.planPageCount(), 0);
-        EXPECT_EQ(without.planPageCount(), 0);
+        ASSERT_GT(with.plan().count(), 0);
+        EXPECT_EQ(without.plan().count(), 0);
         EXPECT_EQ(with.tiles().printed.size(), without.tiles().printed.size());
-        EXPECT_EQ(with.pageCount(), with.overviewPageCount() + with.planPageCount() +
+        EXPECT_EQ(with.pageCount(), with.overview().count() + with.plan().count() +
                                         static_cast<int>(with.tiles().printed.size()));
-        EXPECT_EQ(with.tilePage(0), with.overviewPageCount() + with.planPageCount() + 1);
+        EXPECT_EQ(with.tilePage(0), with.overview().count() + with.plan().count() + 1);
 
         const QSizeF size = with.overviewLayout().pageSize().size(QPageSize::Millimeter);
         int nextSheet = 1;
         double reached = 0.0;
-        for (int page = 1; page <= with.planPageCount(); ++page) {
-            const auto& planned = with.plan()[static_cast<std::size_t>(page - 1)];
-            const int number = with.overviewPageCount() + page;
+        for (int page = 1; page <= with.plan().count(); ++page) {
+            const auto& planned = with.plan().pages()[static_cast<std::size_t>(page - 1)];
+            const int number = with.overview().count() + page;
             EXPECT_TRUE(with.layoutOfPage(number).isEquivalentTo(with.overviewLayout()));
             EXPECT_TRUE(planned.heading.startsWith(QStringLiteral("Zuschnittplan: ")));
             ASSERT_FALSE(planned.panels.empty());
@@ -307,9 +309,9 @@ TEST(PatternPages, NoMaterialNoPlanPages) {
     EXPECT_FALSE(PlanOf(laid.pattern, laid.layout, {}).has_value());
     const CuttingPlan empty{laid.pattern.pieces, laid.layout, {}, io::PointLocale()};
     const PatternPagePainter pages(LayOutForPrint(laid.pattern), {}, {}, empty);
-    EXPECT_EQ(pages.planPageCount(), 0);
+    EXPECT_EQ(pages.plan().count(), 0);
     EXPECT_EQ(pages.pageCount(),
-              pages.overviewPageCount() + static_cast<int>(pages.tiles().printed.size()));
+              pages.overview().count() + static_cast<int>(pages.tiles().printed.size()));
 }
 
 // A shape's table of widths stands on pages of its own right after the overview and moves
@@ -346,28 +348,28 @@ TEST(PatternPages, TablePagesFollowTheOverviewWithEveryRowInsideTheMargins) {
                 const PatternPagePainter with(LayOutForPrint(built.value()), {}, paper, plan,
                                               table);
                 const PatternPagePainter without(LayOutForPrint(built.value()), {}, paper, plan);
-                EXPECT_EQ(without.tablePageCount(), 0);
-                ASSERT_GE(with.tablePageCount(), steps > 100 ? 2 : 1);
-                EXPECT_EQ(with.overviewPageCount(), without.overviewPageCount());
-                EXPECT_EQ(with.planPageCount(), without.planPageCount());
-                EXPECT_EQ(with.pageCount(), without.pageCount() + with.tablePageCount());
-                EXPECT_EQ(with.tilePage(0), with.overviewPageCount() + with.tablePageCount() +
-                                                with.planPageCount() + 1);
+                EXPECT_EQ(without.table().count(), 0);
+                ASSERT_GE(with.table().count(), steps > 100 ? 2 : 1);
+                EXPECT_EQ(with.overview().count(), without.overview().count());
+                EXPECT_EQ(with.plan().count(), without.plan().count());
+                EXPECT_EQ(with.pageCount(), without.pageCount() + with.table().count());
+                EXPECT_EQ(with.tilePage(0),
+                          with.overview().count() + with.table().count() + with.plan().count() + 1);
 
                 const QSizeF size = with.overviewLayout().pageSize().size(QPageSize::Millimeter);
-                EXPECT_GE(with.tableTextSize(), 2.5);
+                EXPECT_GE(with.table().textSize(), 2.5);
                 for (const QStringList* lines : {&table.head, &table.rows}) {
                     for (const QString& line : *lines) {
-                        EXPECT_LE(PatternPagePainter::TableLineWidth(line, with.tableTextSize()),
+                        EXPECT_LE(WidthTableSection::LineWidth(line, with.table().textSize()),
                                   size.width() - 2.0 * margin)
                             << line.toStdString();
                     }
                 }
-                const int parts = with.tablePageCount();
+                const int parts = with.table().count();
                 int next = 0;
                 for (int part = 1; part <= parts; ++part) {
-                    const auto& page = with.tablePages()[static_cast<std::size_t>(part - 1)];
-                    const int number = with.overviewPageCount() + part;
+                    const auto& page = with.table().pages()[static_cast<std::size_t>(part - 1)];
+                    const int number = with.overview().count() + part;
                     EXPECT_TRUE(with.layoutOfPage(number).isEquivalentTo(with.overviewLayout()));
                     EXPECT_EQ(page.heading, texts::WidthTableHeading(part, parts));
                     EXPECT_EQ(page.first, next);
@@ -375,9 +377,9 @@ TEST(PatternPages, TablePagesFollowTheOverviewWithEveryRowInsideTheMargins) {
                     next = page.end;
                     // The heading's line above the table, the last line's descent above the
                     // bottom margin.
-                    EXPECT_GE(with.tableTop(), margin + 4.0);
+                    EXPECT_GE(with.table().top(), margin + 4.0);
                     const int lines = 2 + page.end - page.first;
-                    EXPECT_LE(with.tableTop() + lines * with.tableLinePitch(),
+                    EXPECT_LE(with.table().top() + lines * with.table().linePitch(),
                               size.height() - margin + 1e-9);
                 }
                 EXPECT_EQ(next, table.rows.size());

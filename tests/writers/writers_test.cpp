@@ -3,14 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSizeF>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstdlib>
 
 #include "io/core_locale.h"
 #include "tests/writers/sample_pattern.h"
+#include "texts/page_texts.h"
 #include "texts/title_block_texts.h"
 #include "writers/dxf_writer.h"
+#include "writers/paper_page_size.h"
 #include "writers/pattern_drawing.h"
 #include "writers/svg_writer.h"
 #include "writers/tile_layout.h"
@@ -61,6 +64,30 @@ TEST(TileLayout, PageSizesAndGrid) {
     // The grid is centred on the drawing.
     EXPECT_NEAR(layout.grid.left + layout.grid.right, 1421.0, 1e-9);
     EXPECT_NEAR(layout.grid.bottom + layout.grid.top, 7806.0, 1e-9);
+}
+
+// Each standard paper of the paper table is the page size Qt knows by that name, with the
+// same millimetres, and a printer's page size leads back to it; the roll is a page of its own
+// size, and a paper the table lacks leads nowhere.
+TEST(PaperPageSize, StandardPapersAreQtsPageSizesBothWays) {
+    for (const core::pattern::PaperKindRow& row : core::pattern::kPaperKinds) {
+        SCOPED_TRACE(std::string(row.key));
+        const QPageSize::PageSizeId id = StandardPageSizeId(row.kind);
+        if (!row.standard()) {
+            EXPECT_EQ(id, QPageSize::Custom);
+            continue;
+        }
+        ASSERT_NE(id, QPageSize::Custom);
+        EXPECT_EQ(QPageSize::key(id), QString::fromLatin1(row.name.data(), row.name.size()));
+        EXPECT_EQ(QPageSize::size(id, QPageSize::Millimeter), QSizeF(row.width, row.height));
+        EXPECT_EQ(PageSizeOf(row.kind, {}).id(), id);
+        EXPECT_EQ(PaperKindOfPageSize(id), row.kind);
+    }
+    const QPageSize roll = PageSizeOf(PaperKind::Roll, {600.0, 1234.0});
+    EXPECT_EQ(roll.size(QPageSize::Millimeter), QSizeF(600.0, 1234.0));
+    EXPECT_EQ(roll.name(), texts::RollPageName());
+    EXPECT_FALSE(PaperKindOfPageSize(QPageSize::B5).has_value());
+    EXPECT_FALSE(PaperKindOfPageSize(QPageSize::Custom).has_value());
 }
 
 TEST(TileLayout, RollPagesAreAsLongAsNeededUpToTheLimit) {

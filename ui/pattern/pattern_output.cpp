@@ -10,6 +10,7 @@
 #include "texts/pattern_window_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
+#include "writers/paper_page_size.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_file.h"
 #include "writers/pattern_page_painter.h"
@@ -35,30 +36,11 @@ QString WritePatternFile(const QString& path, const job::Outputs& output,
 
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,
                     core::pattern::PaperSettings& paper) {
-    using core::pattern::PaperKind;
     paper = window;
-    switch (printer.pageLayout().pageSize().id()) {
-        case QPageSize::A4:
-            paper.kind = PaperKind::A4;
-            return true;
-        case QPageSize::A3:
-            paper.kind = PaperKind::A3;
-            return true;
-        case QPageSize::A2:
-            paper.kind = PaperKind::A2;
-            return true;
-        case QPageSize::A1:
-            paper.kind = PaperKind::A1;
-            return true;
-        case QPageSize::A0:
-            paper.kind = PaperKind::A0;
-            return true;
-        case QPageSize::Letter:
-            paper.kind = PaperKind::Letter;
-            return true;
-        default:
-            return false;
-    }
+    const auto kind = writers::PaperKindOfPageSize(printer.pageLayout().pageSize().id());
+    if (!kind) return false;
+    paper.kind = *kind;
+    return true;
 }
 
 int PatternPageCount(const job::Outputs& output, const core::pattern::PaperSettings& paper) {
@@ -100,23 +82,8 @@ QString PrintPattern(QPrinter& printer, const job::Outputs& output,
 }
 
 QPageSize::PageSizeId PrinterPageSizeOf(core::pattern::PaperKind kind) {
-    using core::pattern::PaperKind;
-    switch (kind) {
-        case PaperKind::A3:
-            return QPageSize::A3;
-        case PaperKind::A2:
-            return QPageSize::A2;
-        case PaperKind::A1:
-            return QPageSize::A1;
-        case PaperKind::A0:
-            return QPageSize::A0;
-        case PaperKind::Letter:
-            return QPageSize::Letter;
-        case PaperKind::A4:
-        case PaperKind::Roll:
-            break;
-    }
-    return QPageSize::A4;
+    const QPageSize::PageSizeId id = writers::StandardPageSizeId(kind);
+    return id == QPageSize::Custom ? QPageSize::A4 : id;
 }
 
 }  // namespace ui

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/number_format.h"
-#include "texts/page_texts.h"
 #include "texts/pattern_file_texts.h"
 #include "texts/plan_texts.h"
 #include "writers/plan_svg.h"
@@ -104,9 +103,7 @@ void PlanPreview::paintContent(QPainter& painter) {
         for (const auto& p : outlines_[i]) polygon << toPixels.map(QPointF(p.x, p.y));
         painter.drawPolygon(polygon);
         const auto& placement = layout_.placements[i];
-        QString text =
-            texts::PlacedPieceLabel(QString::fromStdString(placement.id), placement.gore, locale);
-        if (placement.rotation != 0) text += texts::PlanTurn(Number(placement.rotation, locale));
+        const QString text = texts::PieceLabel(placement, texts::PieceLabelForm::Short, locale);
         const QRectF box = polygon.boundingRect();
         if (box.width() > metrics.horizontalAdvance(text) && box.height() > metrics.height()) {
             painter.drawText(box, Qt::AlignCenter, text);
