@@ -36,6 +36,10 @@ int Fail(std::FILE* err, const QString& message) {
 
 int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     const ParseOutcome parsed = ParsePatternArguments(arguments);
+    for (const QString& warning : parsed.warnings) {
+        Print(err,
+              (QStringLiteral("ballonschnitt-muster: ") + warning + QLatin1Char('\n')).toUtf8());
+    }
     switch (parsed.status) {
         case ParseStatus::Help:
             Print(out, parsed.helpText.toUtf8());

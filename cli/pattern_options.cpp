@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "cli/manual_options.h"
 #include "core/number_format.h"
 #include "core/pattern/setting_table.h"
 #include "core/plain_number.h"
@@ -110,7 +111,8 @@ bool ReadDesign(const QCommandLineParser& parser, PatternRequest& request, Optio
 // A design file gives the starting values; the options read after it override them. Its
 // values are checked with the options, so that a refused one names the file and its key.
 bool ReadDesignFile(const QString& path, PatternRequest& request,
-                    core::pattern::SettingValues& values, OptionError& error) {
+                    core::pattern::SettingValues& values, QStringList& warnings,
+                    OptionError& error) {
     const files::DesignRead read = files::ReadDesignFile(path);
     if (!read) {
         error = Problem(OptionProblem::DesignFile);
@@ -130,13 +132,12 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
     request.job.profile = design.profile;
     const QString file = QFileInfo(path).fileName();
     request.sources[InputField::None] = texts::DesignName(file);
-    for (const InputField input :
-         {InputField::Alpha, InputField::OpeningRadius, InputField::SphereRadius,
-          InputField::TopRadius, InputField::GoreCount}) {
+    // Only the keys the file holds: a value it leaves out is a default nobody gave.
+    for (const InputField input : design.given) {
         request.sources[input] = texts::DesignSource(file, files::DesignKey(input));
     }
-    for (const SettingRow& row : core::pattern::SettingRows()) {
-        request.sources[row.id] = texts::DesignSource(file, Latin(row.key));
+    for (const files::UnknownKey& key : design.unknownKeys) {
+        warnings << texts::UnknownKeyWarning(file, key);
     }
     return true;
 }
@@ -406,19 +407,23 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
 QString OptionName(const char* name) { return QStringLiteral("--") + QLatin1String(name); }
 QString OptionName(std::string_view name) { return QStringLiteral("--") + Latin(name); }
 
-ParseOutcome ParsePatternArguments(const QStringList& arguments) {
-    ParseOutcome outcome;
-    QCommandLineParser parser;
-    parser.setApplicationDescription(texts::CommandDescription());
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    auto add = [&parser](const char* name) {
-        QCommandLineOption option(QLatin1String(name), texts::CommandOptionHelp(name));
-        const QString value = texts::CommandOptionValue(name);
+QList<QCommandLineOption> PatternOptions() {
+    QList<QCommandLineOption> options;
+    auto add = [&options](QStringList names, std::string_view words) {
+        QCommandLineOption option(names, texts::CommandOptionHelp(words));
+        const QString value = texts::CommandOptionValue(words);
         if (!value.isEmpty()) option.setValueName(value);
-        parser.addOption(option);
+        options << option;
     };
-    for (const char* name : kDesignOptions) add(name);
+    auto addNamed = [&add](const char* name) { add({QLatin1String(name)}, name); };
+    // Help and version in our own words, so that --help and the manual read alike on every
+    // system; --help-all, which Qt's help option brings, is the same help here.
+    add({QStringLiteral("h"), QStringLiteral("help")}, "help");
+    QCommandLineOption helpAll(QStringLiteral("help-all"), texts::CommandOptionHelp("help"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    options << helpAll;
+    add({QStringLiteral("v"), QStringLiteral("version")}, "version");
+    for (const char* name : kDesignOptions) addNamed(name);
     const core::Locale point = writers::PointLocale();
     for (const SettingRow& row : core::pattern::SettingRows()) {
         if (row.option.empty()) continue;
@@ -428,13 +433,22 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
         }
         QCommandLineOption option(Latin(row.option), description);
         option.setValueName(texts::RowOptionValue(row));
-        parser.addOption(option);
+        options << option;
     }
-    for (const char* name : kAliases) add(name);
-    for (const char* name : kOutputOptions) add(name);
-    parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                                        texts::CommandOptionHelp("output"),
-                                        texts::CommandOptionValue("output")));
+    for (const char* name : kAliases) addNamed(name);
+    for (const char* name : kOutputOptions) addNamed(name);
+    add({QStringLiteral("o"), QStringLiteral("output")}, "output");
+    QCommandLineOption manual(QString::fromLatin1(kManualOption));
+    manual.setFlags(QCommandLineOption::HiddenFromHelp);
+    options << manual;
+    return options;
+}
+
+ParseOutcome ParsePatternArguments(const QStringList& arguments) {
+    ParseOutcome outcome;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(texts::CommandDescription());
+    parser.addOptions(PatternOptions());
 
     auto fail = [&](const OptionError& error) {
         outcome.status = ParseStatus::Error;
@@ -443,12 +457,17 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     };
     // The parser words its own refusals (in German through Qt's translation).
     if (!parser.parse(arguments)) return fail(Problem(OptionProblem::Parser, parser.errorText()));
-    if (parser.isSet(help)) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         outcome.status = ParseStatus::Help;
         outcome.helpText = parser.helpText();
         return outcome;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QString::fromLatin1(kManualOption))) {
+        outcome.status = ParseStatus::Help;
+        outcome.helpText = ManualOptions(PatternOptions());
+        return outcome;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
         outcome.status = ParseStatus::Version;
         return outcome;
     }
@@ -461,7 +480,8 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     Reader r(parser);
     OptionError error;
     core::pattern::SettingValues values = request.job.settings;
-    if (r.set("design") && !ReadDesignFile(r.value("design"), request, values, error)) {
+    if (r.set("design") &&
+        !ReadDesignFile(r.value("design"), request, values, outcome.warnings, error)) {
         return fail(error);
     }
     if (!ReadDesign(parser, request, error)) return fail(error);

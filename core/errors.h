@@ -3,6 +3,7 @@
 // Errors are values with a kind. Every entry point of the core hands back a Result, so callers
 // never see an exception, an inf or a NaN (inside, core/detail/failure.h throws and catches).
 
+#include <array>
 #include <string>
 #include <utility>
 #include <variant>
@@ -86,6 +87,10 @@ struct CalcError {
     RangeBound bound = RangeBound::None;
     double limit = 0.0;
     int line = 0;  // the line of a profile file it came from, counted from 1; 0 where none
+    // OutOfRange only, where other inputs' values set `limit`: those inputs (None where
+    // unused). A mouth can be no wider than the shape of that size; the humidity no higher
+    // than the outside temperature and altitude allow. A message names the ones the user gave.
+    std::array<InputField, 3> limitFrom{};
 };
 
 // A value or the error that kept it from being made. The layers around the core (design files)

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ballonschnitt-muster as a user runs it: each case with its exit code and its whole message
+// on standard error, once with the decimal point and once with the decimal comma of the
+// user's language (the command line reads and names numbers with the point in both).
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString error;
+    QByteArray output;
+};
+
+// In the folder `dir`, so that a design file is named by its name alone.
+Run RunMuster(const QStringList& arguments, const QString& lang, const QString& dir) {
+    QProcess muster;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) env.remove(name);
+    env.insert("LANG", lang);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    muster.setProcessEnvironment(env);
+    muster.setWorkingDirectory(dir);
+    muster.start(BALLON_MUSTER, arguments);
+    Run run;
+    if (!muster.waitForFinished(60000)) return run;
+    run.exitCode = muster.exitStatus() == QProcess::NormalExit ? muster.exitCode() : -1;
+    run.error = QString::fromUtf8(muster.readAllStandardError());
+    run.output = muster.readAllStandardOutput();
+    return run;
+}
+
+// The point and the comma; both German, so the messages are the same.
+const char* const kLanguages[] = {"C", "de_DE.UTF-8"};
+
+QByteArray Design(const QByteArray& groups) {
+    return R"({"format": "ballonschnitt-entwurf", "version": 2, "alpha": 44,
+               "opening_radius": 623, "sphere_radius": 2300, "top_radius": 378, "gores": 12,
+               "steps": 20)" +
+           (groups.isEmpty() ? QByteArray() : ", " + groups) + "}";
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    // A shape's size at its bounds is built, or refused naming the size the user gave (never
+    // the mouth they left at its default); alpha 90 names alpha; too much humidity for the
+    // outside temperature says why and names both. From options and from a design file.
+    void refusalsNameWhatIsWrong_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("design");  // written to klein.ballon and given first
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+
+        const QString mouth300 =
+            "Die Öffnung ist mit 300 mm Radius weiter als die Form, die so höchstens %1 mm "
+            "Radius hat. Bitte eine größere Form oder einen kleineren Radius wählen.";
+        auto refused = [](const QString& source, const QString& cause) {
+            return "ballonschnitt-muster: " + source + ": " + cause + "\n";
+        };
+        QTest::newRow("sphere at its smallest radius")
+            << QStringList{"--shape", "sphere", "--sphere-radius", "50"} << QByteArray() << 2
+            << refused("--sphere-radius", mouth300.arg(50));
+        QTest::newRow("sphere at its smallest radius with a mouth that fits")
+            << QStringList{"--shape", "sphere", "--sphere-radius", "50", "--opening-radius", "20"}
+            << QByteArray() << 0 << QString();
+        QTest::newRow("sphere at its largest radius")
+            << QStringList{"--shape", "sphere", "--sphere-radius", "10000"} << QByteArray() << 0
+            << QString();
+        QTest::newRow("natural shape at its smallest height")
+            << QStringList{"--shape", "natural", "--height", "100"} << QByteArray() << 2
+            << refused("--height", mouth300.arg(50));
+        QTest::newRow("natural shape at its largest height")
+            << QStringList{"--shape", "natural", "--height", "20000"} << QByteArray() << 0
+            << QString();
+        QTest::newRow("natural shape at its smallest volume")
+            << QStringList{"--shape", "natural", "--volume", "0.01"} << QByteArray() << 2
+            << refused("--volume", mouth300.arg(140));
+        QTest::newRow("natural shape at its largest volume")
+            << QStringList{"--shape", "natural", "--volume", "4000"} << QByteArray() << 0
+            << QString();
+        QTest::newRow("natural shape at its smallest diameter")
+            << QStringList{"--shape", "natural", "--diameter", "100"} << QByteArray() << 2
+            << refused("--diameter", mouth300.arg(50));
+        QTest::newRow("natural shape at its largest diameter")
+            << QStringList{"--shape", "natural", "--diameter", "20000"} << QByteArray() << 0
+            << QString();
+        QTest::newRow("a mouth given too wide for the default sphere")
+            << QStringList{"--shape", "sphere", "--opening-radius", "2000"} << QByteArray() << 2
+            << refused("--opening-radius",
+                       "Die Öffnung ist mit 2000 mm Radius weiter als die Form, die so "
+                       "höchstens 1500 mm Radius hat. Bitte eine größere Form oder einen "
+                       "kleineren Radius wählen.");
+        QTest::newRow("a top given too wide for the default sphere")
+            << QStringList{"--shape", "sphere", "--top-radius", "1600"} << QByteArray() << 2
+            << refused("--top-radius",
+                       "Der Toprand ist mit 1600 mm Radius weiter als die Form, die so "
+                       "höchstens 1500 mm Radius hat. Bitte eine größere Form oder einen "
+                       "kleineren Radius wählen.");
+        QTest::newRow("alpha 90")
+            << QStringList{"--alpha", "90"} << QByteArray() << 2
+            << refused("--alpha",
+                       "Der Öffnungs-Radius 623 mm ist größer als der Radius 378 mm, an dem der "
+                       "Kegel in die Kugel übergeht. Eine solche Hülle lässt sich nicht bauen.");
+        QTest::newRow("alpha 90 with a mouth that fits")
+            << QStringList{"--alpha", "90", "--opening-radius", "300"} << QByteArray() << 0
+            << QString();
+        const QString boiling =
+            "Bei dieser Außentemperatur siedet Wasser schon unter dem Luftdruck der Starthöhe: "
+            "Die Luft kann dort höchstens %1 % Feuchte haben, bei mehr wäre ihr Dampfdruck so "
+            "hoch wie der ganze Luftdruck. %2 % Luftfeuchte sind daher nicht möglich; bitte "
+            "eine kleinere Luftfeuchte oder eine niedrigere Außentemperatur wählen.";
+        QTest::newRow("humidity beyond what hot air holds")
+            << QStringList{"--outside-temperature", "100", "--humidity", "100"} << QByteArray() << 2
+            << refused("--outside-temperature, --humidity", boiling.arg("97", "100"));
+        QTest::newRow("humidity beyond what hot air holds up high")
+            << QStringList{"--outside-temperature", "90", "--humidity", "99", "--altitude", "3000"}
+            << QByteArray() << 2
+            << refused("--outside-temperature, --altitude, --humidity", boiling.arg("98", "99"));
+        QTest::newRow("full humidity at a warm day")
+            << QStringList{"--outside-temperature", "35", "--humidity", "100"} << QByteArray() << 0
+            << QString();
+
+        QTest::newRow("design file: sphere at its smallest radius")
+            << QStringList() << Design(R"("shape": {"kind": "sphere", "sphere_radius": 50})") << 2
+            << refused("Entwurf „klein.ballon“, „shape.sphere_radius“", mouth300.arg(50));
+        QTest::newRow("design file: natural shape at its smallest height")
+            << QStringList()
+            << Design(R"("shape": {"kind": "natural", "size_kind": "height", "size": 100,
+                                   "opening_radius": 300})")
+            << 2
+            << refused("Entwurf „klein.ballon“, „shape.size“, „shape.opening_radius“",
+                       mouth300.arg(50));
+        QTest::newRow("design file: natural shape at its largest volume")
+            << QStringList()
+            << Design(R"("shape": {"kind": "natural", "size_kind": "volume", "size": 4000})") << 0
+            << QString();
+        QTest::newRow("design file: alpha 90")
+            << QStringList() << Design(R"("alpha": 90)").replace(R"("alpha": 44,)", "") << 2
+            << refused(
+                   "Entwurf „klein.ballon“, „alpha“, „sphere_radius“, „top_radius“, "
+                   "„opening_radius“",
+                   "Der Öffnungs-Radius 623 mm ist größer als der Radius 378 mm, an dem der "
+                   "Kegel in die Kugel übergeht. Eine solche Hülle lässt sich nicht bauen.");
+        QTest::newRow("design file: humidity, overridden temperature")
+            << QStringList{"--outside-temperature", "100"} << Design(R"("lift": {"humidity": 99})")
+            << 2
+            << refused("--outside-temperature, Entwurf „klein.ballon“, „lift.humidity“",
+                       boiling.arg("97", "99"));
+    }
+
+    void refusalsNameWhatIsWrong() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, design);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        if (!design.isEmpty()) {
+            QFile file(dir_.filePath("klein.ballon"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(design);
+            arguments.prepend("klein.ballon");
+            arguments.prepend("--design");
+        }
+        for (const char* lang : kLanguages) {
+            const Run run = RunMuster(arguments + QStringList{"--summary"}, lang, dir_.path());
+            QVERIFY2(run.error == message, qPrintable(lang + (": " + run.error)));
+            QCOMPARE(run.exitCode, exitCode);
+            QCOMPARE(run.output.isEmpty(), exitCode != 0);
+        }
+    }
+
+    // A key the program does not know is a warning naming it and the nearest known key; the
+    // file still gives every value it holds.
+    void unknownDesignKeysAreWarnings() {
+        QFile file(dir_.filePath("vertippt.ballon"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Design(R"("gorse": 8, "pattern": {"alowances": {"left": 5}},
+                             "shape": {"kind": "sphere", "spere_radius": 900}, "steps": 7)")
+                       .replace(R"("steps": 20)", R"("paper": {"margin": 12})"));
+        file.close();
+        for (const char* lang : kLanguages) {
+            const Run run =
+                RunMuster({"--design", "vertippt.ballon", "--summary"}, lang, dir_.path());
+            QCOMPARE(run.exitCode, 0);
+            const QString warning =
+                "ballonschnitt-muster: Warnung: Entwurf „vertippt.ballon“: Den Schlüssel „%1“ "
+                "kennt das Programm nicht; er bleibt unbeachtet. Gemeint ist vielleicht „%2“.\n";
+            QCOMPARE(run.error, warning.arg("gorse", "gores") +
+                                    warning.arg("pattern.alowances", "pattern.allowances") +
+                                    warning.arg("shape.spere_radius", "shape.sphere_radius"));
+            // The known keys beside them count: 7 steps of the default sphere.
+            QVERIFY2(run.output.contains(R"("shape": "sphere")"), run.output.constData());
+        }
+    }
+
+    // --help-all is --help; the hidden manual option prints roff for every option.
+    void helpAllWorksAlone() {
+        for (const char* lang : kLanguages) {
+            const Run help = RunMuster({"--help"}, lang, dir_.path());
+            const Run helpAll = RunMuster({"--help-all"}, lang, dir_.path());
+            QCOMPARE(helpAll.exitCode, 0);
+            QCOMPARE(helpAll.error, QString());
+            QCOMPARE(helpAll.output, help.output);
+            QVERIFY(helpAll.output.contains("--humidity <PROZENT>"));
+            QVERIFY(!helpAll.output.contains("--manual-options"));
+        }
+        const Run manual = RunMuster({"--manual-options"}, "C", dir_.path());
+        QCOMPARE(manual.exitCode, 0);
+        QVERIFY(manual.output.startsWith(".TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\n"));
+        QVERIFY(
+            manual.output.contains("\\fB\\-\\-outside\\-temperature\\fR \\fIGRAD\\fR\n"
+                                   "Außen, \\-100 bis 300 °C (Vorgabe 20).\n"));
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
