@@ -119,8 +119,8 @@ QString ConflictCause(const core::CalcError& error, bool window) {
                                 "hoch wie der ganze Luftdruck. %4 % im Feld „%5“ sind daher "
                                 "nicht möglich; bitte eine kleinere Luftfeuchte oder eine "
                                 "niedrigere Außentemperatur wählen.")
-                                .arg(FieldCaption(InputField::OutsideTemperature),
-                                     FieldCaption(InputField::Altitude), limit, value, own)
+                                .arg(SettingCaption(InputField::OutsideTemperature),
+                                     SettingCaption(InputField::Altitude), limit, value, own)
                           : Words::tr(
                                 "Bei dieser Außentemperatur siedet Wasser schon unter dem "
                                 "Luftdruck der Starthöhe: Die Luft kann dort höchstens %1 % "

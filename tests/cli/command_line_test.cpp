@@ -218,7 +218,7 @@ class CommandLineTest : public QObject {
         QVERIFY(manual.output.startsWith(".TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\n"));
         QVERIFY(
             manual.output.contains("\\fB\\-\\-outside\\-temperature\\fR \\fIGRAD\\fR\n"
-                                   "Außen, \\-100 bis 300 °C (Vorgabe 20).\n"));
+                                   "Au\\[u00DF]en, \\-100 bis 300 \\[u00B0]C (Vorgabe 20).\n"));
     }
 
   private:

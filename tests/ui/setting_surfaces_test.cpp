@@ -307,6 +307,35 @@ class SettingSurfacesTest : public QObject {
                  qPrintable(shown));
     }
 
+    // More humidity than air hotter than boiling water holds: the lift line says why, names
+    // the three fields and shows the humidity in the user's separator.
+    void humidityBeyondHotAirNamesTheFields_data() {
+        QTest::addColumn<char>("separator");
+        QTest::newRow("comma") << ',';
+        QTest::newRow("point") << '.';
+    }
+
+    void humidityBeyondHotAirNamesTheFields() {
+        QFETCH(char, separator);
+        const core::Locale locale =
+            separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
+        core::OrvoPara state;
+        QVERIFY(gore_window::ComputeDesign(gore_window::kDefaultDesign, locale, state));
+        ui::PatternWindow window(state, {"44", "623", "2300", "378", "12"}, locale, nullptr);
+        FieldOf(window, InputField::OutsideTemperature)->setText("100");
+        // Just above the 97.56 % that air of 100 °C holds at sea level.
+        const QString humidity = QString("97") + separator + "6";
+        FieldOf(window, InputField::Humidity)->setText(humidity);
+        QVERIFY(window.settingsUsable());  // the pattern stands; the lift has no figure
+        const QString line = FindControl<QLabel>(&window, "LBL_Auftrieb")->text();
+        QVERIFY2(line.startsWith("Bei der Außentemperatur im Feld „Außen [°C]“ siedet Wasser "
+                                 "schon unter dem Luftdruck der Starthöhe (Feld „Starthöhe "
+                                 "[m]“): Die Luft kann dort höchstens 97 % Feuchte haben, bei "
+                                 "mehr wäre ihr Dampfdruck so hoch wie der ganze Luftdruck. " +
+                                 humidity + " % im Feld „Luftfeuchte [%]“"),
+                 qPrintable(line));
+    }
+
   private:
     // The window's field of a row: the one whose reason label the row's refusal fills.
     static QLineEdit* FieldOf(ui::PatternWindow& window, InputField id);
