@@ -67,33 +67,47 @@ class CommandLineTest : public QObject {
         auto refused = [](const QString& source, const QString& cause) {
             return "ballonschnitt-muster: " + source + ": " + cause + "\n";
         };
-        QTest::newRow("sphere at its smallest radius")
-            << QStringList{"--shape", "sphere", "--sphere-radius", "50"} << QByteArray() << 2
-            << refused("--sphere-radius", mouth300.arg(50));
+        // Each size at its bounds with the mouth at its default of 300 mm: as an option and
+        // in a design file; the widest radius the shape has at its lowest bound.
+        const struct {
+            const char* option;
+            const char* shape;
+            const char* sizeKind;  // the design file's "size_kind", or none for the sphere
+            const char* lower;
+            const char* upper;
+            int widest;
+        } sizes[] = {
+            {"--sphere-radius", "sphere", nullptr, "50", "10000", 50},
+            {"--height", "natural", "height", "100", "20000", 50},
+            {"--volume", "natural", "volume", "0.01", "4000", 140},
+            {"--diameter", "natural", "diameter", "100", "20000", 50},
+        };
+        for (const auto& size : sizes) {
+            const QString key = size.sizeKind ? "shape.size" : "shape.sphere_radius";
+            for (const char* value : {size.lower, size.upper}) {
+                const bool lower = value == size.lower;
+                const QByteArray group =
+                    size.sizeKind
+                        ? QString(R"("shape": {"kind": "%1", "size_kind": "%2", "size": %3})")
+                              .arg(size.shape, size.sizeKind, value)
+                              .toUtf8()
+                        : QString(R"("shape": {"kind": "%1", "sphere_radius": %2})")
+                              .arg(size.shape, value)
+                              .toUtf8();
+                QTest::addRow("%s %s", size.option, value)
+                    << QStringList{"--shape", size.shape, size.option, value} << QByteArray()
+                    << (lower ? 2 : 0)
+                    << (lower ? refused(size.option, mouth300.arg(size.widest)) : QString());
+                QTest::addRow("design file %s %s", size.option, value)
+                    << QStringList() << Design(group) << (lower ? 2 : 0)
+                    << (lower ? refused("Entwurf „klein.ballon“, „" + key + "“",
+                                        mouth300.arg(size.widest))
+                              : QString());
+            }
+        }
         QTest::newRow("sphere at its smallest radius with a mouth that fits")
             << QStringList{"--shape", "sphere", "--sphere-radius", "50", "--opening-radius", "20"}
             << QByteArray() << 0 << QString();
-        QTest::newRow("sphere at its largest radius")
-            << QStringList{"--shape", "sphere", "--sphere-radius", "10000"} << QByteArray() << 0
-            << QString();
-        QTest::newRow("natural shape at its smallest height")
-            << QStringList{"--shape", "natural", "--height", "100"} << QByteArray() << 2
-            << refused("--height", mouth300.arg(50));
-        QTest::newRow("natural shape at its largest height")
-            << QStringList{"--shape", "natural", "--height", "20000"} << QByteArray() << 0
-            << QString();
-        QTest::newRow("natural shape at its smallest volume")
-            << QStringList{"--shape", "natural", "--volume", "0.01"} << QByteArray() << 2
-            << refused("--volume", mouth300.arg(140));
-        QTest::newRow("natural shape at its largest volume")
-            << QStringList{"--shape", "natural", "--volume", "4000"} << QByteArray() << 0
-            << QString();
-        QTest::newRow("natural shape at its smallest diameter")
-            << QStringList{"--shape", "natural", "--diameter", "100"} << QByteArray() << 2
-            << refused("--diameter", mouth300.arg(50));
-        QTest::newRow("natural shape at its largest diameter")
-            << QStringList{"--shape", "natural", "--diameter", "20000"} << QByteArray() << 0
-            << QString();
         QTest::newRow("a mouth given too wide for the default sphere")
             << QStringList{"--shape", "sphere", "--opening-radius", "2000"} << QByteArray() << 2
             << refused("--opening-radius",
@@ -130,20 +144,13 @@ class CommandLineTest : public QObject {
             << QStringList{"--outside-temperature", "35", "--humidity", "100"} << QByteArray() << 0
             << QString();
 
-        QTest::newRow("design file: sphere at its smallest radius")
-            << QStringList() << Design(R"("shape": {"kind": "sphere", "sphere_radius": 50})") << 2
-            << refused("Entwurf „klein.ballon“, „shape.sphere_radius“", mouth300.arg(50));
-        QTest::newRow("design file: natural shape at its smallest height")
+        QTest::newRow("design file: the mouth given beside the size")
             << QStringList()
             << Design(R"("shape": {"kind": "natural", "size_kind": "height", "size": 100,
                                    "opening_radius": 300})")
             << 2
             << refused("Entwurf „klein.ballon“, „shape.size“, „shape.opening_radius“",
                        mouth300.arg(50));
-        QTest::newRow("design file: natural shape at its largest volume")
-            << QStringList()
-            << Design(R"("shape": {"kind": "natural", "size_kind": "volume", "size": 4000})") << 0
-            << QString();
         QTest::newRow("design file: alpha 90")
             << QStringList() << Design(R"("alpha": 90)").replace(R"("alpha": 44,)", "") << 2
             << refused(
