@@ -44,6 +44,14 @@ QString ValueText(const core::CalcError& error) {
     return ElideMiddle(FromCore(error.text).trimmed());
 }
 
+QString MouthAboveTangent(const QString& value, const QString& limit) {
+    return Words::tr(
+               "Der Öffnungs-Radius %1 mm ist größer als der Radius %2 mm, an dem der Kegel in "
+               "die Kugel übergeht. ")
+               .arg(value, limit) +
+           CannotBeBuilt();
+}
+
 bool LimitFromOthers(const core::CalcError& error) {
     return error.bound == core::RangeBound::Maximum && error.limitFrom[0] != core::InputField::None;
 }
@@ -59,14 +67,8 @@ QString ConflictCause(const core::CalcError& error, bool window) {
     const QString own = FieldCaption(error.field);
     switch (error.field) {
         case InputField::OpeningRadius:
-            if (from == InputField::Alpha) {
-                // The designed cone: alpha, R and E set where it meets the sphere.
-                return Words::tr(
-                           "Der Öffnungs-Radius %1 mm ist größer als der Radius %2 mm, an dem "
-                           "der Kegel in die Kugel übergeht. ")
-                           .arg(value, limit) +
-                       CannotBeBuilt();
-            }
+            // The designed cone: alpha, R and E set where it meets the sphere.
+            if (from == InputField::Alpha) return MouthAboveTangent(value, limit);
             [[fallthrough]];
         case InputField::ShapeOpeningRadius:
         case InputField::TopRadius:
@@ -153,6 +155,7 @@ QString OutOfRangeCause(const core::CalcError& error) {
                        .arg(value, compared, limit) +
                    CannotBeBuilt();
         case InputField::OpeningRadius:
+            if (!below) return MouthAboveTangent(value, limit);
             return Words::tr("Der Öffnungs-Radius %1 mm ist kleiner als %2 mm. ")
                        .arg(value, limit) +
                    CannotBeBuilt();
