@@ -10,8 +10,8 @@
 #include "cli/summary_json.h"
 #include "core/pattern/setting_table.h"
 #include "io/core_locale.h"
-#include "io/visible_text.h"
 #include "io/save_file.h"
+#include "io/visible_text.h"
 #include "job/pattern_outputs.h"
 #include "texts/command_line_texts.h"
 #include "texts/save_file_texts.h"
@@ -79,6 +79,10 @@ core::CalcError InFileLines(core::CalcError error, const std::vector<int>& lines
 
 int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     const ParseOutcome parsed = ParsePatternArguments(arguments);
+    for (const QString& warning : parsed.warnings) {
+        Print(err,
+              (QStringLiteral("ballonschnitt-muster: ") + warning + QLatin1Char('\n')).toUtf8());
+    }
     switch (parsed.status) {
         case ParseStatus::Help:
             if (const io::SaveResult problem = WriteOut(out, parsed.helpText.toUtf8())) {

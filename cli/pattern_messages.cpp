@@ -2,12 +2,14 @@
 #include "cli/pattern_messages.h"
 
 #include <QStringList>
+#include <vector>
 
 #include "cli/pattern_options.h"
 #include "core/design_inputs.h"
 #include "core/pattern/setting_table.h"
 #include "io/visible_text.h"
 #include "texts/command_line_texts.h"
+#include "texts/design_file_texts.h"
 #include "texts/error_texts.h"
 
 namespace cli {
@@ -60,15 +62,50 @@ QString WholeDesign(const std::map<core::InputField, QString>& sources) {
     return names.join(QStringLiteral(", "));
 }
 
+// Where other inputs set the bound that `error.field` broke, the ones of them the user gave,
+// the inputs that set it first (the size before the mouth that does not fit it): options as
+// given, keys of the design file after its name. Empty where the user gave none of them.
+QString GivenSources(const core::CalcError& error,
+                     const std::map<core::InputField, QString>& sources) {
+    using core::InputField;
+    if (error.kind != core::ErrorKind::OutOfRange || error.limitFrom[0] == InputField::None) {
+        return {};
+    }
+    std::vector<InputField> inputs;
+    for (const InputField from : error.limitFrom) {
+        if (from != InputField::None) inputs.push_back(from);
+    }
+    inputs.push_back(error.field);
+    QStringList options;
+    QStringList keys;
+    for (const InputField input : inputs) {
+        const auto source = sources.find(input);
+        if (source == sources.end()) continue;
+        if (source->second.startsWith(QLatin1String("--"))) {
+            if (!options.contains(source->second)) options << source->second;
+        } else if (const QString key = files::DesignKey(input); !keys.contains(key)) {
+            keys << key;
+        }
+    }
+    const auto design = sources.find(InputField::None);
+    if (!keys.isEmpty() && design != sources.end()) {
+        options << texts::DesignSources(design->second, keys);
+    }
+    return options.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QString CalcFailureMessage(const core::CalcError& error,
                            const std::map<core::InputField, QString>& sources) {
     // Long texts (a value of 400 digits) and control characters are shown in a form to read.
     const QString text = io::VisibleText(QString::fromStdString(error.text).trimmed());
-    const auto source =
-        error.field == core::InputField::None ? sources.end() : sources.find(error.field);
-    QString option = source != sources.end() ? source->second : OptionOf(error.field);
+    QString option = GivenSources(error, sources);
+    if (option.isEmpty()) {
+        const auto source =
+            error.field == core::InputField::None ? sources.end() : sources.find(error.field);
+        option = source != sources.end() ? source->second : OptionOf(error.field);
+    }
     if (option.isEmpty()) option = WholeDesign(sources);
     return texts::CommandLineErrorMessage(error, option, text);
 }

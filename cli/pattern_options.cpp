@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "cli/manual_options.h"
 #include "core/design_inputs.h"
 #include "core/number_format.h"
 #include "core/pattern/setting_table.h"
@@ -103,7 +104,8 @@ bool ReadDesign(const QCommandLineParser& parser, PatternRequest& request, Optio
 // A design file gives the starting values; the options read after it override them. Its
 // values are checked with the options, so that a refused one names the file and its key.
 bool ReadDesignFile(const QString& path, PatternRequest& request,
-                    core::pattern::SettingValues& values, OptionError& error) {
+                    core::pattern::SettingValues& values, QStringList& warnings,
+                    OptionError& error) {
     const files::DesignRead read = files::ReadDesignFile(path);
     if (!read) {
         error = Problem(OptionProblem::DesignFile);
@@ -121,15 +123,20 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
     request.inputs.push_back({QStringLiteral("--design"), path});
     for (const core::DesignInput& input : core::kDesignInputs) {
         request.job.design.*input.text = plain(design.*files::NumberOf(input));
-        request.sources[input.field] = texts::DesignSource(file, files::DesignKey(input.field));
     }
-    request.sources[InputField::Profile] =
-        texts::DesignSource(file, files::DesignKey(InputField::Profile));
-    request.profileLines.clear();
     values = design.settings;
     request.job.profile = design.profile;
-    for (const SettingRow& row : core::pattern::SettingRows()) {
-        request.sources[row.id] = texts::DesignSource(file, Latin(row.key));
+    request.profileLines.clear();
+    // Only the keys the file holds: a value it leaves out is a default nobody gave.
+    for (const InputField input : design.given) {
+        request.sources[input] = texts::DesignSource(file, files::DesignKey(input));
+    }
+    if (!design.profile.empty()) {
+        request.sources[InputField::Profile] =
+            texts::DesignSource(file, files::DesignKey(InputField::Profile));
+    }
+    for (const files::UnknownKey& key : design.unknownKeys) {
+        warnings << texts::UnknownKeyWarning(file, key);
     }
     return true;
 }
@@ -391,22 +398,27 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
 QString OptionName(const char* name) { return QStringLiteral("--") + QLatin1String(name); }
 QString OptionName(std::string_view name) { return QStringLiteral("--") + Latin(name); }
 
-ParseOutcome ParsePatternArguments(const QStringList& arguments) {
-    ParseOutcome outcome;
-    QCommandLineParser parser;
-    parser.setApplicationDescription(texts::CommandDescription());
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    auto add = [&parser](std::string_view name) {
-        QCommandLineOption option(Latin(name), texts::CommandOptionHelp(name));
-        const QString value = texts::CommandOptionValue(name);
+QList<QCommandLineOption> PatternOptions() {
+    QList<QCommandLineOption> options;
+    auto add = [&options](QStringList names, std::string_view words) {
+        QCommandLineOption option(names, texts::CommandOptionHelp(words));
+        const QString value = texts::CommandOptionValue(words);
         if (!value.isEmpty()) option.setValueName(value);
-        parser.addOption(option);
+        options << option;
     };
-    // The options that are no row of the settings table; their words come from texts/.
-    add("design");
-    for (const core::DesignInput& input : core::kDesignInputs) add(input.option);
-    add("profile");
+    auto addNamed = [&add](const char* name) { add({QLatin1String(name)}, name); };
+    // Help and version in our own words, so that --help and the manual read alike on every
+    // system; --help-all, which Qt's help option brings, is the same help here.
+    add({QStringLiteral("h"), QStringLiteral("help")}, "help");
+    QCommandLineOption helpAll(QStringLiteral("help-all"), texts::CommandOptionHelp("help"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    options << helpAll;
+    add({QStringLiteral("v"), QStringLiteral("version")}, "version");
+    addNamed("design");
+    for (const core::DesignInput& input : core::kDesignInputs) {
+        add({Latin(input.option)}, input.option);
+    }
+    addNamed("profile");
     const core::Locale point = io::PointLocale();
     for (const SettingRow& row : core::pattern::SettingRows()) {
         if (row.option.empty()) continue;
@@ -416,13 +428,22 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
         }
         QCommandLineOption option(Latin(row.option), description);
         option.setValueName(texts::RowOptionValue(row));
-        parser.addOption(option);
+        options << option;
     }
-    for (const char* name : kAliases) add(name);
-    for (const char* name : kOutputOptions) add(name);
-    parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                                        texts::CommandOptionHelp("output"),
-                                        texts::CommandOptionValue("output")));
+    for (const char* name : kAliases) addNamed(name);
+    for (const char* name : kOutputOptions) addNamed(name);
+    add({QStringLiteral("o"), QStringLiteral("output")}, "output");
+    QCommandLineOption manual(QString::fromLatin1(kManualOption));
+    manual.setFlags(QCommandLineOption::HiddenFromHelp);
+    options << manual;
+    return options;
+}
+
+ParseOutcome ParsePatternArguments(const QStringList& arguments) {
+    ParseOutcome outcome;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(texts::CommandDescription());
+    parser.addOptions(PatternOptions());
 
     auto fail = [&](const OptionError& error) {
         outcome.status = ParseStatus::Error;
@@ -431,12 +452,17 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     };
     // The parser words its own refusals (in German through Qt's translation).
     if (!parser.parse(arguments)) return fail(Problem(OptionProblem::Parser, parser.errorText()));
-    if (parser.isSet(help)) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         outcome.status = ParseStatus::Help;
         outcome.helpText = parser.helpText();
         return outcome;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QString::fromLatin1(kManualOption))) {
+        outcome.status = ParseStatus::Help;
+        outcome.helpText = ManualOptions(PatternOptions());
+        return outcome;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
         outcome.status = ParseStatus::Version;
         return outcome;
     }
@@ -449,7 +475,8 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
     Reader r(parser);
     OptionError error;
     core::pattern::SettingValues values = request.job.settings;
-    if (r.set("design") && !ReadDesignFile(r.value("design"), request, values, error)) {
+    if (r.set("design") &&
+        !ReadDesignFile(r.value("design"), request, values, outcome.warnings, error)) {
         return fail(error);
     }
     if (!ReadDesign(parser, request, error)) return fail(error);

@@ -3,6 +3,8 @@
 // The command line of ballonschnitt-muster: what it asks for, read into one request. Numbers
 // are written with a decimal point whatever the locale.
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -26,7 +28,7 @@ struct PatternRequest {
     // Where each input that is not its default came from, as messages name it: "--seam",
     // "Entwurf „a.ballon“, „steps“"; under InputField::None the design file itself.
     std::map<core::InputField, QString> sources;
-    std::vector<NamedFile> inputs;     // the design file and the profile, as given
+    std::vector<NamedFile> inputs;  // the design file and the profile, as given
     // The line of each profile point in its file; empty where a design file gave the points,
     // whose errors name them by number.
     std::vector<int> profileLines;
@@ -42,12 +44,20 @@ enum class ParseStatus { Run, Help, Version, Error };
 struct ParseOutcome {
     ParseStatus status = ParseStatus::Run;
     PatternRequest request;
-    OptionError error;  // names the option
-    QString helpText;   // for Help and Version
+    OptionError error;     // names the option
+    QString helpText;      // for Help and Version
+    QStringList warnings;  // for standard error, whatever the status: unknown design keys
 };
 
 // `arguments` includes the program name first, like QCoreApplication::arguments().
 ParseOutcome ParsePatternArguments(const QStringList& arguments);
+
+// Every option in the order --help lists them, with the words --help shows.
+QList<QCommandLineOption> PatternOptions();
+
+// The hidden option that prints the manual's OPTIONS section (see cli/manual_options.h), so
+// that the manual is made from the same options as --help at build time.
+inline constexpr const char* kManualOption = "manual-options";
 
 // An option's name as the user writes it, for messages: "--seam-left".
 QString OptionName(const char* name);

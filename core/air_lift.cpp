@@ -60,11 +60,14 @@ AirLift Compute(const LiftConditions& c, double volume, double envelopeMass, con
     AirLift lift;
     lift.pressure = StandardPressure(c.altitude);
     const double saturation = SaturationVapourPressure(c.outsideTemperature);
-    // Humid air cannot carry more vapour than its whole pressure.
+    // Humid air cannot carry more vapour than its whole pressure: where the outside air is
+    // hotter than water boils at this pressure, the humidity at which it would be all vapour
+    // lies below 100 %, and the outside temperature and the altitude set that bound.
     const double mostHumidity = 100 * lift.pressure / saturation;
     if (c.humidity >= mostHumidity) {
         FailOutOfRange(ValueText(c.humidity, locale), InputField::Humidity, c.humidity,
-                       RangeBound::Maximum, mostHumidity);
+                       RangeBound::Maximum, mostHumidity,
+                       {InputField::OutsideTemperature, InputField::Altitude});
     }
     lift.vapourPressure = c.humidity / 100 * saturation;
     lift.outsideDensity = MoistAirDensity(lift.pressure, lift.vapourPressure, c.outsideTemperature);

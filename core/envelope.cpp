@@ -70,7 +70,14 @@ EnvelopeTexts Compute(const EnvelopeInputs& in, OrvoPara& s, const Locale& loc) 
     // The tangent circle's radius, E + R cos alpha: a mouth wider than it lies above the
     // circle, where the cone would have to run backwards. Checked only here, so that R 0
     // still meets its division by zero first.
-    AtMost(r(), Finite(t * s.TangentHeight), s.OpeningRadius, InputField::OpeningRadius);
+    // That radius comes from alpha, R and E, so a message can name the one the user changed.
+    const double mouth = r();
+    const double tangentRadius = Finite(t * s.TangentHeight);
+    if (mouth > tangentRadius) {
+        FailOutOfRange(s.OpeningRadius, InputField::OpeningRadius, mouth, RangeBound::Maximum,
+                       tangentRadius,
+                       {InputField::Alpha, InputField::SphereRadius, InputField::TopRadius});
+    }
     const double theta = s.TangentAngle;
     s.MeridianLength = Finite(s.ConeSlant + (s.Pi - theta) * R());
     s.MaxGoreLength = Finite((s.MeridianLength + E()) - s.RopeLength);

@@ -3,6 +3,7 @@
 // Errors are values with a kind. Every entry point of the core hands back a Result, so callers
 // never see an exception, an inf or a NaN (inside, core/detail/failure.h throws and catches).
 
+#include <array>
 #include <string>
 #include <utility>
 #include <variant>
@@ -109,6 +110,10 @@ struct CalcError {
     // A profile's errors only: what is wrong, and the second line it names.
     ProfileFault profileFault = ProfileFault::None;
     int otherLine = 0;
+    // OutOfRange only, where other inputs' values set `limit`: those inputs (None where
+    // unused). A mouth can be no wider than the shape of that size; the humidity no higher
+    // than the outside temperature and altitude allow. A message names the ones the user gave.
+    std::array<InputField, 3> limitFrom{};
 };
 
 // A value or the error that kept it from being made. The layers around the core (design files)

@@ -5,12 +5,20 @@
 // full-size print, the shape the pattern is cut for, and the temperatures and launch site of
 // the lift estimate.
 
+#include <string>
 #include <vector>
 
 #include "core/design_inputs.h"
 #include "core/pattern/setting_table.h"
 
 namespace files {
+
+// A key a design file holds that this program does not know (with its groups), and the
+// known key nearest to it, so that a misspelt key is found.
+struct UnknownKey {
+    std::string key;
+    std::string nearest;
+};
 
 struct Design {
     // The five inputs of core::kDesignInputs; the cone half-angle in degrees, the rest in mm
@@ -24,6 +32,11 @@ struct Design {
     // design), the paper, the temperatures, the shape and the launch site.
     core::pattern::SettingValues settings;
     std::vector<core::pattern::MeridianPoint> profile;  // for ShapeKind::Profile, mm
+    // What reading a file found beside the values, for its messages; neither compared nor
+    // written. The inputs whose keys the file holds (the rest took their defaults), and the
+    // keys it holds that no input has.
+    std::vector<core::InputField> given;
+    std::vector<UnknownKey> unknownKeys;
 
   private:
     static constexpr double Fallback(core::InputField field) {

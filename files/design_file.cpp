@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -133,8 +134,14 @@ std::vector<core::pattern::MeridianPoint> ReadProfilePoints(const QJsonObject& s
     std::vector<core::pattern::MeridianPoint> points;
     if (value.isUndefined()) return points;
     const auto problem = [&fileName](DesignProblem kind, qint64 number = 0) {
-        return Problem{
-            {kind, fileName, DesignKey(core::InputField::Profile), std::nullopt, number, {}, {}, {}}};
+        return Problem{{kind,
+                        fileName,
+                        DesignKey(core::InputField::Profile),
+                        std::nullopt,
+                        number,
+                        {},
+                        {},
+                        {}}};
     };
     if (!value.isArray()) throw problem(DesignProblem::ProfileNotList);
     const QJsonArray array = value.toArray();
@@ -164,6 +171,105 @@ void Put(QJsonObject& object, const QStringList& path, qsizetype at, const QJson
     QJsonObject inner = object.value(path[at]).toObject();
     Put(inner, path, at + 1, value);
     object.insert(path[at], inner);
+}
+
+// Every key a design file may hold, with its groups ("pattern.material.kind"), and the groups.
+struct KnownKeys {
+    QStringList leaves;
+    QStringList groups;
+};
+
+const KnownKeys& Known() {
+    static const KnownKeys known = [] {
+        KnownKeys k;
+        k.leaves << QStringLiteral("format") << QStringLiteral("version")
+                 << QStringLiteral("shape.profile");
+        for (const core::InputField input :
+             {core::InputField::Alpha, core::InputField::OpeningRadius,
+              core::InputField::SphereRadius, core::InputField::TopRadius,
+              core::InputField::GoreCount}) {
+            k.leaves << DesignKey(input);
+        }
+        for (const SettingRow& row : core::pattern::SettingRows()) {
+            const QStringList path = KeyPath(row);
+            if (!k.leaves.contains(path.join(QLatin1Char('.')))) {
+                k.leaves << path.join(QLatin1Char('.'));
+            }
+            for (qsizetype i = 1; i < path.size(); ++i) {
+                const QString group = path.first(i).join(QLatin1Char('.'));
+                if (!k.groups.contains(group)) k.groups << group;
+            }
+        }
+        return k;
+    }();
+    return known;
+}
+
+// Insertions, deletions and substitutions that turn `a` into `b` (Levenshtein).
+qsizetype EditDistance(const QString& a, const QString& b) {
+    std::vector<qsizetype> row(static_cast<std::size_t>(b.size()) + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = static_cast<qsizetype>(j);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i + 1;
+        for (qsizetype j = 0; j < b.size(); ++j) {
+            const auto at = static_cast<std::size_t>(j);
+            const qsizetype above = row[at + 1];
+            row[at + 1] = std::min({above + 1, row[at] + 1, diagonal + (a[i] == b[j] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+QString NearestKnownKey(const QString& key) {
+    const KnownKeys& known = Known();
+    QString nearest;
+    qsizetype best = -1;
+    for (const QStringList* list : {&known.leaves, &known.groups}) {
+        for (const QString& candidate : *list) {
+            const qsizetype distance = EditDistance(key, candidate);
+            if (best < 0 || distance < best) {
+                best = distance;
+                nearest = candidate;
+            }
+        }
+    }
+    return nearest;
+}
+
+// A misspelt key would otherwise fall back to its default without a word. A file of a
+// megabyte may hold many thousand keys; the first few are enough to find the fault.
+constexpr std::size_t kMostUnknownKeys = 20;
+
+// Walks the known groups; `present` gathers the known keys found.
+void NoteKeys(const QJsonObject& object, const QString& prefix, QStringList& present,
+              std::vector<UnknownKey>& unknown) {
+    const KnownKeys& known = Known();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString path = prefix + it.key();
+        if (known.groups.contains(path)) {
+            if (it.value().isObject()) {
+                NoteKeys(it.value().toObject(), path + QLatin1Char('.'), present, unknown);
+            }
+        } else if (known.leaves.contains(path)) {
+            present << path;
+        } else if (unknown.size() < kMostUnknownKeys) {
+            unknown.push_back({io::VisibleText(path, 60).toStdString(),
+                               NearestKnownKey(path.left(200)).toStdString()});
+        }
+    }
+}
+
+void NoteKeys(const QJsonObject& root, Design& design) {
+    QStringList present;
+    NoteKeys(root, QString(), present, design.unknownKeys);
+    design.given = {core::InputField::Alpha, core::InputField::OpeningRadius,
+                    core::InputField::SphereRadius, core::InputField::TopRadius,
+                    core::InputField::GoreCount};
+    for (const SettingRow& row : core::pattern::SettingRows()) {
+        if (present.contains(KeyPath(row).join(QLatin1Char('.')))) design.given.push_back(row.id);
+    }
 }
 
 Design DesignOf(const QJsonObject& root, const QString& fileName) {
@@ -207,6 +313,7 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
     }
     d.profile = ReadProfilePoints(root.value(QLatin1String("shape")).toObject(), fileName);
     d.settings = values;
+    NoteKeys(root, d);
     return d;
 }
 

@@ -2,6 +2,7 @@
 #include "io/save_file.h"
 
 #include <stdio.h>  // fileno
+#include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -107,6 +108,11 @@ SaveResult SaveFile(const QString& path, const FileFiller& fill,
         }
         return FillDirectly(file, path, fill);
     }
+    // The mode of the file replaced, exactly: QSaveFile copies it through QFileInfo, which
+    // adds the owner's write bit wherever the caller may write (always as root), so a
+    // read-only 444 would come back as 644.
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
@@ -131,6 +137,8 @@ SaveResult SaveFile(const QString& path, const FileFiller& fill,
         file.cancelWriting();
         return SaveError{path, written, true};
     }
+    // A mode that cannot be set leaves Qt's, as before; the content is what counts.
+    if (replacing) ::fchmod(file.handle(), old.st_mode & 07777);
     if (beforeCommit) beforeCommit(file);
     errno = 0;
     if (!file.commit()) {

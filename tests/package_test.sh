@@ -54,14 +54,19 @@ man_page="$root/usr/share/man/man1/ballonschnitt.1"
 test -s "$man_page"
 grep -q 'DATEI.ballon' "$man_page"
 grep -q 'application/x\\-ballonschnitt' "$man_page"
-grep -q 'Schnittmuster' "$root/usr/share/man/man1/ballonschnitt-muster.1"
+muster_page="$root/usr/share/man/man1/ballonschnitt-muster.1"
+grep -q 'Schnittmuster' "$muster_page"
+# The installed page is the generated one: its options come from the program.
+grep -qF '\fB\-\-humidity\fR' "$muster_page"
 if command -v man >/dev/null; then
     # Rendered without a warning from groff.
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null || true)
-    if [ -n "$warnings" ]; then
-        echo "Handbuchseite ballonschnitt.1: $warnings" >&2
-        exit 1
-    fi
+    for page in "$man_page" "$muster_page"; do
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || true)
+        if [ -n "$warnings" ]; then
+            echo "Handbuchseite $(basename "$page"): $warnings" >&2
+            exit 1
+        fi
+    done
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberation \

@@ -143,6 +143,8 @@ struct OptionWords {
 };
 
 constexpr OptionWords kOptionWords[] = {
+    {"help", nullptr, QT_TRANSLATE_NOOP("Befehlszeile", "Zeigt diese Hilfe an.")},
+    {"version", nullptr, QT_TRANSLATE_NOOP("Befehlszeile", "Zeigt die Version des Programms an.")},
     {"design", QT_TRANSLATE_NOOP("Befehlszeile", "DATEI"),
      QT_TRANSLATE_NOOP(
          "Befehlszeile",

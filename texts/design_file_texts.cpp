@@ -28,8 +28,39 @@ QString DesignName(const QString& fileName) {
 }
 
 QString DesignSource(const QString& fileName, const QString& key) {
-    //: Appends the key to the design's name: Entwurf „a.ballon“, „gores“.
-    return DesignName(fileName) + Words::tr(", %1").arg(Quoted(key));
+    return DesignSources(DesignName(fileName), {key});
+}
+
+QString DesignSources(const QString& design, const QStringList& keys) {
+    QString named = design;
+    //: Appends each key to the design's name: Entwurf „a.ballon“, „gores“.
+    for (const QString& key : keys) named += Words::tr(", %1").arg(Quoted(key));
+    return named;
+}
+
+QString UnknownKeyWarning(const QString& fileName, const files::UnknownKey& key) {
+    return Words::tr(
+               "Warnung: %1: Den Schlüssel %2 kennt das Programm nicht; er bleibt "
+               "unbeachtet. Gemeint ist vielleicht %3.")
+        .arg(DesignName(fileName), Quoted(QString::fromStdString(key.key)),
+             Quoted(QString::fromStdString(key.nearest)));
+}
+
+QString UnknownKeysTitle() { return Words::tr("Unbekannte Angaben im Entwurf"); }
+
+QString UnknownKeysMessage(const QString& fileName, const std::vector<files::UnknownKey>& keys) {
+    QStringList lines;
+    lines << Words::tr(
+                 "Der Entwurf %1 wurde geöffnet. Diese Schlüssel darin kennt das Programm "
+                 "aber nicht; sie bleiben unbeachtet:")
+                 .arg(Quoted(fileName));
+    for (const files::UnknownKey& key : keys) {
+        //: An unknown key and the known key nearest to it.
+        lines << Words::tr("%1, gemeint ist vielleicht %2")
+                     .arg(Quoted(QString::fromStdString(key.key)),
+                          Quoted(QString::fromStdString(key.nearest)));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString DesignErrorMessage(const files::DesignError& e) {

@@ -44,9 +44,106 @@ QString ValueText(const core::CalcError& error) {
     return ElideMiddle(FromCore(error.text).trimmed());
 }
 
+QString MouthAboveTangent(const QString& value, const QString& limit) {
+    return Words::tr(
+               "Der Öffnungs-Radius %1 mm ist größer als der Radius %2 mm, an dem der Kegel in "
+               "die Kugel übergeht. ")
+               .arg(value, limit) +
+           CannotBeBuilt();
+}
+
+bool LimitFromOthers(const core::CalcError& error) {
+    return error.bound == core::RangeBound::Maximum && error.limitFrom[0] != core::InputField::None;
+}
+
+// A bound that other inputs set: a mouth or top wider than the shape of its size, a top edge
+// that would not lie above the mouth, more humidity than air at that temperature holds. The
+// window names its fields; the command line names the options before the sentence.
+QString ConflictCause(const core::CalcError& error, bool window) {
+    using core::InputField;
+    const QString value = ValueText(error);
+    const QString limit = LimitText(error.limit);
+    const InputField from = error.limitFrom[0];
+    const QString own = FieldCaption(error.field);
+    switch (error.field) {
+        case InputField::OpeningRadius:
+            // The designed cone: alpha, R and E set where it meets the sphere.
+            if (from == InputField::Alpha) return MouthAboveTangent(value, limit);
+            [[fallthrough]];
+        case InputField::ShapeOpeningRadius:
+        case InputField::TopRadius:
+        case InputField::ShapeTopRadius: {
+            if (from == InputField::ShapeOpeningRadius || from == InputField::OpeningRadius) {
+                return window ? Words::tr(
+                                    "Mit %1 mm im Feld „%2“ läge der Toprand nicht über der "
+                                    "Öffnung (Feld „%3“); dazwischen lässt sich die Form nicht "
+                                    "schneiden. Bitte einen kleineren Top- oder Öffnungsradius "
+                                    "wählen.")
+                                    .arg(value, own, FieldCaption(from))
+                              : Words::tr(
+                                    "Mit dem Topradius %1 mm läge der Toprand nicht über der "
+                                    "Öffnung; dazwischen lässt sich die Form nicht schneiden. "
+                                    "Bitte einen kleineren Top- oder Öffnungsradius wählen.")
+                                    .arg(value);
+            }
+            const bool mouth = error.field == InputField::ShapeOpeningRadius ||
+                               error.field == InputField::OpeningRadius;
+            //: Fills %1 of "… ist mit 300 mm Radius weiter als die Form …".
+            const QString what = mouth ? Words::tr("Die Öffnung") : Words::tr("Der Toprand");
+            if (from == InputField::Profile) {
+                return window ? Words::tr(
+                                    "%1 ist mit %2 mm Radius (Feld „%3“) weiter als das "
+                                    "eigene Profil, das höchstens %4 mm Radius hat. Bitte "
+                                    "einen kleineren Wert im Feld „%3“ wählen.")
+                                    .arg(what, value, own, limit)
+                              : Words::tr(
+                                    "%1 ist mit %2 mm Radius weiter als das eigene Profil, "
+                                    "das höchstens %3 mm Radius hat.")
+                                    .arg(what, value, limit);
+            }
+            return window ? Words::tr(
+                                "%1 ist mit %2 mm Radius (Feld „%3“) weiter als die Form, "
+                                "die mit dem Wert im Feld „%4“ höchstens %5 mm Radius hat. "
+                                "Bitte eine größere Form oder einen kleineren Wert im Feld "
+                                "„%3“ wählen.")
+                                .arg(what, value, own, FieldCaption(from), limit)
+                          : Words::tr(
+                                "%1 ist mit %2 mm Radius weiter als die Form, die so "
+                                "höchstens %3 mm Radius hat. Bitte eine größere Form oder "
+                                "einen kleineren Radius wählen.")
+                                .arg(what, value, limit);
+        }
+        case InputField::Humidity:
+            return window ? Words::tr(
+                                "Bei der Außentemperatur im Feld „%1“ siedet Wasser schon unter "
+                                "dem Luftdruck der Starthöhe (Feld „%2“): Die Luft kann dort "
+                                "höchstens %3 % Feuchte haben, bei mehr wäre ihr Dampfdruck so "
+                                "hoch wie der ganze Luftdruck. %4 % im Feld „%5“ sind daher "
+                                "nicht möglich; bitte eine kleinere Luftfeuchte oder eine "
+                                "niedrigere Außentemperatur wählen.")
+                                .arg(SettingCaption(InputField::OutsideTemperature),
+                                     SettingCaption(InputField::Altitude), limit, value, own)
+                          : Words::tr(
+                                "Bei dieser Außentemperatur siedet Wasser schon unter dem "
+                                "Luftdruck der Starthöhe: Die Luft kann dort höchstens %1 % "
+                                "Feuchte haben, bei mehr wäre ihr Dampfdruck so hoch wie der "
+                                "ganze Luftdruck. %2 % Luftfeuchte sind daher nicht möglich; "
+                                "bitte eine kleinere Luftfeuchte oder eine niedrigere "
+                                "Außentemperatur wählen.")
+                                .arg(limit, value);
+        default:
+            break;
+    }
+    return {};
+}
+
 QString OutOfRangeCause(const core::CalcError& error) {
     using core::InputField;
     using core::RangeBound;
+    if (LimitFromOthers(error)) {
+        const QString cause = ConflictCause(error, true);
+        if (!cause.isEmpty()) return cause;
+    }
     const QString value = ValueText(error);
     const QString limit = LimitText(error.limit);
     const bool below = error.bound == RangeBound::Minimum;
@@ -58,13 +155,7 @@ QString OutOfRangeCause(const core::CalcError& error) {
                        .arg(value, compared, limit) +
                    CannotBeBuilt();
         case InputField::OpeningRadius:
-            if (!below) {
-                return Words::tr(
-                           "Der Öffnungs-Radius %1 mm ist größer als der Radius %2 mm, an dem "
-                           "der Kegel in die Kugel übergeht. ")
-                           .arg(value, limit) +
-                       CannotBeBuilt();
-            }
+            if (!below) return MouthAboveTangent(value, limit);
             return Words::tr("Der Öffnungs-Radius %1 mm ist kleiner als %2 mm. ")
                        .arg(value, limit) +
                    CannotBeBuilt();
@@ -303,6 +394,11 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
         case core::ErrorKind::OutOfRange:
         case core::ErrorKind::Cancelled:
             break;
+    }
+    if (error.kind == core::ErrorKind::OutOfRange && LimitFromOthers(error)) {
+        const QString cause = ConflictCause(error, false);
+        //: The options or design keys the values came from, then why they do not fit.
+        if (!cause.isEmpty()) return Words::tr("%1: %2").arg(source, cause);
     }
     if (error.field == core::InputField::SheetWidth ||
         error.field == core::InputField::SheetHeight ||

@@ -376,6 +376,12 @@ bool SCHNITT::OpenDesign(const QString& path) {
     // New values in the boxes: until they are calculated nothing leads on from them.
     DisableFollowOnButtons();
     CMD_Berchnen_Click();
+    // The design is open; a key it does not know is said, so a misspelt one is found.
+    if (!read.value().unknownKeys.empty()) {
+        ui::ShowDesignFileMessage(
+            this, texts::UnknownKeysTitle(),
+            texts::UnknownKeysMessage(QFileInfo(path).fileName(), read.value().unknownKeys));
+    }
     return true;
 }
 

@@ -17,6 +17,13 @@ void FailOutOfRange(std::string_view text, InputField field, double value, Range
         CalcError{ErrorKind::OutOfRange, std::string(text), field, value, bound, limit});
 }
 
+void FailOutOfRange(std::string_view text, InputField field, double value, RangeBound bound,
+                    double limit, std::array<InputField, 3> limitFrom) {
+    CalcError error{ErrorKind::OutOfRange, std::string(text), field, value, bound, limit};
+    error.limitFrom = limitFrom;
+    throw CalcFailure(std::move(error));
+}
+
 double Divide(double a, double b) {
     if (b == 0.0) Fail(ErrorKind::DivisionByZero);
     return Finite(a / b);

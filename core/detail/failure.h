@@ -38,6 +38,10 @@ auto Capture(F&& compute) -> Result<decltype(compute())> {
 // An OutOfRange failure for the value `value`, read from `text` of the input `field`.
 [[noreturn]] void FailOutOfRange(std::string_view text, InputField field, double value,
                                  RangeBound bound, double limit);
+// The same where other inputs' values set `limit`.
+[[noreturn]] void FailOutOfRange(std::string_view text, InputField field, double value,
+                                 RangeBound bound, double limit,
+                                 std::array<InputField, 3> limitFrom);
 
 // a / b, or a DivisionByZero failure when b is exactly 0.
 double Divide(double a, double b);

@@ -5,26 +5,27 @@ namespace core::pattern {
 
 namespace {
 
+InputField OwnField(InputField field) {
+    switch (field) {
+        case InputField::SphereRadius:
+            return InputField::ShapeSphereRadius;
+        case InputField::OpeningRadius:
+            return InputField::ShapeOpeningRadius;
+        case InputField::TopRadius:
+            return InputField::ShapeTopRadius;
+        case InputField::GoreCount:
+            return InputField::ShapeGores;
+        default:
+            return field;
+    }
+}
+
 // The shapes name the design's inputs; here they are the shape's own settings.
 Result<ShapePtr> OwnFields(Result<ShapePtr> made) {
     if (made.ok()) return made;
     CalcError error = made.error();
-    switch (error.field) {
-        case InputField::SphereRadius:
-            error.field = InputField::ShapeSphereRadius;
-            break;
-        case InputField::OpeningRadius:
-            error.field = InputField::ShapeOpeningRadius;
-            break;
-        case InputField::TopRadius:
-            error.field = InputField::ShapeTopRadius;
-            break;
-        case InputField::GoreCount:
-            error.field = InputField::ShapeGores;
-            break;
-        default:
-            break;
-    }
+    error.field = OwnField(error.field);
+    for (InputField& from : error.limitFrom) from = OwnField(from);
     return error;
 }
 

@@ -248,12 +248,34 @@ class DesignFileWindowTest : public QObject {
         QVERIFY(followOnEnabled());
     }
 
+    // Keys the program does not know: the design opens with the values it knows, and one
+    // message names each unknown key and the known key nearest to it.
+    void unknownKeysAreNamedAndTheDesignOpens() {
+        const QString file = path("Vertippt.ballon");
+        WriteFile(
+            file,
+            QByteArray(DesignBytes("41")).replace("\"steps\": 20", R"("steps": 20, "topradius": 60,
+                                               "paper": {"margn": 20, "margin": 15})"));
+        open(',');
+        MessageCatcher files("DesignFileBox");
+        QVERIFY(window_->OpenDesign(file));
+        QCOMPARE(Texts(window_.get(), kBoxes), QStringList({"41", "150", "550", "80", "8"}));
+        QCOMPARE(ShownTitle(window_.get()), QString("Vertippt.ballon - Schnitt - Berechnung"));
+        QVERIFY(followOnEnabled());
+        QCOMPARE(files.texts(),
+                 QStringList{"Der Entwurf „Vertippt.ballon“ wurde geöffnet. Diese Schlüssel darin "
+                             "kennt das Programm aber nicht; sie bleiben unbeachtet:\n"
+                             "„paper.margn“, gemeint ist vielleicht „paper.margin“\n"
+                             "„topradius“, gemeint ist vielleicht „top_radius“"});
+    }
+
     // A file that reads but that the calculation refuses: the boxes are filled and the message
     // is the one "&Berechnen" gives on those values; nothing leads on from them.
     void refusedDesignShowsTheCalculationsMessage_data() {
         QTest::addColumn<QByteArray>("alpha");
         QTest::newRow("alpha -5") << QByteArray("-5");
         QTest::newRow("alpha 0") << QByteArray("0");
+        QTest::newRow("alpha 90") << QByteArray("90");
     }
 
     void refusedDesignShowsTheCalculationsMessage() {

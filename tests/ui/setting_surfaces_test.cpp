@@ -20,6 +20,7 @@
 #include "tests/core/test_locales.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
+#include "texts/setting_texts.h"
 #include "ui/pattern/pattern_window.h"
 
 using core::InputField;
@@ -259,6 +260,80 @@ class SettingSurfacesTest : public QObject {
             QVERIFY2(designError.contains("wert.ballon") && designError.contains(Text(row.key)),
                      qPrintable(designError));
         }
+    }
+
+    // A shape's size at its lower bound, with the mouth left at its default of 300 mm that
+    // does not fit it: the window says so naming the size's field; at the upper bound the
+    // shape is built. (The command line and design files: tests/cli/command_line_test.)
+    void shapeSizeAtItsBounds_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("lower");
+        for (const InputField id : {InputField::ShapeSphereRadius, InputField::ShapeVolume,
+                                    InputField::ShapeHeight, InputField::ShapeDiameter}) {
+            const std::string key(core::pattern::RowOf(id).key);
+            const std::string name = key + " " + std::to_string(static_cast<int>(id));
+            QTest::addRow("%s lower", name.c_str()) << static_cast<int>(id) << true;
+            QTest::addRow("%s upper", name.c_str()) << static_cast<int>(id) << false;
+        }
+    }
+
+    void shapeSizeAtItsBounds() {
+        QFETCH(int, id);
+        QFETCH(bool, lower);
+        const SettingRow& row = core::pattern::RowOf(static_cast<InputField>(id));
+        const core::Locale comma = testing_locales::GermanComma();
+        core::OrvoPara state;
+        QVERIFY(gore_window::ComputeDesign(gore_window::kDefaultDesign, comma, state));
+        ui::PatternWindow window(state, {"44", "623", "2300", "378", "12"}, comma, nullptr);
+        const Context context = ContextOf(row.id);
+        for (const Setting& setting : context.shape) {
+            if (core::pattern::RowOf(setting.id).kind != core::pattern::ValueKind::Choice) {
+                continue;  // the mouth stays at its default
+            }
+            auto* box = FindControl<QComboBox>(
+                &window, setting.id == InputField::ShapeKind ? "CBO_Form" : "CBO_Groesse");
+            box->setCurrentIndex(box->findData(static_cast<int>(setting.value)));
+        }
+        const double value = lower ? row.lower : row.upper;
+        FieldOf(window, row.id)->setText(QString::fromStdString(core::DisplayText(value, comma)));
+        const QString shown = FindControl<QLabel>(&window, "LBL_Fehler")->text();
+        if (!lower) {
+            QVERIFY2(window.settingsUsable(), qPrintable(shown));
+            return;
+        }
+        QVERIFY(!window.settingsUsable());
+        QVERIFY2(shown.contains("Die Öffnung ist mit 300 mm Radius") &&
+                     shown.contains("„" + texts::SettingCaption(row.id) + "“"),
+                 qPrintable(shown));
+    }
+
+    // More humidity than air hotter than boiling water holds: the lift line says why, names
+    // the three fields and shows the humidity in the user's separator.
+    void humidityBeyondHotAirNamesTheFields_data() {
+        QTest::addColumn<char>("separator");
+        QTest::newRow("comma") << ',';
+        QTest::newRow("point") << '.';
+    }
+
+    void humidityBeyondHotAirNamesTheFields() {
+        QFETCH(char, separator);
+        const core::Locale locale =
+            separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
+        core::OrvoPara state;
+        QVERIFY(gore_window::ComputeDesign(gore_window::kDefaultDesign, locale, state));
+        ui::PatternWindow window(state, {"44", "623", "2300", "378", "12"}, locale, nullptr);
+        FieldOf(window, InputField::OutsideTemperature)->setText("100");
+        // Just above the 97.56 % that air of 100 °C holds at sea level.
+        const QString humidity = QString("97") + separator + "6";
+        FieldOf(window, InputField::Humidity)->setText(humidity);
+        QVERIFY(window.settingsUsable());  // the pattern stands; the lift has no figure
+        const QString line = FindControl<QLabel>(&window, "LBL_Auftrieb")->text();
+        QVERIFY2(line.startsWith("Bei der Außentemperatur im Feld „Außen [°C]“ siedet Wasser "
+                                 "schon unter dem Luftdruck der Starthöhe (Feld „Starthöhe "
+                                 "[m]“): Die Luft kann dort höchstens 97 % Feuchte haben, bei "
+                                 "mehr wäre ihr Dampfdruck so hoch wie der ganze Luftdruck. " +
+                                 humidity + " % im Feld „Luftfeuchte [%]“"),
+                 qPrintable(line));
     }
 
   private:

@@ -8,7 +8,11 @@
 #include <QXmlStreamReader>
 #include <cstdlib>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "io/core_locale.h"
+#include "io/save_file.h"
 #include "tests/writers/sample_pattern.h"
 #include "texts/page_texts.h"
 #include "texts/title_block_texts.h"
@@ -313,6 +317,29 @@ TEST(DxfWriter, ReplacesAWholeFileOrLeavesTheOldOne) {
     EXPECT_EQ(failed->cause, io::WriteCause::NoFolder);
     EXPECT_TRUE(failed->kept);
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// A replaced file keeps its mode, read-only ones included (root may replace those; anyone
+// else is refused and the file stays as it was).
+TEST(SaveFile, ReplacedFileKeepsItsMode) {
+    QTemporaryDir dir;
+    for (const mode_t mode : {0644, 0600, 0640, 0755, 0444, 0400}) {
+        SCOPED_TRACE(mode);
+        const QString path = dir.filePath(QStringLiteral("plan_%1.svg").arg(mode, 0, 8));
+        const QByteArray file = QFile::encodeName(path);
+        ASSERT_FALSE(io::SaveBytes(path, "alt"));
+        ASSERT_EQ(::chmod(file.constData(), mode), 0);
+
+        const io::SaveResult saved = io::SaveBytes(path, "neu");
+        const bool mayWrite = (mode & S_IWUSR) != 0 || ::geteuid() == 0;
+        EXPECT_EQ(!saved, mayWrite);
+        struct stat after {};
+        ASSERT_EQ(::stat(file.constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        QFile read(path);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        EXPECT_EQ(read.readAll(), mayWrite ? "neu" : "alt");
+    }
 }
 
 }  // namespace

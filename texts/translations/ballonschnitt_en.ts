@@ -252,6 +252,14 @@
         <source> Schon geschrieben ist „%1“ (%2).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die Version des Programms an.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Berichtsdruck</name>
@@ -955,7 +963,7 @@ Soll der Bericht stattdessen als PDF-Datei gespeichert werden?</source>
     </message>
     <message>
         <source>, %1</source>
-        <extracomment>Appends the key to the design&apos;s name: Entwurf „a.ballon“, „gores“.</extracomment>
+        <extracomment>Appends each key to the design&apos;s name: Entwurf „a.ballon“, „gores“.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1036,6 +1044,23 @@ Soll der Bericht stattdessen als PDF-Datei gespeichert werden?</source>
     </message>
     <message>
         <source>Die Datei %1 ist kein Ballonschnitt-Entwurf: Sie ist mit mehr als %2 Bytes viel zu groß.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung: %1: Den Schlüssel %2 kennt das Programm nicht; er bleibt unbeachtet. Gemeint ist vielleicht %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Angaben im Entwurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Entwurf %1 wurde geöffnet. Diese Schlüssel darin kennt das Programm aber nicht; sie bleiben unbeachtet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, gemeint ist vielleicht %2</source>
+        <extracomment>An unknown key and the known key nearest to it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1309,6 +1334,52 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
     </message>
     <message>
         <source>%1: Ein Schnittmuster hat höchstens %3 Bahnen, nicht „%2“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit %1 mm im Feld „%2“ läge der Toprand nicht über der Öffnung (Feld „%3“); dazwischen lässt sich die Form nicht schneiden. Bitte einen kleineren Top- oder Öffnungsradius wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit dem Topradius %1 mm läge der Toprand nicht über der Öffnung; dazwischen lässt sich die Form nicht schneiden. Bitte einen kleineren Top- oder Öffnungsradius wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Öffnung</source>
+        <extracomment>Fills %1 of &quot;… ist mit 300 mm Radius weiter als die Form …&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Toprand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist mit %2 mm Radius (Feld „%3“) weiter als das eigene Profil, das höchstens %4 mm Radius hat. Bitte einen kleineren Wert im Feld „%3“ wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist mit %2 mm Radius weiter als das eigene Profil, das höchstens %3 mm Radius hat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist mit %2 mm Radius (Feld „%3“) weiter als die Form, die mit dem Wert im Feld „%4“ höchstens %5 mm Radius hat. Bitte eine größere Form oder einen kleineren Wert im Feld „%3“ wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist mit %2 mm Radius weiter als die Form, die so höchstens %3 mm Radius hat. Bitte eine größere Form oder einen kleineren Radius wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei der Außentemperatur im Feld „%1“ siedet Wasser schon unter dem Luftdruck der Starthöhe (Feld „%2“): Die Luft kann dort höchstens %3 % Feuchte haben, bei mehr wäre ihr Dampfdruck so hoch wie der ganze Luftdruck. %4 % im Feld „%5“ sind daher nicht möglich; bitte eine kleinere Luftfeuchte oder eine niedrigere Außentemperatur wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei dieser Außentemperatur siedet Wasser schon unter dem Luftdruck der Starthöhe: Die Luft kann dort höchstens %1 % Feuchte haben, bei mehr wäre ihr Dampfdruck so hoch wie der ganze Luftdruck. %2 % Luftfeuchte sind daher nicht möglich; bitte eine kleinere Luftfeuchte oder eine niedrigere Außentemperatur wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The options or design keys the values came from, then why they do not fit.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -167,7 +167,7 @@ ShapePtr Make(NaturalSize kind, double size, const EnvelopeCut& cut, const Local
     for (const MeridianSample& m : TheSolution().meridian.Samples()) {
         scaled.Add({m.s * scale, m.radius * scale, m.height * scale, m.radiusSlope, m.heightSlope});
     }
-    return SampledShape::Cut(std::move(scaled), cut, locale);
+    return SampledShape::Cut(std::move(scaled), cut, field, locale);
 }
 
 }  // namespace

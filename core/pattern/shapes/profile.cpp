@@ -299,7 +299,7 @@ ShapePtr Make(const std::vector<MeridianPoint>& points, const EnvelopeCut& cut,
     if (s > kLongestMeridian) {
         FailBeyond(ProfileFault::TooLong, {}, 0, s, RangeBound::Maximum, kLongestMeridian);
     }
-    ShapePtr shape = SampledShape::Cut(std::move(meridian), cut, locale);
+    ShapePtr shape = SampledShape::Cut(std::move(meridian), cut, InputField::Profile, locale);
     // A meridian that never leaves the axis or never rises encloses nothing to sew.
     if (!(shape->MaxRadius() > 0) || !(shape->Height() > 0) || !(shape->Volume() > 0))
         FailOnLine(ProfileFault::EnclosesNothing, {}, 0);

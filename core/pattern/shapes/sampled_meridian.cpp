@@ -202,12 +202,13 @@ MeridianPoint SampledShape::At(double s) const {
     return {m.radius, m.height - mouthHeight_};
 }
 
-ShapePtr SampledShape::Cut(SampledMeridian meridian, const EnvelopeCut& cut, const Locale& locale) {
+ShapePtr SampledShape::Cut(SampledMeridian meridian, const EnvelopeCut& cut, InputField size,
+                           const Locale& locale) {
     const int gores = CheckCut(cut, locale);
     const double widest = meridian.MaxRadius(meridian.Start(), meridian.End());
     const std::optional<double> mouth = meridian.FirstReach(cut.openingRadius);
     const std::optional<double> top = meridian.LastAtLeast(cut.topRadius);
-    CheckPlaces(mouth, top, widest, cut, locale);
+    CheckPlaces(mouth, top, widest, cut, size, locale);
 
     auto shape = std::shared_ptr<SampledShape>(new SampledShape());
     SampledShape& s = *shape;
@@ -257,14 +258,20 @@ void CheckSize(double value, InputField field, const Locale& locale) {
 }
 
 void CheckPlaces(const std::optional<double>& mouth, const std::optional<double>& topEdge,
-                 double maxRadius, const EnvelopeCut& cut, const Locale& locale) {
+                 double maxRadius, const EnvelopeCut& cut, InputField size, const Locale& locale) {
     if (!mouth) {
         FailOutOfRange(ValueText(cut.openingRadius, locale), InputField::OpeningRadius,
-                       cut.openingRadius, RangeBound::Maximum, maxRadius);
+                       cut.openingRadius, RangeBound::Maximum, maxRadius, {size});
     }
-    if (!topEdge || !(*topEdge > *mouth)) {
+    if (!topEdge) {
         FailOutOfRange(ValueText(cut.topRadius, locale), InputField::TopRadius, cut.topRadius,
-                       RangeBound::Maximum, maxRadius);
+                       RangeBound::Maximum, maxRadius, {size});
+    }
+    // A top ring as wide as the mouth or wider, on a shape that narrows between them: the
+    // top edge would lie at or below the mouth.
+    if (!(*topEdge > *mouth)) {
+        FailOutOfRange(ValueText(cut.topRadius, locale), InputField::TopRadius, cut.topRadius,
+                       RangeBound::Maximum, maxRadius, {InputField::OpeningRadius, size});
     }
 }
 

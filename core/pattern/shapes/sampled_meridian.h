@@ -62,7 +62,9 @@ class SampledShape final : public Shape {
 
     // Checks the cut against this meridian (OutOfRange on the mouth or top radius where
     // it cannot be cut there) and the meridian against the longest one a label allows.
-    static ShapePtr Cut(SampledMeridian meridian, const EnvelopeCut& cut, const Locale& locale);
+    // `size` is the input that scaled the meridian, named where the cut does not fit it.
+    static ShapePtr Cut(SampledMeridian meridian, const EnvelopeCut& cut, InputField size,
+                        const Locale& locale);
 
   private:
     SampledShape() = default;
@@ -79,8 +81,9 @@ int CheckCut(const EnvelopeCut& cut, const Locale& locale);
 void CheckSize(double value, InputField field, const Locale& locale);
 
 // The cut's mouth and top edge on a meridian whose radius at `s` is `radius(s)`, given the
-// places found; OutOfRange naming r or E where the envelope cannot be cut there.
+// places found; OutOfRange naming r or E where the envelope cannot be cut there, with `size`
+// (the input that made the meridian so wide) as what set the limit.
 void CheckPlaces(const std::optional<double>& mouth, const std::optional<double>& topEdge,
-                 double maxRadius, const EnvelopeCut& cut, const Locale& locale);
+                 double maxRadius, const EnvelopeCut& cut, InputField size, const Locale& locale);
 
 }  // namespace core::pattern::shapes

@@ -67,7 +67,7 @@ ShapePtr Make(double radius, const EnvelopeCut& cut, const Locale& locale) {
     if (cut.openingRadius <= radius) mouth = std::asin(cut.openingRadius / radius);
     std::optional<double> top;
     if (cut.topRadius <= radius) top = kPi - std::asin(cut.topRadius / radius);
-    CheckPlaces(mouth, top, radius, cut, locale);
+    CheckPlaces(mouth, top, radius, cut, InputField::SphereRadius, locale);
     return std::make_shared<Sphere>(radius, *mouth, *top, cut.topRadius, gores);
 }
 

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ballonschnitt-muster as a user runs it: each case with its exit code and its whole message
+// on standard error, once with the decimal point and once with the decimal comma of the
+// user's language (the command line reads and names numbers with the point in both).
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString error;
+    QByteArray output;
+};
+
+// In the folder `dir`, so that a design file is named by its name alone.
+Run RunMuster(const QStringList& arguments, const QString& lang, const QString& dir) {
+    QProcess muster;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) env.remove(name);
+    env.insert("LANG", lang);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    muster.setProcessEnvironment(env);
+    muster.setWorkingDirectory(dir);
+    muster.start(BALLON_MUSTER, arguments);
+    Run run;
+    if (!muster.waitForFinished(60000)) return run;
+    run.exitCode = muster.exitStatus() == QProcess::NormalExit ? muster.exitCode() : -1;
+    run.error = QString::fromUtf8(muster.readAllStandardError());
+    run.output = muster.readAllStandardOutput();
+    return run;
+}
+
+// The point and the comma; both German, so the messages are the same.
+const char* const kLanguages[] = {"C", "de_DE.UTF-8"};
+
+QByteArray Design(const QByteArray& groups) {
+    return R"({"format": "ballonschnitt-entwurf", "version": 2, "alpha": 44,
+               "opening_radius": 623, "sphere_radius": 2300, "top_radius": 378, "gores": 12,
+               "steps": 20)" +
+           (groups.isEmpty() ? QByteArray() : ", " + groups) + "}";
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    // A shape's size at its bounds is built, or refused naming the size the user gave (never
+    // the mouth they left at its default); alpha 90 names alpha; too much humidity for the
+    // outside temperature says why and names both. From options and from a design file.
+    void refusalsNameWhatIsWrong_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("design");  // written to klein.ballon and given first
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+
+        const QString mouth300 =
+            "Die Öffnung ist mit 300 mm Radius weiter als die Form, die so höchstens %1 mm "
+            "Radius hat. Bitte eine größere Form oder einen kleineren Radius wählen.";
+        auto refused = [](const QString& source, const QString& cause) {
+            return "ballonschnitt-muster: " + source + ": " + cause + "\n";
+        };
+        // Each size at its bounds with the mouth at its default of 300 mm: as an option and
+        // in a design file; the widest radius the shape has at its lowest bound.
+        const struct {
+            const char* option;
+            const char* shape;
+            const char* sizeKind;  // the design file's "size_kind", or none for the sphere
+            const char* lower;
+            const char* upper;
+            int widest;
+        } sizes[] = {
+            {"--sphere-radius", "sphere", nullptr, "50", "10000", 50},
+            {"--height", "natural", "height", "100", "20000", 50},
+            {"--volume", "natural", "volume", "0.01", "4000", 140},
+            {"--diameter", "natural", "diameter", "100", "20000", 50},
+        };
+        for (const auto& size : sizes) {
+            const QString key = size.sizeKind ? "shape.size" : "shape.sphere_radius";
+            for (const char* value : {size.lower, size.upper}) {
+                const bool lower = value == size.lower;
+                const QByteArray group =
+                    size.sizeKind
+                        ? QString(R"("shape": {"kind": "%1", "size_kind": "%2", "size": %3})")
+                              .arg(size.shape, size.sizeKind, value)
+                              .toUtf8()
+                        : QString(R"("shape": {"kind": "%1", "sphere_radius": %2})")
+                              .arg(size.shape, value)
+                              .toUtf8();
+                QTest::addRow("%s %s", size.option, value)
+                    << QStringList{"--shape", size.shape, size.option, value} << QByteArray()
+                    << (lower ? 2 : 0)
+                    << (lower ? refused(size.option, mouth300.arg(size.widest)) : QString());
+                QTest::addRow("design file %s %s", size.option, value)
+                    << QStringList() << Design(group) << (lower ? 2 : 0)
+                    << (lower ? refused("Entwurf „klein.ballon“, „" + key + "“",
+                                        mouth300.arg(size.widest))
+                              : QString());
+            }
+        }
+        QTest::newRow("sphere at its smallest radius with a mouth that fits")
+            << QStringList{"--shape", "sphere", "--sphere-radius", "50", "--opening-radius", "20"}
+            << QByteArray() << 0 << QString();
+        QTest::newRow("a mouth given too wide for the default sphere")
+            << QStringList{"--shape", "sphere", "--opening-radius", "2000"} << QByteArray() << 2
+            << refused("--opening-radius",
+                       "Die Öffnung ist mit 2000 mm Radius weiter als die Form, die so "
+                       "höchstens 1500 mm Radius hat. Bitte eine größere Form oder einen "
+                       "kleineren Radius wählen.");
+        QTest::newRow("a top given too wide for the default sphere")
+            << QStringList{"--shape", "sphere", "--top-radius", "1600"} << QByteArray() << 2
+            << refused("--top-radius",
+                       "Der Toprand ist mit 1600 mm Radius weiter als die Form, die so "
+                       "höchstens 1500 mm Radius hat. Bitte eine größere Form oder einen "
+                       "kleineren Radius wählen.");
+        QTest::newRow("alpha 90")
+            << QStringList{"--alpha", "90"} << QByteArray() << 2
+            << refused("--alpha",
+                       "Der Öffnungs-Radius 623 mm ist größer als der Radius 378 mm, an dem der "
+                       "Kegel in die Kugel übergeht. Eine solche Hülle lässt sich nicht bauen.");
+        QTest::newRow("alpha 90 with a mouth that fits")
+            << QStringList{"--alpha", "90", "--opening-radius", "300"} << QByteArray() << 0
+            << QString();
+        const QString boiling =
+            "Bei dieser Außentemperatur siedet Wasser schon unter dem Luftdruck der Starthöhe: "
+            "Die Luft kann dort höchstens %1 % Feuchte haben, bei mehr wäre ihr Dampfdruck so "
+            "hoch wie der ganze Luftdruck. %2 % Luftfeuchte sind daher nicht möglich; bitte "
+            "eine kleinere Luftfeuchte oder eine niedrigere Außentemperatur wählen.";
+        QTest::newRow("humidity beyond what hot air holds")
+            << QStringList{"--outside-temperature", "100", "--humidity", "100"} << QByteArray() << 2
+            << refused("--outside-temperature, --humidity", boiling.arg("97", "100"));
+        QTest::newRow("humidity beyond what hot air holds up high")
+            << QStringList{"--outside-temperature", "90", "--humidity", "99", "--altitude", "3000"}
+            << QByteArray() << 2
+            << refused("--outside-temperature, --altitude, --humidity", boiling.arg("98", "99"));
+        QTest::newRow("full humidity at a warm day")
+            << QStringList{"--outside-temperature", "35", "--humidity", "100"} << QByteArray() << 0
+            << QString();
+
+        QTest::newRow("design file: the mouth given beside the size")
+            << QStringList()
+            << Design(R"("shape": {"kind": "natural", "size_kind": "height", "size": 100,
+                                   "opening_radius": 300})")
+            << 2
+            << refused("Entwurf „klein.ballon“, „shape.size“, „shape.opening_radius“",
+                       mouth300.arg(50));
+        QTest::newRow("design file: alpha 90")
+            << QStringList() << Design(R"("alpha": 90)").replace(R"("alpha": 44,)", "") << 2
+            << refused(
+                   "Entwurf „klein.ballon“, „alpha“, „sphere_radius“, „top_radius“, "
+                   "„opening_radius“",
+                   "Der Öffnungs-Radius 623 mm ist größer als der Radius 378 mm, an dem der "
+                   "Kegel in die Kugel übergeht. Eine solche Hülle lässt sich nicht bauen.");
+        QTest::newRow("design file: humidity, overridden temperature")
+            << QStringList{"--outside-temperature", "100"} << Design(R"("lift": {"humidity": 99})")
+            << 2
+            << refused("--outside-temperature, Entwurf „klein.ballon“, „lift.humidity“",
+                       boiling.arg("97", "99"));
+    }
+
+    void refusalsNameWhatIsWrong() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, design);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        if (!design.isEmpty()) {
+            QFile file(dir_.filePath("klein.ballon"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(design);
+            arguments.prepend("klein.ballon");
+            arguments.prepend("--design");
+        }
+        for (const char* lang : kLanguages) {
+            const Run run = RunMuster(arguments + QStringList{"--summary"}, lang, dir_.path());
+            QVERIFY2(run.error == message, qPrintable(lang + (": " + run.error)));
+            QCOMPARE(run.exitCode, exitCode);
+            QCOMPARE(run.output.isEmpty(), exitCode != 0);
+        }
+    }
+
+    // A key the program does not know is a warning naming it and the nearest known key; the
+    // file still gives every value it holds.
+    void unknownDesignKeysAreWarnings() {
+        QFile file(dir_.filePath("vertippt.ballon"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Design(R"("gorse": 8, "pattern": {"alowances": {"left": 5}},
+                             "shape": {"kind": "sphere", "spere_radius": 900}, "steps": 7)")
+                       .replace(R"("steps": 20)", R"("paper": {"margin": 12})"));
+        file.close();
+        for (const char* lang : kLanguages) {
+            const Run run =
+                RunMuster({"--design", "vertippt.ballon", "--summary"}, lang, dir_.path());
+            QCOMPARE(run.exitCode, 0);
+            const QString warning =
+                "ballonschnitt-muster: Warnung: Entwurf „vertippt.ballon“: Den Schlüssel „%1“ "
+                "kennt das Programm nicht; er bleibt unbeachtet. Gemeint ist vielleicht „%2“.\n";
+            QCOMPARE(run.error, warning.arg("gorse", "gores") +
+                                    warning.arg("pattern.alowances", "pattern.allowances") +
+                                    warning.arg("shape.spere_radius", "shape.sphere_radius"));
+            // The known keys beside them count: 7 steps of the default sphere.
+            QVERIFY2(run.output.contains(R"("shape": "sphere")"), run.output.constData());
+        }
+    }
+
+    // --help-all is --help; the hidden manual option prints roff for every option.
+    void helpAllWorksAlone() {
+        for (const char* lang : kLanguages) {
+            const Run help = RunMuster({"--help"}, lang, dir_.path());
+            const Run helpAll = RunMuster({"--help-all"}, lang, dir_.path());
+            QCOMPARE(helpAll.exitCode, 0);
+            QCOMPARE(helpAll.error, QString());
+            QCOMPARE(helpAll.output, help.output);
+            QVERIFY(helpAll.output.contains("--humidity <PROZENT>"));
+            QVERIFY(!helpAll.output.contains("--manual-options"));
+        }
+        const Run manual = RunMuster({"--manual-options"}, "C", dir_.path());
+        QCOMPARE(manual.exitCode, 0);
+        QVERIFY(manual.output.startsWith(".TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\n"));
+        QVERIFY(
+            manual.output.contains("\\fB\\-\\-outside\\-temperature\\fR \\fIGRAD\\fR\n"
+                                   "Au\\[u00DF]en, \\-100 bis 300 \\[u00B0]C (Vorgabe 20).\n"));
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
