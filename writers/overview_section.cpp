@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "io/core_locale.h"
 #include "texts/page_texts.h"
 #include "texts/plan_texts.h"
 #include "writers/label_fitting.h"
-#include "io/core_locale.h"
 #include "writers/millimetre_canvas.h"
 
 namespace writers {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "io/core_locale.h"
 #include "texts/page_texts.h"
 #include "texts/pattern_file_texts.h"
-#include "io/core_locale.h"
 #include "writers/layer_style.h"
 #include "writers/millimetre_canvas.h"
 
