@@ -105,6 +105,11 @@ QString DesignShown(const core::EnvelopeInputs& design, const core::Locale& loca
     return Words::tr("Entwurf: %1").arg(DesignLine(design, locale, locale));
 }
 
+QString DesignRefused(const QString& design, const QString& reason) {
+    //: The design line when the pattern refuses one of the design's own inputs.
+    return Words::tr("%1\n%2").arg(design, reason);
+}
+
 QString PrintButton() { return Words::tr("1:1 &drucken…"); }
 
 QString ExportButton() { return Words::tr("&Exportieren…"); }

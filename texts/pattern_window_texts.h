@@ -42,6 +42,8 @@ QString LayoutRunning();
 QString StaleFigures();
 // "Entwurf: Winkel Alpha 44°, …": the design the window draws, as the title block names it.
 QString DesignShown(const core::EnvelopeInputs& design, const core::Locale& locale);
+// The design line with the reason the pattern refuses one of the design's inputs under it.
+QString DesignRefused(const QString& design, const QString& reason);
 
 QString PrintButton();
 QString ExportButton();

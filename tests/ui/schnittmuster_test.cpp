@@ -972,6 +972,22 @@ class SchnittMusterTest : public QObject {
         }
     }
 
+    // The geometry window takes up to 32767 gores; a pattern has at most 999, and the
+    // pattern window says so where the count comes from, in its design line.
+    void moreThan999GoresAreRefusedInTheDesignLine() {
+        for (const char* gores : {"999", "1000"}) {
+            open({"44", "623", "2300", "378", gores});
+            const QString design = control<QLabel>("LBL_Entwurf")->text();
+            const bool refused = QString::fromLatin1(gores) == QLatin1String("1000");
+            QCOMPARE(window_->settingsUsable(), !refused);
+            if (refused) {
+                QVERIFY2(design.contains("999") && design.contains("1000"), qPrintable(design));
+            } else {
+                QVERIFY2(design.startsWith("Entwurf: "), qPrintable(design));
+            }
+        }
+    }
+
     // A design file with one value out of bounds opens with its own shape, material and
     // paper around the red field; the refused field alone takes the table's default.
     void fileWithARefusedValueShowsItsOwnDesign() {

@@ -2238,6 +2238,12 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <source>Die Datei „%1“ hat keine bekannte Endung: .pdf, .svg oder .dxf.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1
+%2</source>
+        <extracomment>The design line when the pattern refuses one of the design&apos;s own inputs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Schriftfeld</name>

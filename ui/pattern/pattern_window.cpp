@@ -371,6 +371,12 @@ QString PatternWindow::refuse(const core::CalcError& error) {
         form_->markProblems({error});
         core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
     }
+    if (field == InputField::GoreCount) {
+        // The count is typed in the geometry window: its refusal stands with the design.
+        const QString message = texts::CalcErrorMessage(error);
+        LBL_Entwurf->setText(texts::DesignRefused(texts::DesignShown(design_, locale_), message));
+        return message;
+    }
     if (field != InputField::Profile) return texts::CalcErrorMessage(error);
     // The window's points come from the design's list and are named by their number.
     const auto place = texts::ProfilePlace::Point;
