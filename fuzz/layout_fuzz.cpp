@@ -19,6 +19,8 @@ namespace {
 // The pieces of one gore beyond which a run would take longer than the fuzzer waits; the
 // property test and the layout's tests try such gores.
 constexpr std::size_t kMostPiecesPerGore = 700;
+// The same for all placements together, for the oracle's sake.
+constexpr std::size_t kMostPlacements = 20000;
 
 }  // namespace
 
@@ -35,7 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const job::PatternJob job = testing_layout::RandomJob(draw);
     auto stage = job::BuildPatternStage(job);
     if (!stage.ok()) return 0;
-    if (stage.value().pattern.pieces.size() > kMostPiecesPerGore) return 0;
+    const core::pattern::Pattern& pattern = stage.value().pattern;
+    if (pattern.pieces.size() > kMostPiecesPerGore ||
+        pattern.pieces.size() * static_cast<std::size_t>(pattern.goreCount) > kMostPlacements) {
+        return 0;
+    }
     const auto layout = job::LayOutStage(stage.value(), job);
     if (!layout.ok()) return 0;
     const auto faults =

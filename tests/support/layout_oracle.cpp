@@ -239,15 +239,23 @@ std::vector<std::string> LayoutFaults(const Pattern& pattern, const Layout& layo
     // part of an outline within reach of the other's box can come near it, so each is cut to
     // that box first: long pieces side by side stay quick to compare.
     const double reach = settings.gap - kTolerance;
-    for (std::size_t i = 0; i < outlines.size(); ++i) {
-        for (std::size_t j = i + 1; j < outlines.size(); ++j) {
-            if (layout.placements[i].sheet != layout.placements[j].sheet) continue;
-            const Box& a = boxes[i];
+    // Swept by sheet and along x: only pieces whose boxes come within reach are compared, so
+    // tens of thousands of placements stay quick.
+    std::vector<std::size_t> order(outlines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int sa = layout.placements[a].sheet, sb = layout.placements[b].sheet;
+        return sa != sb ? sa < sb : boxes[a].x0 < boxes[b].x0;
+    });
+    for (std::size_t m = 0; m < order.size(); ++m) {
+        const std::size_t i = order[m];
+        const Box& a = boxes[i];
+        for (std::size_t n = m + 1; n < order.size(); ++n) {
+            const std::size_t j = order[n];
+            if (layout.placements[j].sheet != layout.placements[i].sheet) break;
             const Box& b = boxes[j];
-            if (b.x0 > a.x1 + reach || a.x0 > b.x1 + reach || b.y0 > a.y1 + reach ||
-                a.y0 > b.y1 + reach) {
-                continue;
-            }
+            if (b.x0 > a.x1 + reach) break;
+            if (b.y0 > a.y1 + reach || a.y0 > b.y1 + reach) continue;
             if (CloserThan(outlines[i], a, outlines[j], b, reach)) {
                 faults.Add(Name(layout.placements[i]), " and ", Name(layout.placements[j]),
                            ": closer than the gap");
