@@ -129,7 +129,8 @@ QString CommandDescription() {
     return Words::tr(
         "Schreibt das Schnittmuster einer Ballonbahn in Originalgröße (1:1, mm) als "
         "gekacheltes PDF, SVG oder DXF und auf Wunsch die Stück- und Materialliste als "
-        "JSON. Zahlen immer mit Dezimalpunkt.");
+        "JSON. Zahlen immer mit Dezimalpunkt. Braucht keinen Bildschirm: zeichnet immer ohne "
+        "Anzeige (Qt-Plattform „offscreen“), was QT_QPA_PLATFORM oder -platform auch sagen.");
 }
 
 namespace {

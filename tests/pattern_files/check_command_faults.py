@@ -168,6 +168,11 @@ def main():
                 print(f"FEHLER {lang} {case.name}: {'; '.join(problems)}\n  {message}")
             else:
                 print(f"{lang} {case.name} -> {done.returncode}: {message}")
+    # The help says that no display is needed, whatever the environment names.
+    shown = subprocess.run([args.program, "--help"], capture_output=True, text=True).stdout
+    if "offscreen" not in shown or "-platform" not in shown:
+        failures += 1
+        print("FEHLER: --help sagt nicht, dass immer ohne Anzeige gezeichnet wird")
     # An input that never ends is refused while it is read, in little memory.
     peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024
     print(f"Höchster Speicher eines Laufs: {peak} MB")

@@ -82,10 +82,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schreibt das Schnittmuster einer Ballonbahn in Originalgröße (1:1, mm) als gekacheltes PDF, SVG oder DXF und auf Wunsch die Stück- und Materialliste als JSON. Zahlen immer mit Dezimalpunkt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DATEI</source>
         <translation type="unfinished"></translation>
     </message>
@@ -258,6 +254,10 @@
     </message>
     <message>
         <source>Zeigt die Version des Programms an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schreibt das Schnittmuster einer Ballonbahn in Originalgröße (1:1, mm) als gekacheltes PDF, SVG oder DXF und auf Wunsch die Stück- und Materialliste als JSON. Zahlen immer mit Dezimalpunkt. Braucht keinen Bildschirm: zeichnet immer ohne Anzeige (Qt-Plattform „offscreen“), was QT_QPA_PLATFORM oder -platform auch sagen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
