@@ -110,6 +110,12 @@ QString DesignRefused(const QString& design, const QString& reason) {
     return Words::tr("%1\n%2").arg(design, reason);
 }
 
+QString TooManyGoresForAPattern(const QString& gores, const QString& most) {
+    //: The geometry window takes more gores than a pattern may have.
+    return Words::tr("Ein Schnittmuster hat höchstens %2 Bahnen, dieser Entwurf hat %1.")
+        .arg(gores, most);
+}
+
 QString PrintButton() { return Words::tr("1:1 &drucken…"); }
 
 QString ExportButton() { return Words::tr("&Exportieren…"); }

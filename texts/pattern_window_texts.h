@@ -44,6 +44,8 @@ QString StaleFigures();
 QString DesignShown(const core::EnvelopeInputs& design, const core::Locale& locale);
 // The design line with the reason the pattern refuses one of the design's inputs under it.
 QString DesignRefused(const QString& design, const QString& reason);
+// "Ein Schnittmuster hat höchstens 999 Bahnen, dieser Entwurf hat 1000."
+QString TooManyGoresForAPattern(const QString& gores, const QString& most);
 
 QString PrintButton();
 QString ExportButton();

@@ -2244,6 +2244,11 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <extracomment>The design line when the pattern refuses one of the design&apos;s own inputs.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ein Schnittmuster hat höchstens %2 Bahnen, dieser Entwurf hat %1.</source>
+        <extracomment>The geometry window takes more gores than a pattern may have.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Schriftfeld</name>

@@ -371,11 +371,12 @@ QString PatternWindow::refuse(const core::CalcError& error) {
         form_->markProblems({error});
         core::pattern::SetValue(kept_, field, core::pattern::ValueOf(opened_, field));
     }
-    if (field == InputField::GoreCount) {
+    if (field == InputField::GoreCount && error.bound == core::RangeBound::Maximum) {
         // The count is typed in the geometry window: its refusal stands with the design.
-        const QString message = texts::CalcErrorMessage(error);
-        LBL_Entwurf->setText(texts::DesignRefused(texts::DesignShown(design_, locale_), message));
-        return message;
+        const QString reason = texts::TooManyGoresForAPattern(QString::fromStdString(error.text),
+                                                              QString::number(error.limit));
+        LBL_Entwurf->setText(texts::DesignRefused(texts::DesignShown(design_, locale_), reason));
+        return reason;
     }
     if (field != InputField::Profile) return texts::CalcErrorMessage(error);
     // The window's points come from the design's list and are named by their number.
