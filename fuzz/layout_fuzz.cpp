@@ -4,6 +4,8 @@
 // the placed cutting lines (on its sheet or between the selvedges, the gap kept, every
 // piece once). A refusal is fine; a fault of the layout stops the run.
 // fuzz-max-len: 512
+// One input may lay out a gore of hundreds of pieces, seconds under the sanitizers.
+// fuzz-timeout: 30
 
 #include <algorithm>
 #include <cstdio>
