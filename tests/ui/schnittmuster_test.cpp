@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <memory>
 
@@ -1050,10 +1052,11 @@ class SchnittMusterTest : public QObject {
         QCOMPARE(window_->settings().lift.inside, 91.0);
     }
 
-    // Cancelled, then exported: the PDF's figures are those of the layout made for the
-    // export, the same as the command line's for the same job.
+    // Cancelled, then exported: the file's figures are those of the layout made for the
+    // export, the same as the command line's for the same job. Written as SVG, whose title
+    // block holds the same lines as the PDF's overview: the PDF of these 11 000 pieces has
+    // over 800 pages and takes minutes under the sanitizers.
     void cancelThenExportHasTheLayoutsOwnFigures() {
-        SKIP_WITHOUT_PDF_READERS();
         open(kNarrowRollDesign);
         QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
         window_->setSettings(NarrowRoll(window_->settings()));
@@ -1069,8 +1072,8 @@ class SchnittMusterTest : public QObject {
         QVERIFY(!window_->outputs().has_value());
 
         QTemporaryDir dir;
-        const QString pdf = dir.filePath("nach_abbruch.pdf");
-        QCOMPARE(window_->exportTo(pdf), QString());
+        const QString svg = dir.filePath("nach_abbruch.svg");
+        QCOMPARE(window_->exportTo(svg), QString());
         QVERIFY(window_->outputs().has_value());
         QCOMPARE(window_->outputs()->pattern.summary.rollLengthInAll, laidOut);
         const auto expected = job::BuildOutputs(
@@ -1085,8 +1088,16 @@ class SchnittMusterTest : public QObject {
             if (line.contains("Rollenlänge")) rollLine = line.simplified();
         }
         QVERIFY2(!rollLine.isEmpty(), qPrintable(expected.value().title.join('|')));
-        const QString page = gore_window::PdfPageLines(pdf, 1).join('\n');
-        QVERIFY2(page.contains(rollLine), qPrintable(rollLine + "\n---\n" + page));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList texts;
+        for (QXmlStreamReader xml(&file); !xml.atEnd();) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+                texts << xml.readElementText().simplified();
+            }
+        }
+        QVERIFY2(texts.join(' ').contains(rollLine),
+                 qPrintable(rollLine + "\n---\n" + texts.join('\n')));
     }
 
     // A pattern of many pieces is built in the worker. A keystroke greys the figures at once
