@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -97,6 +98,18 @@ class PatternProfileTest : public QObject {
         });
         QTest::mouseClick(control<QPushButton>("CMD_ProfilLaden"), Qt::LeftButton);
         QCOMPARE(shown, 1);
+    }
+
+    // Every field's text and every choice, in the form's order.
+    QStringList fieldTexts() const {
+        QStringList texts;
+        for (const QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
+            texts << edit->objectName() + '=' + edit->text();
+        }
+        for (const QComboBox* box : window_->findChildren<QComboBox*>()) {
+            texts << box->objectName() + '=' + box->currentText();
+        }
+        return texts;
     }
 
     core::Locale locale_;
@@ -190,7 +203,7 @@ class PatternProfileTest : public QObject {
         QVERIFY(window_->settingsUsable());
         const auto points = window_->profile();
         const auto pieces = window_->pattern()->pieces.size();
-        const auto settings = window_->settings().pattern.steps;
+        const QStringList fields = fieldTexts();
         QStringList shown;
         const char* const labels[] = {"LBL_Profil",          "LBL_Entwurf",  "LBL_Formgroessen",
                                       "LBL_Zusammenfassung", "LBL_Nutzlast", "LBL_Auftrieb"};
@@ -202,7 +215,7 @@ class PatternProfileTest : public QObject {
         QVERIFY(SamePoints(window_->profile(), points));
         QVERIFY(window_->settingsUsable());
         QCOMPARE(window_->pattern()->pieces.size(), pieces);
-        QCOMPARE(window_->settings().pattern.steps, settings);
+        QCOMPARE(fieldTexts(), fields);
         QStringList after;
         for (const char* name : labels) after << control<QLabel>(name)->text();
         QCOMPARE(after, shown);
