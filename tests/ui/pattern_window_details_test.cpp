@@ -112,9 +112,10 @@ class PatternWindowDetailsTest : public QObject {
     }
 
     // The window's settings with `kind` of material, its layout in place.
-    void layOutOn(MaterialKind kind, bool half = false) {
+    void layOutOn(MaterialKind kind, bool half = false, double rollWidth = 1500) {
         core::PatternFormValues values = window_->settings();
         values.pattern.material.kind = kind;
+        values.pattern.material.rollWidth = rollWidth;
         values.pattern.halfGore = half;
         QSignalSpy finished(window_.get(), &ui::PatternWindow::layoutFinished);
         window_->setSettings(values);
@@ -217,15 +218,24 @@ class PatternWindowDetailsTest : public QObject {
     void pieceNumbersStayInsideTheirPieces_data() {
         QTest::addColumn<bool>("half");
         QTest::addColumn<int>("zoomSteps");
-        QTest::newRow("ganze Bahn") << false << 0;
-        QTest::newRow("ganze Bahn, vergrößert") << false << 4;
-        QTest::newRow("halbe Bahn") << true << 0;
+        QTest::addColumn<int>("material");
+        const int sheets = static_cast<int>(MaterialKind::Sheet);
+        const int roll = static_cast<int>(MaterialKind::Roll);
+        QTest::newRow("ganze Bahn") << false << 0 << sheets;
+        QTest::newRow("ganze Bahn, vergrößert") << false << 4 << sheets;
+        QTest::newRow("halbe Bahn") << true << 0 << sheets;
+        // Many pieces side by side ("4a" to "4f") on a narrow roll.
+        QTest::newRow("Rolle 300 mm") << false << 0 << roll;
+        QTest::newRow("Rolle 300 mm, vergrößert") << false << 3 << roll;
     }
     void pieceNumbersStayInsideTheirPieces() {
         QFETCH(bool, half);
         QFETCH(int, zoomSteps);
-        open(DesignInputs{"40", "150", "550", "80", "8"});
-        layOutOn(MaterialKind::Sheet, half);
+        QFETCH(int, material);
+        open(material == static_cast<int>(MaterialKind::Roll)
+                 ? kDefaultDesign
+                 : DesignInputs{"40", "150", "550", "80", "8"});
+        layOutOn(static_cast<MaterialKind>(material), half, 300);
         auto* preview = control<ui::PatternPreview>("PIC_Muster");
         control<QTabWidget>("TAB_Vorschau")->setCurrentWidget(preview);
         preview->resize(500, 700);
