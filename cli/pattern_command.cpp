@@ -13,6 +13,7 @@
 #include "io/save_file.h"
 #include "io/visible_text.h"
 #include "job/pattern_outputs.h"
+#include "job/profile_file.h"
 #include "texts/command_line_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/shape_texts.h"
@@ -63,18 +64,6 @@ QString TargetMessage(const TargetError& error) {
     return {};
 }
 
-// The shape numbers a profile's points from 1; a file's message names their lines.
-core::CalcError InFileLines(core::CalcError error, const std::vector<int>& lines) {
-    const auto lineOf = [&lines](int number) {
-        return number > 0 && static_cast<std::size_t>(number) <= lines.size()
-                   ? lines[static_cast<std::size_t>(number) - 1]
-                   : number;
-    };
-    error.line = lineOf(error.line);
-    error.otherLine = lineOf(error.otherLine);
-    return error;
-}
-
 }  // namespace
 
 int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* err) {
@@ -120,10 +109,10 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
             const QString where =
                 source != request.sources.end() ? source->second : QStringLiteral("--profile");
             const bool file = !request.profileLines.empty();
-            return Fail(err,
-                        texts::ProfileMessage(
-                            where, file ? InFileLines(error, request.profileLines) : error, point,
-                            file ? texts::ProfilePlace::Line : texts::ProfilePlace::Point));
+            return Fail(
+                err, texts::ProfileMessage(
+                         where, file ? job::InFileLines(error, request.profileLines) : error, point,
+                         file ? texts::ProfilePlace::Line : texts::ProfilePlace::Point));
         }
         return Fail(err, CalcFailureMessage(error, request.sources));
     }

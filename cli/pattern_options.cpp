@@ -16,6 +16,7 @@
 #include "io/bounded_read.h"
 #include "io/core_locale.h"
 #include "io/visible_text.h"
+#include "job/profile_file.h"
 #include "texts/command_line_texts.h"
 #include "texts/design_file_texts.h"
 #include "texts/setting_texts.h"
@@ -30,8 +31,6 @@ using core::pattern::SettingRow;
 using core::pattern::ValueKind;
 
 // Options that set several rows of the table at once; the rows' own options go before them.
-// Far beyond any profile a builder draws; a larger input is refused while it is read.
-constexpr qint64 kMostProfileBytes = qint64{1} << 24;
 // Characters of a path shown in a message before it is cut.
 constexpr int kShownPath = 200;
 
@@ -144,7 +143,7 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
 // A profile file, its errors named by file and line.
 bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& error) {
     const QString name = io::VisibleText(QFileInfo(path).fileName());
-    const io::ReadResult read = io::ReadBounded(path, kMostProfileBytes);
+    job::ProfileFileRead read = job::ReadProfileFile(path);
     if (const auto* failed = std::get_if<io::ReadError>(&read)) {
         // Opening and reading name the file as given, its folders included.
         error = Problem(failed->cause == io::ReadCause::TooLarge ? OptionProblem::ProfileTooLarge
@@ -153,16 +152,14 @@ bool ReadProfileFile(const QString& path, PatternRequest& request, OptionError& 
         error.readCause = failed->cause;
         return false;
     }
-    const QByteArray& bytes = std::get<QByteArray>(read);
-    const auto points = core::pattern::ReadProfile(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        request.profileLines);
-    if (!points) {
+    if (const auto* refused = std::get_if<core::CalcError>(&read)) {
         error = Problem(OptionProblem::ProfileUnreadable, name);
-        error.calc = points.error();
+        error.calc = *refused;
         return false;
     }
-    request.job.profile = points.value();
+    job::ProfileFile& file = std::get<job::ProfileFile>(read);
+    request.job.profile = std::move(file.points);
+    request.profileLines = std::move(file.lines);
     request.inputs.push_back({QStringLiteral("--profile"), path});
     request.sources[InputField::Profile] = texts::ProfileSource(name);
     return true;

@@ -2249,6 +2249,87 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <extracomment>The geometry window takes more gores than a pattern may have.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profil &amp;laden…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil (*.csv *.txt);;Alle Dateien (*)</source>
+        <extracomment>The profile&apos;s file types; the parts in brackets and the &quot;;;&quot; between them stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Profil geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil aus „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil aus dem Entwurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil „%1“ lässt sich nicht öffnen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist für ein Profil viel zu groß.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil „%1“</source>
+        <extracomment>Before the parser&apos;s message: &quot;Profil „a.csv“, Zeile 3: …&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form: %1, kein Profil geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veraltet: Vorschau und Zahlen gelten für die letzten brauchbaren Einstellungen; für „Eigenes Profil“ ist noch kein Profil geladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erst mit „Profil laden…“ ein Profil laden.</source>
+        <extracomment>Tooltip of print and export while &quot;Eigenes Profil&quot; has no points.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Material gewählt: Einen Zuschnittplan gibt es, sobald unter „Material“ Bogen oder Rolle gewählt sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zuschnittplan…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Material gibt es keinen Zuschnittplan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuschnittplan exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zuschnittplan.svg</source>
+        <extracomment>The file name the plan&apos;s dialog suggests; it keeps the ending .svg.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG (*.svg);;DXF (*.dxf)</source>
+        <extracomment>The plan&apos;s file types; the parts in brackets and the &quot;;;&quot; between them stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ hat keine Endung eines Zuschnittplans: .svg oder .dxf.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Schriftfeld</name>

@@ -24,8 +24,8 @@ using core::InputField;
 using core::pattern::MaterialKind;
 using core::pattern::PaperKind;
 
-// Fields marked in light red, with the reason under them in dark red; a field that does not
-// apply in dark grey on light grey.
+// Fields marked in light red, with the reason under them in dark red on white (about 11:1; on
+// the form's magenta it would be 2:1); a field that does not apply in dark grey on light grey.
 constexpr QRgb kProblemField = 0xFFA0A0;
 constexpr QRgb kDisabledText = 0x404040;  // on kDisabledField: contrast about 8:1
 constexpr QRgb kDisabledField = 0xE4E4E4;
@@ -139,6 +139,7 @@ PatternFormWidget::PatternFormWidget(const core::Locale& locale, QWidget* parent
         return layout;
     };
     QFormLayout* shape = group(Group::Shape, texts::SettingCaption(InputField::ShapeKind));
+    shapeGroup_ = shape;
     QFormLayout* gore = group(Group::Gore, texts::GoreGroupTitle());
     QFormLayout* material = group(Group::Material, texts::SettingCaption(InputField::MaterialKind));
     QFormLayout* paper = group(Group::Paper, texts::PaperGroupTitle());
@@ -238,7 +239,7 @@ QWidget* PatternFormWidget::fieldRow(InputField field) {
     // form's edge once shown.
     row->setMinimumWidth(f.reason->width());
     f.reason->hide();
-    ui::SetColors(f.reason, ui::kWindowColor, kReasonText);
+    ui::SetColors(f.reason, ui::kWhite, kReasonText);
     layout->addWidget(f.edit);
     layout->addWidget(f.reason);
     fields_[field] = f;
@@ -336,19 +337,22 @@ void PatternFormWidget::updateEnabledFields() {
 }
 
 void PatternFormWidget::markProblems(const std::vector<core::CalcError>& problems) {
+    // Only the enabled look changes: a field that does not apply keeps its light grey.
+    const auto setBase = [](QLineEdit* edit, const QColor& colour) {
+        QPalette p = edit->palette();
+        p.setColor(QPalette::Active, QPalette::Base, colour);
+        p.setColor(QPalette::Inactive, QPalette::Base, colour);
+        edit->setPalette(p);
+    };
     for (auto& [field, f] : fields_) {
-        QPalette p = f.edit->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        f.edit->setPalette(p);
+        setBase(f.edit, Qt::white);
         f.reason->clear();
         f.reason->hide();
     }
     for (const core::CalcError& problem : problems) {
         const auto f = fields_.find(problem.field);
         if (f == fields_.end()) continue;
-        QPalette p = f->second.edit->palette();
-        p.setColor(QPalette::Base, QColor(kProblemField));
-        f->second.edit->setPalette(p);
+        setBase(f->second.edit, QColor(kProblemField));
         f->second.reason->setText(texts::ProblemReason(problem, locale_));
         // Its fixed width makes the height known: the form then gives it every line.
         f->second.reason->setFixedHeight(
@@ -358,5 +362,13 @@ void PatternFormWidget::markProblems(const std::vector<core::CalcError>& problem
 }
 
 void PatternFormWidget::setShapeSizes(const QString& line) { LBL_Formgroessen->setText(line); }
+
+void PatternFormWidget::addUnderShapeChoice(QWidget* row) {
+    QComboBox* shape = choices_.at(InputField::ShapeKind);
+    int at = 0;
+    QFormLayout::ItemRole role{};
+    shapeGroup_->getWidgetPosition(shape, &at, &role);
+    shapeGroup_->insertRow(at + 1, row);
+}
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
@@ -35,6 +36,8 @@ class PatternFormWidget : public QWidget {
     void markProblems(const std::vector<core::CalcError>& problems);
     // The other sizes of the chosen shape, under its own.
     void setShapeSizes(const QString& line);
+    // Adds `row` right under the shape's choice (the window's "Profil laden…").
+    void addUnderShapeChoice(QWidget* row);
     // Enables the fields that apply to what the form shows now.
     void updateEnabledFields();
     // Whether `field` has a field here (a profile's problems, for one, have none).
@@ -65,6 +68,7 @@ class PatternFormWidget : public QWidget {
     QComboBox* CBO_Material = nullptr;
     QComboBox* CBO_Papier = nullptr;
     QLabel* LBL_Formgroessen = nullptr;
+    QFormLayout* shapeGroup_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pattern/pattern_preview.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
+
+#include "writers/label_fitting.h"
 
 namespace ui {
 namespace {
 
-constexpr double kStationGap = 4.0;  // px between station marks at least
+constexpr double kStationGap = 4.0;     // px between station marks at least
+constexpr double kSmallestLabel = 7.0;  // px: a piece number no smaller than this
 
 QPolygonF ToPolygon(const core::pattern::Polygon& points) {
     QPolygonF polygon;
@@ -96,16 +101,45 @@ void PatternPreview::paintContent(QPainter& painter) {
         painter.drawLine(toPixels.map(QPointF(sewBox.left() - 15, y)),
                          toPixels.map(QPointF(sewBox.right() + 15, y)));
     }
+    // Each piece's number where it has the most room inside its sewing line, across or along
+    // the piece and shrunk a little where needed (the plan's way); a number that would still
+    // cross the line is left out rather than cut off.
     QFont bold = painter.font();
     bold.setBold(true);
-    painter.setFont(bold);
-    const QFontMetricsF boldMetrics(bold);
+    const double size = QFontInfo(bold).pixelSize();
+    labelsDrawn_.clear();
     for (const auto& piece : pat.pieces) {
-        const QRectF box = toPixels.mapRect(BoundsOf(piece.sew));
+        const QPolygonF outline = toPixels.map(ToPolygon(piece.sew));
+        const QRectF box = outline.boundingRect();
         const QString id = QString::fromStdString(piece.id);
-        if (box.height() < boldMetrics.height() || box.width() < boldMetrics.horizontalAdvance(id))
-            continue;
-        painter.drawText(box, Qt::AlignCenter, id);
+        if (outline.size() < 3 || box.height() < kSmallestLabel) continue;
+        std::vector<writers::FitPoint> points;
+        points.reserve(static_cast<std::size_t>(outline.size()));
+        for (const QPointF& p : outline) points.push_back({p.x(), p.y()});
+        const double width = QFontMetricsF(bold).horizontalAdvance(id);
+        const writers::LabelPlace place = writers::PlacePieceLabel(
+            points, {box.x(), box.y(), box.width(), box.height()}, width, size, kSmallestLabel);
+        QFont font = bold;
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(place.size))));
+        const QFontMetricsF fitted(font);
+        // The inked box of the text, centred on the place; its baseline follows from it.
+        const QRectF ink = fitted.tightBoundingRect(id);
+        const QPointF baseline = -ink.center();
+        const QRectF text = ink.translated(baseline);
+        QTransform at;
+        at.translate(place.centre.x, place.centre.y);
+        if (place.upright) at.rotate(-90.0);
+        const QPolygonF filled = at.map(QPolygonF(text));
+        const bool inside = std::all_of(filled.begin(), filled.end(), [&](const QPointF& p) {
+            return outline.containsPoint(p, Qt::OddEvenFill);
+        });
+        if (!inside) continue;
+        painter.save();
+        painter.setFont(font);
+        painter.setTransform(at, true);
+        painter.drawText(baseline, id);
+        painter.restore();
+        labelsDrawn_.push_back({piece.id, filled});
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ui/pattern/pattern_window.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,10 +27,14 @@
 #include "core/pattern/shape_side_view.h"
 #include "core/pattern/shape_table.h"
 #include "core/pattern/shapes.h"
+#include "io/visible_text.h"
+#include "job/profile_file.h"
 #include "texts/error_texts.h"
+#include "texts/pattern_profile_texts.h"
 #include "texts/pattern_texts.h"
 #include "texts/pattern_window_texts.h"
 #include "texts/report_print_texts.h"
+#include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
 #include "texts/shape_table_texts.h"
 #include "texts/shape_texts.h"
@@ -38,7 +43,9 @@
 #include "ui/pattern/pattern_form_widget.h"
 #include "ui/pattern/pattern_output.h"
 #include "ui/pattern/pattern_preview.h"
+#include "ui/pattern/plan_export_dialog.h"
 #include "ui/pattern/plan_preview.h"
+#include "ui/pattern/profile_loader.h"
 #include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets/colors.h"
@@ -108,6 +115,12 @@ PatternWindow::~PatternWindow() { runner_->stop(); }
 // Settings on the left, in a scroll area so that a small screen still reaches them all.
 QWidget* PatternWindow::buildForm() {
     form_ = new ui::PatternFormWidget(locale_);
+    // "Profil laden…" under the shape's choice, shown while "Eigenes Profil" is chosen.
+    profileLoader_ = new ui::ProfileLoader;
+    profileLoader_->setObjectName("BOX_Profil");
+    profileLoader_->hide();
+    form_->addUnderShapeChoice(profileLoader_);
+    connect(profileLoader_, &ui::ProfileLoader::fileChosen, this, &PatternWindow::loadProfile);
     auto* scroll = new QScrollArea;
     scroll->setWidget(form_);
     scroll->setWidgetResizable(true);
@@ -252,11 +265,14 @@ QLayout* PatternWindow::buildButtons() {
     CMD_Drucken->setObjectName("CMD_Drucken");
     CMD_Exportieren = new QPushButton(texts::ExportButton());
     CMD_Exportieren->setObjectName("CMD_Exportieren");
+    CMD_Zuschnittplan = new QPushButton(texts::PlanExportButton());
+    CMD_Zuschnittplan->setObjectName("CMD_Zuschnittplan");
     CMD_Schliessen = new QPushButton(texts::CloseButton());
     CMD_Schliessen->setObjectName("CMD_Schliessen");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {CMD_Einpassen, CMD_Drucken, CMD_Exportieren, CMD_Schliessen}) {
+    for (QPushButton* b :
+         {CMD_Einpassen, CMD_Drucken, CMD_Exportieren, CMD_Zuschnittplan, CMD_Schliessen}) {
         ui::SetColors(b, ui::kButtonColor, ui::kBlack);
         QPalette p = b->palette();
         p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(kDisabledText));
@@ -265,9 +281,11 @@ QLayout* PatternWindow::buildButtons() {
     }
     buttons->addWidget(CMD_Drucken);
     buttons->addWidget(CMD_Exportieren);
+    buttons->addWidget(CMD_Zuschnittplan);
     buttons->addWidget(CMD_Schliessen);
     connect(CMD_Drucken, &QPushButton::clicked, this, &PatternWindow::printClicked);
     connect(CMD_Exportieren, &QPushButton::clicked, this, &PatternWindow::exportClicked);
+    connect(CMD_Zuschnittplan, &QPushButton::clicked, this, &PatternWindow::planExportClicked);
     connect(CMD_Schliessen, &QPushButton::clicked, this, &QDialog::accept);
     return buttons;
 }
@@ -276,7 +294,31 @@ void PatternWindow::setProfile(std::vector<core::pattern::MeridianPoint> points,
                                const QString& source) {
     profile_ = std::move(points);
     profileSource_ = source;
-    profileSource_ = source;
+    profileLines_.clear();
+    profileLoader_->showSource(profile_.empty() ? texts::NoProfileLoaded()
+                                                : texts::ProfileOfDesign());
+    recompute();
+}
+
+void PatternWindow::loadProfile(const QString& path) {
+    const QString name = io::VisibleText(QFileInfo(path).fileName());
+    job::ProfileFileRead read = job::ReadProfileFile(path);
+    if (const auto* failed = std::get_if<io::ReadError>(&read)) {
+        profileLoader_->showProblem(failed->cause == io::ReadCause::TooLarge
+                                        ? texts::ProfileFileTooLarge(name)
+                                        : texts::ProfileFileNotOpened(name, failed->cause));
+        return;
+    }
+    if (const auto* refused = std::get_if<core::CalcError>(&read)) {
+        profileLoader_->showProblem(texts::ProfileMessage(texts::ProfileFileSource(name), *refused,
+                                                          locale_, texts::ProfilePlace::Line));
+        return;
+    }
+    job::ProfileFile& file = std::get<job::ProfileFile>(read);
+    profile_ = std::move(file.points);
+    profileLines_ = std::move(file.lines);
+    profileSource_ = texts::ProfileFileSource(name);
+    profileLoader_->showSource(texts::ProfileFileShown(name));
     recompute();
 }
 
@@ -298,8 +340,14 @@ void PatternWindow::recompute() {
     kept_ = reading.values;
     form_->markProblems(reading.problems);
     LBL_Fehler->hide();
+    const bool profileChosen = reading.values.shape.kind == core::pattern::ShapeKind::Profile;
+    profileLoader_->setVisible(profileChosen);
+    profileMissing_ = profileChosen && profile_.empty();
     QString stale;  // why the figures shown are not those of the fields
-    if (!reading.problems.empty()) {
+    if (profileMissing_) {
+        // Nothing to build until a profile is loaded; the last pattern stays, grey.
+        stale = texts::NoProfileLoaded();
+    } else if (!reading.problems.empty()) {
         stale = texts::SettingMessage(reading.problems.front(), locale_);
         // A design that opens with a refused value has no good state yet: it is drawn with
         // the table's defaults in the refused fields, marked like a value typed afterwards.
@@ -321,6 +369,7 @@ void PatternWindow::recompute() {
     }
     staleReason_ = stale;
     markStale(stale);
+    showShapeLines();
     if (stale.isEmpty() && !patternPending_) emit settingsChanged();
 }
 
@@ -360,6 +409,7 @@ void PatternWindow::startInWorker(const core::PatternFormValues& values) {
     patternPending_ = true;
     pendingValues_ = values;
     outputs_.reset();
+    PIC_Zuschnitt->setHint({});
     layoutEnd_ = LayoutEnd::Pending;
     BOX_ZuschnittLaeuft->show();
     runner_->start(jobOf(values));
@@ -379,10 +429,12 @@ QString PatternWindow::refuse(const core::CalcError& error) {
         return reason;
     }
     if (field != InputField::Profile) return texts::CalcErrorMessage(error);
-    // The window's points come from the design's list and are named by their number.
-    const auto place = texts::ProfilePlace::Point;
-    return profileSource_.isEmpty() ? texts::ProfileProblem(error, locale_, place)
-                                    : texts::ProfileMessage(profileSource_, error, locale_, place);
+    // A loaded file's points are named by its lines, a design's by their number in its list.
+    const bool file = !profileLines_.empty();
+    const auto place = file ? texts::ProfilePlace::Line : texts::ProfilePlace::Point;
+    const core::CalcError named = file ? job::InFileLines(error, profileLines_) : error;
+    return profileSource_.isEmpty() ? texts::ProfileProblem(named, locale_, place)
+                                    : texts::ProfileMessage(profileSource_, named, locale_, place);
 }
 
 void PatternWindow::showPattern(const core::PatternFormValues& values,
@@ -480,6 +532,16 @@ void PatternWindow::showSummaryOf(const core::pattern::Pattern& pattern) {
         core::ComputeAirLift(conditions, shape_->Volume(), pattern.summary.massInAll, locale_);
     LBL_Auftrieb->setText(airLift.ok() ? texts::AirLiftLine(conditions, airLift.value(), locale_)
                                        : texts::CalcErrorMessage(airLift.error()));
+    showShapeLines();
+}
+
+void PatternWindow::showShapeLines() {
+    if (profileMissing_) {
+        form_->setShapeSizes(texts::NoProfileLoaded());
+        LBL_Entwurf->setText(texts::ShapeLineWithoutProfile());
+        return;
+    }
+    if (!shape_) return;
     form_->setShapeSizes(texts::ShapeSizesLine(*shape_, locale_));
     LBL_Entwurf->setText(good_.shape.kind == core::pattern::ShapeKind::Design
                              ? texts::DesignShown(design_, locale_)
@@ -495,6 +557,7 @@ void PatternWindow::startLayout(const job::PatternJob& job, job::PatternStage st
         // Nothing to lay out: the outputs stand at once.
         runner_->stop();
         PIC_Zuschnitt->clear();
+        PIC_Zuschnitt->setHint(texts::PlanNeedsMaterial());
         BOX_ZuschnittLaeuft->hide();
         auto layout = job::LayOutStage(stage, job);
         if (layout.ok()) {
@@ -502,6 +565,7 @@ void PatternWindow::startLayout(const job::PatternJob& job, job::PatternStage st
         }
         return;
     }
+    PIC_Zuschnitt->setHint({});
     BOX_ZuschnittLaeuft->show();
     runner_->start(job, std::move(stage));
 }
@@ -587,8 +651,11 @@ void PatternWindow::markStale(const QString& reason) {
                   : payloadNegative_ ? QRgb(0xD00000)
                                      : ui::kBlack);
     LBL_Veraltet->setVisible(!usable_);
+    LBL_Veraltet->setText(profileMissing_ ? texts::StaleWithoutProfile() : texts::StaleFigures());
     QString why;
-    if (!reason.isEmpty()) {
+    if (profileMissing_) {
+        why = texts::LoadProfileFirst();
+    } else if (!reason.isEmpty()) {
         why = texts::FixRedFieldFirst(reason);
     } else if (!pattern_) {
         why = texts::NoPatternYet();
@@ -597,6 +664,12 @@ void PatternWindow::markStale(const QString& reason) {
         button->setEnabled(usable_);
         button->setToolTip(why);
     }
+    // The plan alone needs a material to lay out on.
+    const bool material = wanted().pattern.material.kind != MaterialKind::None;
+    CMD_Zuschnittplan->setEnabled(usable_ && material);
+    CMD_Zuschnittplan->setToolTip(!why.isEmpty() ? why
+                                  : material     ? QString()
+                                                 : texts::PlanExportNeedsMaterial());
 }
 
 QString PatternWindow::exportTo(const QString& path, const writers::PageProgress& progress) {
@@ -663,6 +736,29 @@ void PatternWindow::exportClicked() {
     ui::RunWithPageProgress(
         this, texts::ExportTitle(), texts::PatternBeingWritten(), pages,
         [&](const writers::PageProgress& progress) { return exportTo(path, progress); });
+}
+
+QString PatternWindow::exportPlanTo(const QString& path) {
+    if (!pattern_) return texts::NoPatternToExport();
+    if (!usable_) return CMD_Zuschnittplan->toolTip();
+    const auto format = writers::FormatOfPath(path);
+    if (format != writers::PatternFormat::Svg && format != writers::PatternFormat::Dxf) {
+        return texts::UnknownPlanFileSuffix(io::VisibleText(QFileInfo(path).fileName()));
+    }
+    QString problem;
+    if (!awaitOutputs(nullptr, problem)) return problem;
+    // The same plan and writer as --plan; none without material.
+    if (!outputs_->plan) return texts::PlanExportNeedsMaterial();
+    return texts::SaveMessage(writers::WritePlanFile(path, *outputs_->plan, good_.paper.dxfUnit));
+}
+
+void PatternWindow::planExportClicked() {
+    if (!CMD_Zuschnittplan->isEnabled()) return;
+    const QString path = ui::ChoosePlanPath(this);
+    if (path.isEmpty()) return;
+    if (!awaitOutputsShown(texts::PlanExportDialogTitle())) return;
+    const QString problem = exportPlanTo(path);
+    if (!problem.isEmpty()) QMessageBox::warning(this, texts::PlanExportDialogTitle(), problem);
 }
 
 void PatternWindow::done(int result) {

@@ -36,6 +36,7 @@ namespace ui {
 
 class LayoutRunner;
 class PatternFormWidget;
+class ProfileLoader;
 class PlanPreview;
 class PatternPreview;
 class SideViewPreview;
@@ -62,6 +63,9 @@ class PatternWindow : public QDialog {
     void setProfile(std::vector<core::pattern::MeridianPoint> points,
                     const QString& source = QString());
     const std::vector<core::pattern::MeridianPoint>& profile() const { return profile_; }
+    // Reads a profile file as --profile reads it and takes its points; where it cannot be
+    // read, the loader shows the reader's message and everything else stays as it was.
+    void loadProfile(const QString& path);
     // Whether every field reads and the pattern could be built from them; export and print
     // are refused otherwise.
     bool settingsUsable() const { return usable_; }
@@ -76,6 +80,9 @@ class PatternWindow : public QDialog {
     // the PDF's pages; a cancel leaves no file and the old one as it was. Where the layout
     // was cancelled or still runs, it is laid out first, in the worker.
     QString exportTo(const QString& path, const writers::PageProgress& progress = {});
+    // Writes the cutting plan alone at 1:1, SVG or DXF by the path's extension, as
+    // --plan does. Empty on success, the German message otherwise.
+    QString exportPlanTo(const QString& path);
     // The tiled pages on a printer whose paper comes from the print dialog. Empty on success.
     QString printOn(QPrinter& printer, const writers::PageProgress& progress = {});
     // Pages a print on this printer would have; 0 until the layout stands.
@@ -100,6 +107,7 @@ class PatternWindow : public QDialog {
     void recompute();
     void printClicked();
     void exportClicked();
+    void planExportClicked();
 
   private:
     QWidget* buildForm();
@@ -118,6 +126,8 @@ class PatternWindow : public QDialog {
     void patternBuilt(core::Result<job::PatternStage> stage);
     void markStale(const QString& reason);
     void showSummaryOf(const core::pattern::Pattern& pattern);
+    // The shape line and the shape's sizes of the pattern shown, or that no profile is loaded.
+    void showShapeLines();
     void showTable(bool design);
     job::PatternJob jobOf(const core::PatternFormValues& values) const;
     // The settings of the pattern shown, or of the one the worker builds for the fields.
@@ -146,6 +156,9 @@ class PatternWindow : public QDialog {
     std::optional<core::pattern::Pattern> pattern_;
     std::vector<core::pattern::MeridianPoint> profile_;
     QString profileSource_;
+    std::vector<int> profileLines_;  // a loaded file's line of each point; empty for a design's
+    // "Eigenes Profil" is chosen and has no points: nothing to build.
+    bool profileMissing_ = false;
     core::pattern::ShapePtr shape_;  // the shape of pattern_
     std::optional<core::EnvelopeSideView> designSideView_;
     bool sideViewOfDesign_ = true;
@@ -159,6 +172,7 @@ class PatternWindow : public QDialog {
     SavePathLookup savePathLookup_;
 
     ui::PatternFormWidget* form_ = nullptr;
+    ui::ProfileLoader* profileLoader_ = nullptr;
     ui::PlanPreview* PIC_Zuschnitt = nullptr;
     QListWidget* LST_Tabelle = nullptr;
     QWidget* BOX_ZuschnittLaeuft = nullptr;
@@ -182,6 +196,7 @@ class PatternWindow : public QDialog {
     QPushButton* CMD_Einpassen = nullptr;
     QPushButton* CMD_Drucken = nullptr;
     QPushButton* CMD_Exportieren = nullptr;
+    QPushButton* CMD_Zuschnittplan = nullptr;
     QPushButton* CMD_Schliessen = nullptr;
 };
 

@@ -56,7 +56,19 @@ void PlanPreview::clear() {
 
 QRectF PlanPreview::extent() const { return extent_; }
 
+void PlanPreview::setHint(const QString& hint) {
+    hint_ = hint;
+    update();
+}
+
 void PlanPreview::paintContent(QPainter& painter) {
+    if (extent_.isEmpty() && !hint_.isEmpty()) {
+        // Nothing laid out: say why, in the middle, wrapped to the view.
+        painter.setPen(Qt::black);
+        painter.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+                         hint_);
+        return;
+    }
     const QTransform toPixels = millimetresToPixels();
     const QFontMetricsF metrics(painter.font());
     const core::Locale& locale = numberLocale();

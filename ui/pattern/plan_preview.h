@@ -3,6 +3,7 @@
 // The cutting plan on screen: every sheet side by side (or the roll with its metre marks)
 // and every piece of every gore where the layout put it, with its id, gore and turn.
 
+#include <QString>
 #include <vector>
 
 #include "core/pattern/layout.h"
@@ -19,6 +20,9 @@ class PlanPreview : public PatternView {
     void setPlan(std::vector<core::pattern::Piece> pieces, core::pattern::Layout layout,
                  const core::pattern::Material& material);
     void clear();
+    // Shown in place of the plan while nothing is laid out ("Kein Material gewählt: …").
+    void setHint(const QString& hint);
+    QString hint() const { return hint_; }
     const core::pattern::Layout& layout() const { return layout_; }
 
   protected:
@@ -30,6 +34,7 @@ class PlanPreview : public PatternView {
     core::pattern::Layout layout_;
     core::pattern::Material material_;
     QRectF extent_;
+    QString hint_;
 };
 
 }  // namespace ui
