@@ -20,6 +20,7 @@ export QT_QPA_PLATFORM=xcb
 
 openbox_pid=''
 second_pid=''
+# shellcheck disable=SC2317  # run by the EXIT trap
 end_all() {
     if [ -n "$second_pid" ]; then kill "$second_pid" 2>/dev/null || true; fi
     if [ -n "$openbox_pid" ]; then kill "$openbox_pid" 2>/dev/null || true; fi
