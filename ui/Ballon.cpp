@@ -89,7 +89,7 @@ Ballon::Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* paren
 
 void Ballon::Form_Load() {
     winId();
-    ui::KeepInPlaceWithoutTaskbarEntry(this);
+    ui::KeepInPlace(this);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect screenArea = screen->geometry();
     ui::PlaceByOuterSize(this, [screenArea](QSize outer) {

@@ -2,7 +2,9 @@
 #include "ui/screen_fit.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <algorithm>
 
@@ -54,6 +56,20 @@ void FitToScreen(QWidget* window, QSize wanted) {
     window->setGeometry(FittedGeometry(wanted,
                                        window->minimumSizeHint().expandedTo(window->minimumSize()),
                                        screen->availableGeometry(), margins));
+}
+
+QWidget* ScrollingWhereTooSmall(QLayout* content) {
+    auto* inner = new QWidget;
+    content->setContentsMargins(0, 0, 0, 0);
+    inner->setLayout(content);
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(inner);
+    // The window's own colours show through.
+    area->viewport()->setAutoFillBackground(false);
+    inner->setAutoFillBackground(false);
+    return area;
 }
 
 }  // namespace ui

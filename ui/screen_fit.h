@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 
+class QLayout;
 class QWidget;
 
 namespace ui {
@@ -20,5 +21,12 @@ QRect FittedGeometry(QSize wanted, QSize minimum, const QRect& available, const 
 // (its owner's, else the primary screen). Before the window is shown its frame is not known
 // yet; a title bar's height is assumed then.
 void FitToScreen(QWidget* window, QSize wanted);
+
+// `content` in an area without a frame that scrolls only where the window is smaller than
+// what the content needs. A window that holds its content in it has a small minimum size of
+// its own, so that Qt never grows it past the screen when a message or a longer line makes
+// the content larger (at scale 2 on 1920 × 1080, for one, the screen is 960 × 540); the
+// content scrolls instead, and the window keeps its size after the message has gone.
+QWidget* ScrollingWhereTooSmall(QLayout* content);
 
 }  // namespace ui

@@ -61,7 +61,7 @@ void WithoutTaskbarEntry(QWidget* window) {
     xcb_flush(connection);
 }
 
-void KeepInPlaceWithoutTaskbarEntry(QWidget* window) {
+void KeepInPlace(QWidget* window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -71,7 +71,6 @@ void KeepInPlaceWithoutTaskbarEntry(QWidget* window) {
                            kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, &hints);
     xcb_flush(connection);
-    WithoutTaskbarEntry(window);
 }
 std::optional<QMargins> AnnouncedFrame(QWidget* window) {
     xcb_connection_t* connection = X11Connection();
@@ -95,7 +94,7 @@ std::optional<QMargins> AnnouncedFrame(QWidget* window) {
 #else
 void WithoutTaskbarEntry(QWidget*) {}
 std::optional<QMargins> AnnouncedFrame(QWidget*) { return std::nullopt; }
-void KeepInPlaceWithoutTaskbarEntry(QWidget*) {}
+void KeepInPlace(QWidget*) {}
 #endif
 
 }  // namespace ui

@@ -49,6 +49,9 @@
 #include "ui/pattern/side_view_preview.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/focus_mark.h"
+#include "ui/widgets/layout_tab_order.h"
+#include "ui/widgets/window_keys.h"
 #include "writers/pattern_file.h"
 
 namespace ui {
@@ -86,7 +89,7 @@ PatternWindow::PatternWindow(const core::OrvoPara& state, core::EnvelopeInputs d
     columns->addWidget(buildForm());
     columns->addLayout(buildPreview(), 1);
     auto* outer = new QVBoxLayout(this);
-    outer->addLayout(columns, 1);
+    outer->addWidget(ui::ScrollingWhereTooSmall(columns), 1);
     outer->addLayout(buildButtons());
 
     // The envelope depends on the design only.
@@ -103,6 +106,14 @@ PatternWindow::PatternWindow(const core::OrvoPara& state, core::EnvelopeInputs d
     opened_.pattern.steps = steps;
     form_->fill(core::PatternFormTextsOf(opened_, locale_));
     connect(form_, &PatternFormWidget::edited, this, &PatternWindow::recompute);
+
+    // Long summary lines wrap rather than widen the window.
+    for (QLabel* label : {LBL_Zusammenfassung, LBL_Nutzlast}) label->setWordWrap(true);
+    // By keyboard: Tab goes as the eye does, the focus always shows, and the keys a form of
+    // fields under tabs needs.
+    ui::SetTabOrderFromLayout(this);
+    new ui::FocusMark(this);
+    new ui::WindowKeys(this, TAB_Vorschau);
 
     recompute();
     const QSize remembered =
