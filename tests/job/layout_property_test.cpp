@@ -118,9 +118,12 @@ void ExpectPlanAgreesWithSummary(const job::Outputs& out) {
     int reported = 0;
     for (const auto& value : placements) {
         const QJsonObject p = value.toObject();
-        const QString id = QStringLiteral("g%1-%2")
-                               .arg(p.value(QLatin1String("gore")).toInt())
-                               .arg(p.value(QLatin1String("piece")).toString());
+        const QString id =
+            QStringLiteral("g%1-%2%3")
+                .arg(p.value(QLatin1String("gore")).toInt())
+                .arg(
+                    p.value(QLatin1String("piece")).toString(),
+                    p.value(QLatin1String("mirrored")).toBool() ? QStringLiteral("-m") : QString());
         ASSERT_TRUE(plan.pieces.contains(id)) << id.toStdString();
         const QRectF piece = plan.pieces.value(id);
         QRectF room = roll;
