@@ -196,7 +196,9 @@ TEST(LayoutProperty, LongGoresOnSmallSheetsStayOnTheirSheets) {
         "--sheet 100x100 --gap 10 --selvedge 10 --gores 12 --steps 1 --shape natural --height "
         "5293.61",
         "--sheet 100x1146.222 --gap 10 --turn 90 --gores 2 --seam 25.736 --corners square",
-        "--sheet 591.511x407.994 --turn 90 --gores 1 --steps 7 --seam-right 32.376 --seam-bottom "
+        // Two gores: a half gore is split as the whole gore, and one gore of the whole balloon
+        // would need more strips across than there are letters, whole or half.
+        "--sheet 591.511x407.994 --turn 90 --gores 2 --steps 7 --seam-right 32.376 --seam-bottom "
         "500 --half --corners round",
     };
     for (const char* options : cases) {
