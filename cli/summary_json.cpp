@@ -26,10 +26,16 @@ QByteArray SummaryJson(const core::pattern::Pattern& pattern,
     const auto& s = pattern.summary;
     QJsonArray pieces;
     for (const auto& piece : pattern.pieces) {
-        pieces.append(QJsonObject{{QStringLiteral("id"), QString::fromStdString(piece.id)},
-                                  {QStringLiteral("length_mm"), Rounded(piece.length, 2)},
-                                  {QStringLiteral("width_mm"), Rounded(piece.width, 2)},
-                                  {QStringLiteral("turned"), piece.turned}});
+        QJsonObject entry{{QStringLiteral("id"), QString::fromStdString(piece.id)},
+                          {QStringLiteral("length_mm"), Rounded(piece.length, 2)},
+                          {QStringLiteral("width_mm"), Rounded(piece.width, 2)},
+                          {QStringLiteral("turned"), piece.turned}};
+        if (pattern.halfGore) {
+            entry.insert(QStringLiteral("cut_as"), piece.cutAs == core::pattern::PieceCut::OnFold
+                                                       ? QStringLiteral("fold")
+                                                       : QStringLiteral("mirrored_pair"));
+        }
+        pieces.append(entry);
     }
     QJsonObject perGore{{QStringLiteral("pieces"), s.piecesPerGore},
                         {QStringLiteral("material_area_m2"), Rounded(s.areaPerGore, 4)},
@@ -41,6 +47,13 @@ QByteArray SummaryJson(const core::pattern::Pattern& pattern,
                      {QStringLiteral("pieces_in_all"), s.piecesInAll},
                      {QStringLiteral("material_area_m2"), Rounded(s.areaInAll, 4)},
                      {QStringLiteral("mass_kg"), Rounded(s.massInAll, 4)}};
+    if (pattern.halfGore) {
+        // Pieces drawn per gore; the rows whose centre is a seam have no fold.
+        root.insert(QStringLiteral("half_gore"),
+                    QJsonObject{{QStringLiteral("fold_pieces"), s.foldPieces},
+                                {QStringLiteral("mirrored_pieces"), s.mirroredPieces},
+                                {QStringLiteral("centre_seam_rows"), s.centreSeamRows}});
+    }
     if (settings.material.kind == MaterialKind::Sheet) {
         root.insert(QStringLiteral("sheets"), s.sheetsInAll);
         perGore.insert(QStringLiteral("sheets"), Rounded(s.sheetsPerGore, 1));
@@ -62,6 +75,7 @@ QByteArray SummaryJson(const core::pattern::Pattern& pattern,
                                {QStringLiteral("y_mm"), Rounded(p.y, 3)},
                                {QStringLiteral("rotation_deg"), p.rotation}};
             if (layout.kind == MaterialKind::Sheet) placed.insert(QStringLiteral("sheet"), p.sheet);
+            if (p.mirrored) placed.insert(QStringLiteral("mirrored"), true);
             placements.append(placed);
         }
         root.insert(QStringLiteral("placements"), placements);

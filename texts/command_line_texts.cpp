@@ -181,7 +181,10 @@ constexpr OptionWords kOptionWords[] = {
      QT_TRANSLATE_NOOP("Befehlszeile",
                        "Bahn ohne Spitze: endet am Toprand, für eine eigene Kappe.")},
     {"half", nullptr,
-     QT_TRANSLATE_NOOP("Befehlszeile", "Nur die rechte Hälfte, die Mittellinie als Stoffbruch.")},
+     QT_TRANSLATE_NOOP("Befehlszeile",
+                       "Nur die rechte Hälfte, geteilt wie die ganze Bahn: Stücke über der Mitte "
+                       "im Stoffbruch, die übrigen 2× spiegelbildlich; Zuschnitt und Material "
+                       "wie die ganze Bahn.")},
     {"sheet", QT_TRANSLATE_NOOP("Befehlszeile", "BxH"),
      QT_TRANSLATE_NOOP(
          "Befehlszeile",

@@ -47,9 +47,28 @@ QString PlanRollHeading(const QString& from, const QString& to, const QString& l
         .arg(from, to, length, scale);
 }
 
-QString PlanLegend() {
-    return Words::tr(
-        "Jedes Stück: Nummer · Bahn · Drehung gegen den Uhrzeigersinn (nur wo gedreht)");
+QString PlanLegend(bool halfGore) {
+    const QString legend =
+        Words::tr("Jedes Stück: Nummer · Bahn · Drehung gegen den Uhrzeigersinn (nur wo gedreht)");
+    if (!halfGore) return legend;
+    //: Added to the plan's legend for a half gore.
+    return legend + Words::tr(
+                        "; halbe Bahn: Stücke ungefaltet, „gespiegelt“: zweites Stück "
+                        "eines Paars");
+}
+
+QString PieceCutNote(core::pattern::PieceCut cut) {
+    switch (cut) {
+        case core::pattern::PieceCut::OnFold:
+            //: A half gore's piece cut on the fold of the material.
+            return Words::tr("im Stoffbruch");
+        case core::pattern::PieceCut::Mirrored:
+            //: A half gore's piece cut from two layers: once as drawn, once mirrored.
+            return Words::tr("2× spiegelbildlich");
+        case core::pattern::PieceCut::Single:
+            break;
+    }
+    return {};
 }
 
 QString PlanSheetName(const QString& sheet) { return Words::tr("Bogen %1").arg(sheet); }

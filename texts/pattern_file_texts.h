@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "core/pattern/pattern.h"
+
 namespace texts {
 
 // "Schnittmuster einer Ballonbahn, Maßstab 1:1": the title of the SVG and the PDF.
@@ -30,8 +32,12 @@ QString PlanSheetsHeading(const QString& first, const QString& last, const QStri
 // "Zuschnittplan: Rolle von 0 m bis 10 m, Länge 58,92 m, Maßstab 1:19".
 QString PlanRollHeading(const QString& from, const QString& to, const QString& length,
                         const QString& scale);
-// What a piece's label says, under every heading.
-QString PlanLegend();
+// What a piece's label says, under every heading; for a half gore also that every piece is
+// drawn opened out, as it is cut from one layer.
+QString PlanLegend(bool halfGore = false);
+// The note under a half gore's piece in the pattern: "im Stoffbruch" for a piece cut on the
+// fold, "2× spiegelbildlich" for one cut from two layers; empty for a whole gore's piece.
+QString PieceCutNote(core::pattern::PieceCut cut);
 // "Bogen 3" under a sheet.
 QString PlanSheetName(const QString& sheet);
 // "12 m" beside a metre mark of the roll.

@@ -36,6 +36,17 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc,
                  .arg(m.piecesPerGore)
                  .arg(m.piecesInAll)
                  .arg(gores);
+    if (m.foldPieces + m.mirroredPieces > 0) {
+        lines << Words::tr("Halbe Bahn: %1 Stücke im Stoffbruch, %2 Stücke 2× spiegelbildlich")
+                     .arg(m.foldPieces)
+                     .arg(m.mirroredPieces);
+    }
+    if (m.centreSeamRows > 0) {
+        lines << Words::tr(
+                     "In %1 Reihen mit gerader Streifenzahl ist die Mitte kein Stoffbruch, "
+                     "sondern eine Naht mit Überlappung, je Seite zur Hälfte")
+                     .arg(m.centreSeamRows);
+    }
     switch (s.chosen.kind) {
         case MaterialKind::Sheet:
             if (!m.laidOut) {

@@ -32,6 +32,10 @@ QString PieceLabel(const core::pattern::Placement& placement, PieceLabelForm for
         //: Appended to a piece's label where it is turned: the angle counterclockwise.
         label += Words::tr(" · %1°").arg(detail::Shown(placement.rotation, locale));
     }
+    if (placement.mirrored) {
+        //: Appended to the label of a mirrored pair's second piece.
+        label += Words::tr(" · gespiegelt");
+    }
     return label;
 }
 

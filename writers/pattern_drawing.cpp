@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "texts/pattern_file_texts.h"
+
 namespace writers {
 
 namespace {
@@ -23,7 +25,23 @@ struct Item {
     const Polygon* sew = nullptr;
     const Polygon* cut = nullptr;
     QString id;  // empty for the whole gore in one piece
+    core::pattern::PieceCut cutAs = core::pattern::PieceCut::Single;
 };
+
+// A half gore's piece says under its number how it is cut: on the fold or as a mirrored pair.
+void AddCutNote(const Item& item, const Box& sewBox, double dx, double dy, PatternDrawing& out) {
+    const QString note = texts::PieceCutNote(item.cutAs);
+    if (note.isEmpty()) return;
+    const double idSize = std::clamp(sewBox.width() * 0.3, 5.0, 25.0);
+    const double size = std::clamp(sewBox.width() * 0.04, 2.5, 8.0);
+    const double below = item.id.isEmpty() ? 0.0 : idSize / 2.0 + 1.6 * size;
+    out.labels.push_back(
+        {Layer::Pieces,
+         {(sewBox.minX + sewBox.maxX) / 2.0 + dx, (sewBox.minY + sewBox.maxY) / 2.0 - below + dy},
+         size,
+         Anchor::Centre,
+         note});
+}
 
 std::vector<Point> Shifted(const Polygon& polygon, double dx, double dy) {
     std::vector<Point> result;
@@ -131,10 +149,15 @@ double PrintRowWidth(const Pattern& pattern) {
 PatternDrawing LayOutPattern(const Pattern& pattern, double rowWidth) {
     std::vector<Item> items;
     if (pattern.pieces.size() <= 1) {
-        items.push_back({&pattern.sew, &pattern.cut, {}});
+        items.push_back({&pattern.sew,
+                         &pattern.cut,
+                         {},
+                         pattern.pieces.empty() ? core::pattern::PieceCut::Single
+                                                : pattern.pieces.front().cutAs});
     } else {
         for (const auto& piece : pattern.pieces) {
-            items.push_back({&piece.sew, &piece.cut, QString::fromStdString(piece.id)});
+            items.push_back(
+                {&piece.sew, &piece.cut, QString::fromStdString(piece.id), piece.cutAs});
         }
     }
     PatternDrawing out;
@@ -155,12 +178,15 @@ PatternDrawing LayOutPattern(const Pattern& pattern, double rowWidth) {
         const double dy = base - cutBox.minY;
         out.lines.push_back({Layer::Cut, Shifted(*item.cut, dx, dy), true});
         out.lines.push_back({Layer::Sew, Shifted(*item.sew, dx, dy), true});
-        if (sewBox.minX <= kEps && sewBox.maxX >= -kEps) {
+        // A mirrored piece's edge on the centre line is a seam, not the fold.
+        if (sewBox.minX <= kEps && sewBox.maxX >= -kEps &&
+            item.cutAs != core::pattern::PieceCut::Mirrored) {
             out.lines.push_back(
                 {Layer::Centre, {{dx, sewBox.minY + dy}, {dx, sewBox.maxY + dy}}, false});
         }
         AddStations(pattern, sewBox, dx, dy, out);
         if (!item.id.isEmpty()) AddPieceMarks(pattern, item, sewBox, dx, dy, out);
+        AddCutNote(item, sewBox, dx, dy, out);
         const Box placed{cutBox.minX + dx, cutBox.minY + dy, cutBox.maxX + dx, cutBox.maxY + dy};
         if (first) {
             out.cutBox = placed;

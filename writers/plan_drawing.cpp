@@ -50,7 +50,11 @@ PlanOrigin SheetOrigin(int sheet, const core::pattern::Material& material) {
 }
 
 QString PlanPieceId(const core::pattern::Placement& placement) {
-    return QStringLiteral("g%1-%2").arg(placement.gore).arg(QString::fromStdString(placement.id));
+    // A mirrored pair's two copies share gore and number.
+    return QStringLiteral("g%1-%2%3")
+        .arg(placement.gore)
+        .arg(QString::fromStdString(placement.id),
+             placement.mirrored ? QStringLiteral("-m") : QString());
 }
 
 PlanDrawing BuildPlanDrawing(const std::vector<core::pattern::Piece>& pieces,

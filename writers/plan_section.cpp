@@ -167,8 +167,12 @@ void PlanSection::paint(QPainter& painter, int index, PageNumber number) const {
     };
     c.font(fitting(page.heading, kHeadingSize, true), true);
     c.text(m, m + kHeadingSize, page.heading);
-    c.font(fitting(texts::PlanLegend(), kPlanLegendSize, false));
-    c.text(m, m + kHeadingSize * kLineHeight + kPlanLegendSize, texts::PlanLegend());
+    const bool halfGore = std::any_of(
+        cutting_->pieces.begin(), cutting_->pieces.end(),
+        [](const auto& piece) { return piece.cutAs != core::pattern::PieceCut::Single; });
+    const QString legend = texts::PlanLegend(halfGore);
+    c.font(fitting(legend, kPlanLegendSize, false));
+    c.text(m, m + kHeadingSize * kLineHeight + kPlanLegendSize, legend);
 
     for (const Panel& panel : page.panels) {
         const double s = panel.scale;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <tuple>
+#include <utility>
 
 #include "core/number_format.h"
 #include "core/pattern/detail/clipper_paths.h"
@@ -103,6 +105,13 @@ detail::Path TurnedHull(const detail::Path& hull, int rotation, MaterialKind kin
         minY = std::min(minY, out.back().Y);
     }
     for (auto& p : out) p = {p.X - minX, p.Y - minY};
+    return out;
+}
+
+// Mirrored across the centre line, still counter-clockwise.
+Polygon Mirrored(const Polygon& polygon) {
+    Polygon out(polygon.rbegin(), polygon.rend());
+    for (Point& p : out) p.x = -p.x;
     return out;
 }
 
@@ -327,9 +336,30 @@ Material MaterialForPieces(const Material& material, const LayoutSettings& setti
 
 Result<Layout> LayOutPattern(Pattern& pattern, const PatternSettings& settings,
                              const Locale& locale, std::stop_token stop) {
-    auto layout = LayOut(pattern.pieces, pattern.goreCount, settings.material, settings.layout,
-                         locale, std::move(stop));
+    // The nester sees every copy as it lies on single-layer material; its placements are
+    // then told which drawn piece and which copy they hold.
+    std::vector<Piece> laid;
+    std::vector<std::pair<std::size_t, bool>> drawn;  // drawn piece, mirrored copy
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+        const Piece& piece = pattern.pieces[i];
+        Piece copy = piece;
+        copy.cut = UnfoldedOutline(piece);
+        copy.cutAs = PieceCut::Single;
+        copy.unfolded.clear();
+        laid.push_back(copy);
+        drawn.emplace_back(i, false);
+        if (piece.cutAs == PieceCut::Mirrored) {
+            copy.cut = Mirrored(piece.cut);
+            laid.push_back(std::move(copy));
+            drawn.emplace_back(i, true);
+        }
+    }
+    auto layout = LayOut(laid, pattern.goreCount, settings.material, settings.layout, locale,
+                         std::move(stop));
     if (!layout.ok()) return layout;
+    for (Placement& placement : layout.value().placements) {
+        std::tie(placement.piece, placement.mirrored) = drawn[placement.piece];
+    }
     const Layout& l = layout.value();
     MaterialSummary& s = pattern.summary;
     const double gores = std::max(1, pattern.goreCount);
@@ -347,7 +377,9 @@ Result<Layout> LayOutPattern(Pattern& pattern, const PatternSettings& settings,
 }
 
 Polygon PlacedOutline(const Piece& piece, const Placement& placement, MaterialKind kind) {
-    Polygon out = TurnedOutline(piece.cut, placement.rotation, kind);
+    const Polygon& outline = UnfoldedOutline(piece);
+    Polygon out =
+        TurnedOutline(placement.mirrored ? Mirrored(outline) : outline, placement.rotation, kind);
     for (Point& p : out) p = {p.x + placement.x, p.y + placement.y};
     return out;
 }

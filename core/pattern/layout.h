@@ -31,7 +31,8 @@ struct Placement {
     int sheet = 0;          // 1 … on sheets, 0 on a roll
     double x = 0.0;         // lower left corner of the placed outline's bounding box
     double y = 0.0;
-    int rotation = 0;  // 0, 90, 180 or 270, counterclockwise
+    int rotation = 0;       // 0, 90, 180 or 270, counterclockwise
+    bool mirrored = false;  // the second copy of a mirrored pair, mirrored before it is turned
     bool turned() const { return rotation == 90 || rotation == 270; }
 };
 
@@ -71,14 +72,17 @@ Result<Pattern> BuildPatternForLayout(const Shape& shape, const PatternSettings&
                                       const Locale& locale);
 
 // Lays out the pieces of `pattern`, built from `settings`, on the chosen
-// material, and puts the layout's sheets or roll length into the pattern's summary: the
-// totals, and per gore the totals ÷ N with one decimal. Pieces that fit the material in no
-// allowed turn are the material-too-small error; where the roll would be wide enough
-// without its selvedges, the error names the selvedge. A stop leaves the summary as it was.
+// material, each as cut from single-layer material: a half gore's piece on the fold opened
+// out, a mirrored piece twice, the second mirrored; and puts the layout's sheets or roll length
+// into the pattern's summary: the totals, and per gore the totals ÷ N with one decimal. Pieces that
+// fit the material in no allowed turn are the material-too-small error; where the roll would be
+// wide enough without its selvedges, the error names the selvedge. A stop leaves the summary as it
+// was.
 Result<Layout> LayOutPattern(Pattern& pattern, const PatternSettings& settings,
                              const Locale& locale, std::stop_token stop = {});
 
-// The piece's cutting line as it lies on the material under `placement`.
+// The piece's cutting line as it lies on the material under `placement`: opened out where it
+// is cut on the fold, mirrored for a mirrored copy.
 Polygon PlacedOutline(const Piece& piece, const Placement& placement, MaterialKind kind);
 
 }  // namespace core::pattern

@@ -54,26 +54,36 @@ int CheckGoreCount(const GoreProfile& profile) {
     return static_cast<int>(count);
 }
 
-// A half gore is cut from folded material: its pieces take twice their drawn area.
-// Before the layout, each piece takes a lane of its own along the roll, one gap apart.
+// Every piece as cut from single-layer material: a piece on the fold opened out, a mirrored
+// piece twice. Before the layout, each takes a lane of its own along the roll, one gap apart.
 MaterialSummary Summarize(const std::vector<Piece>& pieces, const PatternSettings& settings,
                           int goreCount) {
     const Material& material = settings.material;
     MaterialSummary s;
-    s.piecesPerGore = static_cast<int>(pieces.size());
-    s.piecesInAll = s.piecesPerGore * goreCount;
     double squareMillimetres = 0.0;
     for (const Piece& piece : pieces) {
-        squareMillimetres += Area(piece.cut);
-        if (material.kind == MaterialKind::Roll)
-            s.rollLengthPerGore += piece.length + settings.layout.gap;
+        const int copies = CopiesPerGore(piece);
+        const Polygon& outline = UnfoldedOutline(piece);
+        s.piecesPerGore += copies;
+        squareMillimetres += copies * Area(outline);
+        if (material.kind == MaterialKind::Roll) {
+            double low = outline.empty() ? 0.0 : outline.front().y;
+            double high = low;
+            for (const Point& p : outline) {
+                low = std::min(low, p.y);
+                high = std::max(high, p.y);
+            }
+            s.rollLengthPerGore += copies * (high - low + settings.layout.gap);
+        }
+        if (piece.cutAs == PieceCut::OnFold) ++s.foldPieces;
+        if (piece.cutAs == PieceCut::Mirrored) ++s.mirroredPieces;
     }
+    s.piecesInAll = s.piecesPerGore * goreCount;
     if (material.kind == MaterialKind::Sheet) {
         s.sheetsPerGore = s.piecesPerGore;
         s.sheetsInAll = s.piecesInAll;
     }
     s.rollLengthInAll = s.rollLengthPerGore * goreCount;
-    if (settings.halfGore) squareMillimetres *= 2;
     s.areaPerGore = squareMillimetres / 1e6;
     s.areaInAll = s.areaPerGore * goreCount;
     s.massPerGore = s.areaPerGore * material.massPerSquareMetre / 1000;
@@ -101,6 +111,11 @@ Pattern Finish(const SewingLine& line, const PatternSettings& settings, int gore
     Pattern pattern;
     pattern.sew = WithoutClosePoints(SewingPolygon(line, settings.halfGore));
     pattern.cut = CuttingLine(line, settings.allowances, settings.halfGore, settings.corners);
+    // A half gore is split as the whole gore it opens out to: the outer allowance on both sides.
+    Allowances opened = settings.allowances;
+    if (settings.halfGore) opened.left = opened.right;
+    const Polygon wholeCut =
+        settings.halfGore ? CuttingLine(line, opened, false, settings.corners) : pattern.cut;
     // A gore narrower than the offsets' micrometre grid leaves no outline to cut.
     if (pattern.sew.size() < 3 || pattern.cut.size() < 3) Fail(ErrorKind::OutOfRange);
     pattern.stations = line.stations;
@@ -115,11 +130,13 @@ Pattern Finish(const SewingLine& line, const PatternSettings& settings, int gore
 
     // On a roll the pieces are cut for the width between the selvedges.
     PanelLayout panels = SplitIntoPieces(
-        line, pattern.sew, pattern.cut, MaterialForPieces(settings.material, settings.layout),
+        line, pattern.sew, pattern.cut, wholeCut,
+        MaterialForPieces(settings.material, settings.layout),
         MayTurnByQuarter(settings.material.kind, settings.layout.turn), settings.halfGore, locale);
     pattern.cutPositions = std::move(panels.cutPositions);
     pattern.pieces = std::move(panels.pieces);
     pattern.summary = Summarize(pattern.pieces, settings, goreCount);
+    pattern.summary.centreSeamRows = panels.centreSeamRows;
     return pattern;
 }
 
@@ -130,6 +147,12 @@ Pattern BuildFromShape(const Shape& shape, const PatternSettings& settings, cons
 }
 
 }  // namespace
+
+const Polygon& UnfoldedOutline(const Piece& piece) {
+    return piece.cutAs == PieceCut::OnFold ? piece.unfolded : piece.cut;
+}
+
+int CopiesPerGore(const Piece& piece) { return piece.cutAs == PieceCut::Mirrored ? 2 : 1; }
 
 Result<Pattern> BuildPattern(const Shape& shape, const PatternSettings& settings,
                              const Locale& locale) {

@@ -32,6 +32,13 @@ struct Station {
     std::int16_t label = 0;  // the table's rounded length for this row
 };
 
+// How a piece of a half gore is cut. A whole gore's pieces are all Single.
+enum class PieceCut {
+    Single,    // once, from one layer
+    OnFold,    // drawn as its right half, cut on the fold: `unfolded` is the whole piece
+    Mirrored,  // wholly on one side: cut from two layers, once as drawn and once mirrored
+};
+
 // One piece of the gore as it is cut from the material, in gore coordinates.
 struct Piece {
     std::string id;       // "1", "2", … or "3a", "3b", … for lengthwise strips
@@ -40,10 +47,19 @@ struct Piece {
     double length = 0.0;  // bounding box of `cut` along the gore, mm
     double width = 0.0;   // bounding box of `cut` across the gore, mm
     bool turned = false;  // lies on the sheet turned by 90 degrees
+    PieceCut cutAs = PieceCut::Single;
+    Polygon unfolded;  // OnFold only: the cutting line opened out across the centre line
 };
 
+// The outline one copy of the piece takes on single-layer material.
+const Polygon& UnfoldedOutline(const Piece& piece);
+// How many copies of the piece one gore takes: 2 for a mirrored pair, otherwise 1.
+int CopiesPerGore(const Piece& piece);
+
+// Every figure counts the pieces as cut from single-layer material: a half gore's piece on the
+// fold opened out, a mirrored piece twice, so that they are the whole gore's figures.
 struct MaterialSummary {
-    int piecesPerGore = 0;
+    int piecesPerGore = 0;  // pieces cut, not pieces drawn
     int piecesInAll = 0;
     double sheetsPerGore = 0.0;  // sheets only; laid out: all sheets ÷ N, one decimal
     int sheetsInAll = 0;
@@ -56,6 +72,11 @@ struct MaterialSummary {
     // Set once the pieces are laid out (LayOutPattern): piece area ÷ material area, 0 … 1.
     bool laidOut = false;
     double utilisation = 0.0;
+    // Half gore only, per gore: pieces drawn on the fold, pieces drawn once for a mirrored
+    // pair, and rows of an even strip count, whose centre is a seam with its overlap.
+    int foldPieces = 0;
+    int mirroredPieces = 0;
+    int centreSeamRows = 0;
 };
 
 struct Pattern {

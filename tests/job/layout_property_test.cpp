@@ -118,9 +118,12 @@ void ExpectPlanAgreesWithSummary(const job::Outputs& out) {
     int reported = 0;
     for (const auto& value : placements) {
         const QJsonObject p = value.toObject();
-        const QString id = QStringLiteral("g%1-%2")
-                               .arg(p.value(QLatin1String("gore")).toInt())
-                               .arg(p.value(QLatin1String("piece")).toString());
+        const QString id =
+            QStringLiteral("g%1-%2%3")
+                .arg(p.value(QLatin1String("gore")).toInt())
+                .arg(
+                    p.value(QLatin1String("piece")).toString(),
+                    p.value(QLatin1String("mirrored")).toBool() ? QStringLiteral("-m") : QString());
         ASSERT_TRUE(plan.pieces.contains(id)) << id.toStdString();
         const QRectF piece = plan.pieces.value(id);
         QRectF room = roll;
@@ -193,7 +196,9 @@ TEST(LayoutProperty, LongGoresOnSmallSheetsStayOnTheirSheets) {
         "--sheet 100x100 --gap 10 --selvedge 10 --gores 12 --steps 1 --shape natural --height "
         "5293.61",
         "--sheet 100x1146.222 --gap 10 --turn 90 --gores 2 --seam 25.736 --corners square",
-        "--sheet 591.511x407.994 --turn 90 --gores 1 --steps 7 --seam-right 32.376 --seam-bottom "
+        // Two gores: a half gore is split as the whole gore, and one gore of the whole balloon
+        // would need more strips across than there are letters, whole or half.
+        "--sheet 591.511x407.994 --turn 90 --gores 2 --steps 7 --seam-right 32.376 --seam-bottom "
         "500 --half --corners round",
     };
     for (const char* options : cases) {

@@ -72,10 +72,12 @@ void ExpectPiecesJoinUp(const Pattern& pattern, const std::function<bool(const B
         const double y1 = band + 1 == static_cast<int>(bands.size()) ? pattern.goreLength
                                                                      : pattern.cutPositions[band];
         sewLength += BoundingBox(strips.front()->sew).y.Size();
+        // A half gore draws the whole gore's strips from the centre on, keeping their letters.
+        const char first = pattern.halfGore ? strips.front()->id.back() : 'a';
         for (std::size_t j = 0; j < strips.size(); ++j) {
             const Piece& piece = *strips[j];
-            if (strips.size() > 1) {
-                EXPECT_EQ(piece.id, std::to_string(number) + char('a' + j));
+            if (strips.size() > 1 || piece.id != std::to_string(number)) {
+                EXPECT_EQ(piece.id, std::to_string(number) + static_cast<char>(first + j));
             }
             const Box box = BoundingBox(piece.cut);
             EXPECT_TRUE(fits(box)) << piece.id << " " << box.x.Size() << " x " << box.y.Size();
@@ -122,16 +124,23 @@ TEST(Panels, TissueSheetsHoldEveryPieceAndTheyJoinUp) {
         const Pattern pattern = Build(settings);
         const auto bands = Bands(pattern);
         ASSERT_GT(bands.size(), 1u);
-        EXPECT_EQ(pattern.summary.sheetsPerGore, static_cast<int>(pattern.pieces.size()));
-        EXPECT_EQ(pattern.summary.sheetsInAll, 12 * static_cast<int>(pattern.pieces.size()));
+        // One sheet for every piece cut: a half gore's mirrored piece is cut twice.
+        int cut = 0;
+        for (const Piece& piece : pattern.pieces) cut += CopiesPerGore(piece);
+        EXPECT_EQ(pattern.summary.sheetsPerGore, cut);
+        EXPECT_EQ(pattern.summary.sheetsInAll, 12 * cut);
         ExpectPiecesJoinUp(
             pattern, [](const Box& box) { return FitsSheet(box, 500, 750); }, 15);
         for (const Piece& piece : pattern.pieces) {
-            EXPECT_EQ(piece.turned, !(piece.width <= 500 + 1e-6 && piece.length <= 750 + 1e-6));
+            // Turned where it lies on the material, opened out, only across.
+            const Box open = BoundingBox(UnfoldedOutline(piece));
+            EXPECT_EQ(piece.turned, !(open.x.Size() <= 500 + 1e-6 && open.y.Size() <= 750 + 1e-6));
+            EXPECT_TRUE(FitsSheet(open, 500, 750)) << piece.id;
         }
         if (halfGore) {
+            // Every row is drawn from the centre line outwards.
             for (const auto& [number, strips] : bands) {
-                EXPECT_NEAR(BoundingBox(strips.front()->cut).x.low, 0.0, 1e-9) << number;
+                EXPECT_NEAR(BoundingBox(strips.front()->sew).x.low, 0.0, 1e-9) << number;
             }
         }
         std::cout << (halfGore ? "half gore" : "whole gore")
@@ -224,7 +233,8 @@ TEST(Panels, AHalfGoreTakesTheWholeGoresMaterial) {
     flap.halfGore = true;
     const Pattern half = Build(flap);
     EXPECT_GT(half.summary.areaPerGore, whole.summary.areaPerGore);
-    EXPECT_NEAR(half.summary.areaPerGore, 2 * Area(half.cut) / 1e6, 1e-9);
+    // Opened out it is cut whole, rounded to micrometres once instead of on the fold.
+    EXPECT_NEAR(half.summary.areaPerGore, 2 * Area(half.cut) / 1e6, 1e-7 * Area(half.cut) / 1e6);
 }
 
 // Where the gore is wider than the material, the rows take as many strips as keep their

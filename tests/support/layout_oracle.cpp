@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace testing_layout {
@@ -147,6 +148,7 @@ std::string Name(const Placement& p) {
     out << p.id << " of gore " << p.gore;
     if (p.sheet > 0) out << " on sheet " << p.sheet;
     out << " at (" << p.x << ", " << p.y << ") turned " << p.rotation;
+    if (p.mirrored) out << " mirrored";
     return out.str();
 }
 
@@ -173,13 +175,17 @@ std::vector<std::string> LayoutFaults(const Pattern& pattern, const Layout& layo
                                       const Material& material, const LayoutSettings& settings,
                                       std::size_t most) {
     Faults faults(most);
-    const std::size_t expected =
-        pattern.pieces.size() * static_cast<std::size_t>(pattern.goreCount);
+    // A half gore's mirrored piece is laid out twice, once mirrored.
+    std::size_t copies = 0;
+    for (const auto& piece : pattern.pieces) {
+        copies += static_cast<std::size_t>(core::pattern::CopiesPerGore(piece));
+    }
+    const std::size_t expected = copies * static_cast<std::size_t>(pattern.goreCount);
     if (layout.placements.size() != expected) {
         faults.Add(layout.placements.size(), " placements for ", expected, " pieces");
         return faults.Take();
     }
-    std::set<std::pair<std::size_t, int>> seen;
+    std::set<std::tuple<std::size_t, int, bool>> seen;
     std::vector<Polygon> outlines;
     std::vector<Box> boxes;
     double area = 0.0;
@@ -188,7 +194,12 @@ std::vector<std::string> LayoutFaults(const Pattern& pattern, const Layout& layo
             faults.Add("piece index ", p.piece, " beyond the pattern");
             return faults.Take();
         }
-        if (!seen.insert({p.piece, p.gore}).second) faults.Add(Name(p), ": placed twice");
+        if (!seen.insert({p.piece, p.gore, p.mirrored}).second) {
+            faults.Add(Name(p), ": placed twice");
+        }
+        if (p.mirrored && pattern.pieces[p.piece].cutAs != core::pattern::PieceCut::Mirrored) {
+            faults.Add(Name(p), ": mirrored, but not a mirrored pair");
+        }
         if (p.id != pattern.pieces[p.piece].id) faults.Add(Name(p), ": not the piece's id");
         outlines.push_back(core::pattern::PlacedOutline(pattern.pieces[p.piece], p, material.kind));
         boxes.push_back(BoxOf(outlines.back()));

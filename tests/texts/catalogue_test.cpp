@@ -47,7 +47,9 @@ std::vector<Case> Cases() {
         {"Befehlszeile", [] { return texts::StandardOutputName(); }, "Standardausgabe"},
         {"Befehlszeile (table)", [] { return texts::CommandOptionValue("design"); }, "DATEI"},
         {"Befehlszeile (table)", [] { return texts::CommandOptionHelp("half"); },
-         "Nur die rechte Hälfte, die Mittellinie als Stoffbruch."},
+         "Nur die rechte Hälfte, geteilt wie die ganze Bahn: Stücke über der Mitte im "
+         "Stoffbruch, die übrigen 2× spiegelbildlich; Zuschnitt und Material wie die ganze "
+         "Bahn."},
         {"Entwurfsdateien", [] { return texts::DesignName(QStringLiteral("a.ballon")); },
          "Entwurf „a.ballon“"},
         {"Fehlermeldungen", [] { return texts::CalcErrorTitle(); }, "Berechnung nicht möglich"},

@@ -97,6 +97,34 @@ TEST(PatternSummary, SheetLinesInBothSeparators) {
     }
 }
 
+// A half gore says under the piece count how its pieces are cut, and where the centre is a
+// seam; a whole gore says neither.
+TEST(PatternSummary, AHalfGoreSaysHowItsPiecesAreCut) {
+    pattern::Pattern half = SheetPattern();
+    half.halfGore = true;
+    half.summary.foldPieces = 4;
+    half.summary.mirroredPieces = 3;
+    half.summary.centreSeamRows = 2;
+    const auto summary = BuildPatternSummary(half, Sheets(), 76.2, {20, 80});
+    ASSERT_TRUE(summary.ok());
+    const std::vector<std::string> lines = Lines(summary.value(), GermanComma());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Halbe Bahn: 4 Stücke im Stoffbruch, 3 Stücke 2× spiegelbildlich");
+    EXPECT_EQ(lines[2],
+              "In 2 Reihen mit gerader Streifenzahl ist die Mitte kein Stoffbruch, sondern eine "
+              "Naht mit Überlappung, je Seite zur Hälfte");
+
+    half.summary.centreSeamRows = 0;
+    const auto folded = BuildPatternSummary(half, Sheets(), 76.2, {20, 80});
+    ASSERT_TRUE(folded.ok());
+    EXPECT_EQ(Lines(folded.value(), GermanComma())[2].rfind("Bögen", 0), 0u);
+    const auto whole = BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {20, 80});
+    ASSERT_TRUE(whole.ok());
+    for (const std::string& line : Lines(whole.value(), GermanComma())) {
+        EXPECT_EQ(line.find("Stoffbruch"), std::string::npos) << line;
+    }
+}
+
 // Lift from the core's lift per cubic metre and the volume; the payload is lift minus the
 // envelope mass from the pattern, and is flagged below 0.
 TEST(PatternSummary, PayloadIsLiftMinusEnvelopeMass) {

@@ -9,6 +9,7 @@ namespace sample {
 
 using core::pattern::Pattern;
 using core::pattern::Piece;
+using core::pattern::PieceCut;
 using core::pattern::Polygon;
 
 // A kite-shaped gore: 600 mm wide at the bottom, 400 mm at y = 2000, its tip at y = 2400;
@@ -24,7 +25,7 @@ inline Pattern Kite() {
     p.goreLength = 2400.0;
     p.maxWidth = 600.0;
     p.goreCount = 12;
-    p.pieces.push_back({"1", p.sew, p.cut, 2432.0, 620.0, false});
+    p.pieces.push_back({"1", p.sew, p.cut, 2432.0, 620.0, false, PieceCut::Single, {}});
     p.summary = {1, 12, 0, 0, 0.0, 0.0, 1.3, 15.6, 0.026, 0.312};
     return p;
 }
@@ -39,13 +40,17 @@ inline Pattern KiteInTwo() {
                 {{-310, -10}, {310, -10}, {260, 1000}, {-260, 1000}},
                 1010.0,
                 620.0,
-                false};
+                false,
+                PieceCut::Single,
+                {}};
     Piece upper{"2",
                 {{-250, 1000}, {250, 1000}, {200, 2000}, {0, 2400}, {-200, 2000}},
                 {{-261, 985}, {261, 985}, {210, 2000}, {0, 2422}, {-210, 2000}},
                 1437.0,
                 522.0,
-                false};
+                false,
+                PieceCut::Single,
+                {}};
     p.pieces = {lower, upper};
     p.summary.piecesPerGore = 2;
     p.summary.piecesInAll = 24;

@@ -134,10 +134,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nur die rechte Hälfte, die Mittellinie als Stoffbruch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BxH</source>
         <translation type="unfinished"></translation>
     </message>
@@ -258,6 +254,10 @@
     </message>
     <message>
         <source>Schreibt das Schnittmuster einer Ballonbahn in Originalgröße (1:1, mm) als gekacheltes PDF, SVG oder DXF und auf Wunsch die Stück- und Materialliste als JSON. Zahlen immer mit Dezimalpunkt. Braucht keinen Bildschirm: zeichnet immer ohne Anzeige (Qt-Plattform „offscreen“), was QT_QPA_PLATFORM oder -platform auch sagen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur die rechte Hälfte, geteilt wie die ganze Bahn: Stücke über der Mitte im Stoffbruch, die übrigen 2× spiegelbildlich; Zuschnitt und Material wie die ganze Bahn.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1868,6 +1868,26 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
         <source>Kachelplan: %1 von %2 Seiten der Zeichnung werden gedruckt (grau hinterlegt, mit ihrer Seitenzahl), je %3 mm Überlappung; die Kreuze in den Ecken liegen auf den Kreuzen der Nachbarseiten.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>; halbe Bahn: Stücke ungefaltet, „gespiegelt“: zweites Stück eines Paars</source>
+        <extracomment>Added to the plan&apos;s legend for a half gore.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>im Stoffbruch</source>
+        <extracomment>A half gore&apos;s piece cut on the fold of the material.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2× spiegelbildlich</source>
+        <extracomment>A half gore&apos;s piece cut from two layers: once as drawn, once mirrored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · gespiegelt</source>
+        <extracomment>Appended to the label of a mirrored pair&apos;s second piece.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Musterseiten</name>
@@ -2010,6 +2030,14 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
     </message>
     <message>
         <source>Öffnung r %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halbe Bahn: %1 Stücke im Stoffbruch, %2 Stücke 2× spiegelbildlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1 Reihen mit gerader Streifenzahl ist die Mitte kein Stoffbruch, sondern eine Naht mit Überlappung, je Seite zur Hälfte</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

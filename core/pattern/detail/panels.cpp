@@ -131,15 +131,17 @@ struct Samples {
 
 class Splitter {
   public:
+    // `cut` is the whole gore's cutting line; a half gore is split exactly as it, and its
+    // pieces are then drawn on the fold or once for a mirrored pair.
     Splitter(const SewingLine& line, const Polygon& cut, const Material& material,
              bool quarterTurns, bool halfGore, const Locale& locale)
         : line_(line),
           locale_(locale),
           material_(material),
           quarterTurns_(quarterTurns),
+          halfGore_(halfGore),
           cutPath_{ToPath(cut)},
           chains_(SplitChains(cut)),
-          base_(halfGore ? 0.0 : -1.0),
           far_(FarAway(line, material.overlap + (chains_.maxY - line.end))) {}
 
     // Up from the lower end, each piece as long as it still fits: on a sheet upright, or
@@ -166,7 +168,9 @@ class Splitter {
                (size.width <= material_.sheetWidth + kSlack &&
                 size.length <= material_.sheetHeight + kSlack);
     }
-    double Boundary(int strips, int j) const { return base_ + (1 - base_) * j / strips; }
+    // The strips' boundaries as factors of the half-width, -1 … 1. An even count puts one
+    // exactly on the centre line: 2j / strips is then exactly 1.
+    static double Boundary(int strips, int j) { return -1.0 + 2.0 * j / strips; }
     bool IsLast(double y1) const { return y1 >= line_.end; }
     double LongestRow() const {
         return material_.kind == MaterialKind::Roll ? std::numeric_limits<double>::infinity()
@@ -177,10 +181,14 @@ class Splitter {
     Samples Sample(double y0, double y1) const;
     bool EstimateFits(double y0, double y1, int strips) const;
     std::vector<Piece> BuildBand(double y0, double y1, int strips, int band) const;
+    std::vector<Piece> BuildHalfBand(double y0, double y1, int strips, int band) const;
+    Paths BandCut(double y0, double y1) const;
+    Polygon StripCut(const Paths& bandCut, const Samples& s, double y0, double y1, int strips,
+                     int j, double overlap) const;
+    // Every piece as it lies on single-layer material: a piece on the fold opened out.
     bool AllFit(const std::vector<Piece>& pieces) const {
-        return std::all_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
-            return Fits({p.length, p.width});
-        });
+        return std::all_of(pieces.begin(), pieces.end(),
+                           [&](const Piece& p) { return Fits(BoxOf(UnfoldedOutline(p))); });
     }
     [[noreturn]] void TooSmall() const;
 
@@ -188,9 +196,9 @@ class Splitter {
     const Locale& locale_;
     const Material& material_;
     bool quarterTurns_;
+    bool halfGore_;
     Paths cutPath_;
     Chains chains_;
-    double base_;  // boundary factor of the leftmost edge: -1 whole gore, 0 at the fold
     double far_;
 };
 
@@ -263,60 +271,110 @@ void AddBoundary(Polygon& polygon, const Samples& s, double factor, double far, 
     }
 }
 
-std::vector<Piece> Splitter::BuildBand(double y0, double y1, int strips, int band) const {
+// The part of a strip's sewing line between the boundaries cl and cr.
+Polygon SewPart(const Samples& s, double cl, double cr) {
+    Polygon sew;
+    const std::size_t n = s.y.size();
+    for (std::size_t i = 0; i < n; ++i) AddPoint(sew, {cr * s.halfWidth[i], s.y[i]});
+    for (std::size_t i = n; i-- > 0;) AddPoint(sew, {cl * s.halfWidth[i], s.y[i]});
+    if (sew.size() > 1 && sew.front().x == sew.back().x && sew.front().y == sew.back().y) {
+        sew.pop_back();
+    }
+    return WithoutClosePoints(std::move(sew));
+}
+
+std::string PieceId(int band, int strips, int j) {
+    std::string id = std::to_string(band + 1);
+    if (strips > 1) id += static_cast<char>('a' + j);
+    return id;
+}
+
+Paths Splitter::BandCut(double y0, double y1) const {
     const double ya = y0 <= 0 ? -far_ : y0 - material_.overlap;
     const double yb = IsLast(y1) ? 2 * far_ : y1;
-    const Paths bandCut =
-        Intersection(Reach(chains_, cutPath_, ya, yb), {Box(-2 * far_, ya, 2 * far_, yb)});
+    return Intersection(Reach(chains_, cutPath_, ya, yb), {Box(-2 * far_, ya, 2 * far_, yb)});
+}
+
+// Strip j of the band's cutting line, with `overlap` along its left edge; the outermost
+// strips reach out to the gore's own cutting line.
+Polygon Splitter::StripCut(const Paths& bandCut, const Samples& s, double y0, double y1, int strips,
+                           int j, double overlap) const {
+    if (strips == 1) return LargestPolygon(bandCut);
+    const double cl = Boundary(strips, j);
+    const double cr = Boundary(strips, j + 1);
+    Polygon region;
+    if (j == strips - 1) {
+        AddPoint(region, {2 * far_, y0 - far_});
+        AddPoint(region, {2 * far_, y1 + far_});
+    } else {
+        AddBoundary(region, s, cr, far_, true);
+    }
+    if (j == 0) {
+        AddPoint(region, {-2 * far_, y1 + far_});
+        AddPoint(region, {-2 * far_, y0 - far_});
+    } else {
+        AddBoundary(region, s, cl, far_, false);
+    }
+    Paths strip{ToPath(region)};
+    if (j > 0 && overlap > 0) {
+        // The overlap strip lies along the left edge, as wide as the overlap.
+        Polygon leftSide{{-3 * far_, y0 - far_}};
+        AddBoundary(leftSide, s, (cl + cr) / 2, far_, true);
+        AddPoint(leftSide, {-3 * far_, y1 + far_});
+        strip = Union(strip, Intersection(Offset(strip, overlap), {ToPath(leftSide)}));
+    }
+    return LargestPolygon(Intersection(bandCut, strip));
+}
+
+std::vector<Piece> Splitter::BuildBand(double y0, double y1, int strips, int band) const {
+    const Paths bandCut = BandCut(y0, y1);
+    const Samples s = Sample(y0, y1);
+    std::vector<Piece> pieces;
+    for (int j = 0; j < strips; ++j) {
+        Piece piece;
+        piece.id = PieceId(band, strips, j);
+        piece.sew = SewPart(s, Boundary(strips, j), Boundary(strips, j + 1));
+        piece.cut = StripCut(bandCut, s, y0, y1, strips, j, material_.overlap);
+        const Size size = BoxOf(piece.cut);
+        piece.length = size.length;
+        piece.width = size.width;
+        piece.turned = !Upright(size);
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+// The whole gore's band as a half gore draws it. The strip across the centre line carries no
+// overlap, so that it opens out symmetric from the fold; its neighbours bring theirs, laid
+// towards the centre on both sides. Where the centre is a seam (an even strip count), each
+// side carries half its overlap, and laid over each other they overlap by the whole. So the
+// seams and overlaps are the whole gore's, and no opened-out piece is wider than its strip.
+std::vector<Piece> Splitter::BuildHalfBand(double y0, double y1, int strips, int band) const {
+    const Paths bandCut = BandCut(y0, y1);
     const Samples s = Sample(y0, y1);
     std::vector<Piece> pieces;
     for (int j = 0; j < strips; ++j) {
         const double cl = Boundary(strips, j);
         const double cr = Boundary(strips, j + 1);
+        if (cr <= 0) continue;  // the mirror image of a strip on the right
         Piece piece;
-        piece.id = std::to_string(band + 1);
-        if (strips > 1) piece.id += static_cast<char>('a' + j);
-
-        const std::size_t n = s.y.size();
-        for (std::size_t i = 0; i < n; ++i) AddPoint(piece.sew, {cr * s.halfWidth[i], s.y[i]});
-        for (std::size_t i = n; i-- > 0;) AddPoint(piece.sew, {cl * s.halfWidth[i], s.y[i]});
-        if (piece.sew.size() > 1 && piece.sew.front().x == piece.sew.back().x &&
-            piece.sew.front().y == piece.sew.back().y) {
-            piece.sew.pop_back();
-        }
-        piece.sew = WithoutClosePoints(std::move(piece.sew));
-
-        if (strips == 1) {
-            piece.cut = LargestPolygon(bandCut);
+        piece.id = PieceId(band, strips, j);
+        if (cl < 0) {
+            piece.cutAs = PieceCut::OnFold;
+            piece.unfolded = StripCut(bandCut, s, y0, y1, strips, j, 0.0);
+            piece.cut = LargestPolygon(Intersection(
+                {ToPath(piece.unfolded)}, {Box(0, y0 - 2 * far_, 2 * far_, y1 + 2 * far_)}));
+            piece.sew = SewPart(s, 0.0, cr);
         } else {
-            Polygon region;
-            if (j == strips - 1) {
-                AddPoint(region, {2 * far_, y0 - far_});
-                AddPoint(region, {2 * far_, y1 + far_});
-            } else {
-                AddBoundary(region, s, cr, far_, true);
-            }
-            if (j == 0) {
-                AddPoint(region, {-2 * far_, y1 + far_});
-                AddPoint(region, {-2 * far_, y0 - far_});
-            } else {
-                AddBoundary(region, s, cl, far_, false);
-            }
-            Paths strip{ToPath(region)};
-            if (j > 0 && material_.overlap > 0) {
-                // The overlap strip lies along the left edge, as wide as the overlap.
-                Polygon leftSide{{-3 * far_, y0 - far_}};
-                AddBoundary(leftSide, s, (cl + cr) / 2, far_, true);
-                AddPoint(leftSide, {-3 * far_, y1 + far_});
-                strip = Union(strip,
-                              Intersection(Offset(strip, material_.overlap), {ToPath(leftSide)}));
-            }
-            piece.cut = LargestPolygon(Intersection(bandCut, strip));
+            piece.cutAs = PieceCut::Mirrored;
+            const double overlap = cl == 0 ? material_.overlap / 2 : material_.overlap;
+            piece.cut = StripCut(bandCut, s, y0, y1, strips, j, overlap);
+            piece.sew = SewPart(s, cl, cr);
         }
         const Size size = BoxOf(piece.cut);
         piece.length = size.length;
         piece.width = size.width;
-        piece.turned = !Upright(size);
+        piece.turned = !Upright(BoxOf(UnfoldedOutline(piece)));
         pieces.push_back(std::move(piece));
     }
     return pieces;
@@ -389,8 +447,12 @@ PanelLayout Splitter::Walk() {
             y1 = choice.y1;
             while (y1 >= shortest) {
                 std::vector<Piece> candidate = BuildBand(y0, y1, choice.strips, band);
+                if (AllFit(candidate) && halfGore_) {
+                    candidate = BuildHalfBand(y0, y1, choice.strips, band);
+                }
                 if (AllFit(candidate)) {
                     pieces = std::move(candidate);
+                    if (halfGore_ && choice.strips % 2 == 0) ++layout.centreSeamRows;
                     break;
                 }
                 if (y1 == shortest) break;
@@ -409,21 +471,25 @@ PanelLayout Splitter::Walk() {
 }  // namespace
 
 PanelLayout SplitIntoPieces(const SewingLine& line, const Polygon& sew, const Polygon& cut,
-                            const Material& material, bool quarterTurns, bool halfGore,
-                            const Locale& locale) {
+                            const Polygon& wholeCut, const Material& material, bool quarterTurns,
+                            bool halfGore, const Locale& locale) {
     if (material.kind == MaterialKind::None) {
         PanelLayout layout;
         Piece piece;
         piece.id = "1";
         piece.sew = sew;
         piece.cut = cut;
+        if (halfGore) {
+            piece.cutAs = PieceCut::OnFold;
+            piece.unfolded = wholeCut;
+        }
         const Size size = BoxOf(cut);
         piece.length = size.length;
         piece.width = size.width;
         layout.pieces.push_back(std::move(piece));
         return layout;
     }
-    Splitter splitter(line, cut, material, quarterTurns, halfGore, locale);
+    Splitter splitter(line, wholeCut, material, quarterTurns, halfGore, locale);
     return splitter.Walk();
 }
 
