@@ -641,7 +641,7 @@ Save the report as a PDF file instead?</translation>
         <source>Stoffbreite = %1 m.</source>
         <comment>gore drawing caption</comment>
         <extracomment>%1 is the widest gore width in metres.</extracomment>
-        <translation>Fabric width = %1 m.</translation>
+        <translation>Width = %1 m.</translation>
     </message>
     <message>
         <source>Maße ohne Nahtzugabe</source>
@@ -1627,7 +1627,7 @@ The report was neither printed nor saved; the values shown stay unchanged.</tran
     </message>
     <message>
         <source>Neu   Berechnen</source>
-        <translation>Calculate   again</translation>
+        <translation>Calculate again</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -1959,7 +1959,7 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     </message>
     <message>
         <source>Stücke: %1 je Bahn, %2 in allen %3</source>
-        <translation>Panels: %1 per gore, %2 in all %3</translation>
+        <translation>Panels: %1 per gore, %2 across all %3</translation>
     </message>
     <message>
         <source>Bögen %1 × %2 mm: %3</source>
