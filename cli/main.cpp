@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "cli/pattern_command.h"
+#include "io/language.h"
 #include "texts/catalogue.h"
 
 namespace {
 
-// Qt's own warnings (a missing runtime folder, font hints) are English and meant for
-// developers; the user reads only this program's German messages.
+// Qt's own warnings (a missing runtime folder, font hints) are meant for developers; the user
+// reads only this program's own messages.
 void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -77,13 +78,16 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("ballonschnitt-muster"));
     QGuiApplication::setApplicationVersion(QStringLiteral(BALLON_VERSION));
 
-    // The parser's own texts (--help, --version, its errors) in German, like ours.
+    // German or English, as the user's languages ask; in German also the parser's own texts
+    // (--help, --version, its errors), which are English by themselves.
+    const io::Language language = io::SystemLanguage();
+    io::UseLanguage(language);
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (language == io::Language::German &&
+        qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QGuiApplication::installTranslator(&qtTexts);
     }
-    // Our own words in the user's language where a catalogue has it; German otherwise.
-    texts::InstallCatalogue();
+    texts::InstallCatalogue(language);
     return cli::RunPatternCommand(QGuiApplication::arguments(), stdout, stderr);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/core_locale.h"
 
+#include "io/language.h"
+
 namespace io {
 
 namespace {
@@ -31,7 +33,17 @@ core::Locale CoreLocale(const QLocale& locale, CalendarNames names) {
     return result;
 }
 
-core::Locale SystemLabelLocale() { return CoreLocale(QLocale::system(), CalendarNames::German); }
+core::Locale SystemLabelLocale() {
+    if (UsedLanguage() == Language::English) {
+        return CoreLocale(EnglishLocale(), CalendarNames::OfLocale);
+    }
+    return CoreLocale(QLocale::system(), CalendarNames::German);
+}
+
+const QLocale& EnglishLocale() {
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english;
+}
 
 core::Locale PointLocale() { return CoreLocale(QLocale::c(), CalendarNames::German); }
 

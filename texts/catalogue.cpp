@@ -2,41 +2,19 @@
 #include "texts/catalogue.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTranslator>
 
 namespace texts {
 
-namespace {
-
-bool Install(const QString& path) {
+QString InstallCatalogue(io::Language language) {
+    if (language != io::Language::English) return {};
     auto* catalogue = new QTranslator(QCoreApplication::instance());
-    if (!catalogue->load(path)) {
+    if (!catalogue->load(QStringLiteral(":/i18n/ballonschnitt_en.qm"))) {
         delete catalogue;
-        return false;
+        return {};
     }
-    // Qt installs a catalogue without any translation yet, but reports false for it.
     QCoreApplication::installTranslator(catalogue);
-    return true;
-}
-
-}  // namespace
-
-QString InstallCatalogue(const QLocale& locale) {
-    for (QString language : locale.uiLanguages()) {
-        language.replace(QLatin1Char('-'), QLatin1Char('_'));
-        // The texts are written in German: a later language is only a fallback for it.
-        if (language == QLatin1String("de") || language.startsWith(QLatin1String("de_"))) break;
-        // "en_GB" falls back to "en".
-        QString name = language;
-        while (!name.isEmpty()) {
-            const QString path = QStringLiteral(":/i18n/ballonschnitt_%1.qm").arg(name);
-            if (QFile::exists(path)) return Install(path) ? name : QString();
-            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
-            name.truncate(cut < 0 ? 0 : cut);
-        }
-    }
-    return {};
+    return QStringLiteral("en");
 }
 
 }  // namespace texts

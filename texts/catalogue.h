@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own catalogue of translations, built from texts/translations/ into the
-// resources. German is the source language: where the user's languages reach German before
-// any language with a catalogue, or a text has no translation yet, the German text shows as
-// written.
+// resources. German is the source language and needs none: its texts show as written.
 
-#include <QLocale>
+#include <QString>
+
+#include "io/language.h"
 
 namespace texts {
 
-// Installs the catalogue of the first of `locale`'s languages that has one, for the life of
-// the application, and names it ("en"); empty where none was installed.
-QString InstallCatalogue(const QLocale& locale = QLocale::system());
+// Installs the catalogue of `language` for the life of the application and names it ("en");
+// empty for German, and where it could not be installed.
+QString InstallCatalogue(io::Language language);
 
 }  // namespace texts

@@ -7,7 +7,7 @@
 
 #include "core/design_state.h"
 #include "core/locale.h"
-#include "io/core_locale.h"
+#include "io/language.h"
 #include "texts/catalogue.h"
 #include "texts/program_texts.h"
 #include "ui/Ballon.h"
@@ -19,15 +19,17 @@ int main(int argc, char* argv[]) {
     // Window managers match the windows to the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ballonschnitt.Ballonschnitt"));
 
-    // Every text the program shows is German, also that of Qt's own dialogs (file dialog,
-    // message box buttons), whatever the system's language.
+    // German or English, as the user's languages ask; in German also the texts of Qt's own
+    // dialogs (file dialog, message box buttons), which are English by themselves.
+    const io::Language language = io::SystemLanguage();
+    io::UseLanguage(language);
     QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"),
+    if (language == io::Language::German &&
+        qtGerman.load(QStringLiteral("qtbase_de"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtGerman);
     }
-    // Our own words in the user's language where a catalogue has it; German otherwise.
-    texts::InstallCatalogue();
+    texts::InstallCatalogue(language);
 
     // "ballonschnitt DATEI.ballon", as a file manager calls it for a design file.
     QCommandLineParser arguments;
@@ -36,7 +38,7 @@ int main(int argc, char* argv[]) {
     const QStringList files = arguments.positionalArguments();
 
     core::OrvoPara state;
-    const core::Locale locale = io::CoreLocale(QLocale::system(), io::CalendarNames::OfLocale);
+    const core::Locale locale = io::WindowLocale();
 
     Ballon start(state, locale);
     start.show();

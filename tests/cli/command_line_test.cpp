@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,11 +18,13 @@ struct Run {
 };
 
 // In the folder `dir`, so that a design file is named by its name alone.
-Run RunMuster(const QStringList& arguments, const QString& lang, const QString& dir) {
+Run RunMuster(const QStringList& arguments, const QString& lang, const QString& dir,
+              const QString& language = {}) {
     QProcess muster;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) env.remove(name);
     env.insert("LANG", lang);
+    if (!language.isEmpty()) env.insert("LANGUAGE", language);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     muster.setProcessEnvironment(env);
     muster.setWorkingDirectory(dir);
@@ -36,6 +39,19 @@ Run RunMuster(const QStringList& arguments, const QString& lang, const QString& 
 
 // The point and the comma; both German, so the messages are the same.
 const char* const kLanguages[] = {"C", "de_DE.UTF-8"};
+
+// German words that no English message holds, as whole words (nouns as written, the small
+// words in any case), and the letters and quotation marks of German typesetting.
+bool HoldsGerman(const QString& text) {
+    static const QRegularExpression nouns(
+        "\\b(Bahn|Bahnen|Stück|Rolle|Bogen|Zugabe|Seite|Seiten|Höhe|Breite|Datei|Entwurf|"
+        "Option|Optionen|Zahl|Wert|Ordner|Warnung|Unbekannte)\\b");
+    static const QRegularExpression small(
+        "\\b(nicht|und|der|die|das|mit|ist|für|oder|ein|eine|wird|von|bis|kein|keine)\\b",
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression letters("[äöüÄÖÜß„]");
+    return text.contains(nouns) || text.contains(small) || text.contains(letters);
+}
 
 QByteArray Design(const QByteArray& groups) {
     return R"({"format": "ballonschnitt-entwurf", "version": 2, "alpha": 44,
@@ -226,6 +242,77 @@ class CommandLineTest : public QObject {
         QVERIFY(
             manual.output.contains("\\fB\\-\\-outside\\-temperature\\fR \\fIGRAD\\fR\n"
                                    "Au\\[u00DF]en, \\-100 bis 300 \\[u00B0]C (Vorgabe 20).\n"));
+    }
+
+    // Every refusal in the user's language: German where German is asked for or nothing is,
+    // English under an English locale, with the same exit code and no German word.
+    void messagesSpeakTheUsersLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        const QString pdf = "x.pdf";
+        const QList<QStringList> cases = {
+            {"stray"},
+            {"--nonsense"},
+            {"--alpha", "abc", "-o", pdf},
+            {"--alpha", "1,5", "-o", pdf},
+            {"--alpha", "1e999", "-o", pdf},
+            {"--alpha", "90", "-o", pdf},
+            {"--gores", "0", "-o", pdf},
+            {"--gores", "12.5", "-o", pdf},
+            {"--sheet", "500", "-o", pdf},
+            {"--sheet", "500x750", "--roll", "1500", "-o", pdf},
+            {"--shape", "natural", "--volume", "10", "--height", "2000", "-o", pdf},
+            {"--shape", "profile", "-o", pdf},
+            {"--profile", "missing.csv", "-o", pdf},
+            {"--design", "missing.ballon", "-o", pdf},
+            {"--format", "png", "-o", "-"},
+            {"-o"},
+            {},
+            {"-o", "-", "--summary"},
+            {"-o", "-"},
+            {"-o", "x.png"},
+            {"--plan", "x.png"},
+            {"--plan", "p.svg", "-o", pdf},
+            {"-o", "nofolder/x.pdf"},
+            {"-o", pdf, "--plan", pdf},
+            {"--seam", "-5", "-o", pdf},
+            {"--paper", "B5", "-o", pdf},
+            {"--opening-radius", "5000", "-o", pdf},
+            {"--top-radius", "-1", "-o", pdf},
+        };
+        for (const QStringList& arguments : cases) {
+            QTest::newRow(qPrintable(arguments.join(' '))) << arguments;
+        }
+    }
+
+    void messagesSpeakTheUsersLanguage() {
+        QFETCH(QStringList, arguments);
+        const Run german = RunMuster(arguments, "de_DE.UTF-8", dir_.path());
+        const Run plain = RunMuster(arguments, "C", dir_.path());
+        const Run english = RunMuster(arguments, "en_US.UTF-8", dir_.path());
+        QVERIFY2(german.exitCode > 0, qPrintable(german.error));
+        QCOMPARE(english.exitCode, german.exitCode);
+        QCOMPARE(plain.error, german.error);
+        QVERIFY2(HoldsGerman(german.error), qPrintable(german.error));
+        QVERIFY2(english.error.startsWith("ballonschnitt-muster: "), qPrintable(english.error));
+        QVERIFY2(!HoldsGerman(english.error), qPrintable(english.error));
+        QCOMPARE(english.output, QByteArray());
+    }
+
+    // LANGUAGE comes before LANG; an English --help says every option in English.
+    void helpInTheUsersLanguage() {
+        const Run english = RunMuster({"--help"}, "en_GB.UTF-8", dir_.path());
+        QCOMPARE(english.exitCode, 0);
+        const QString text = QString::fromUtf8(english.output);
+        QVERIFY2(!HoldsGerman(text), qPrintable(text));
+        QVERIFY(text.contains("--humidity <PERCENT>"));
+        QVERIFY(text.contains("Usage: "));
+        const Run german = RunMuster({"--help"}, "C", dir_.path());
+        QVERIFY(german.output.contains("--humidity <PROZENT>"));
+        QCOMPARE(RunMuster({"--help"}, "de_DE.UTF-8", dir_.path()).output, german.output);
+        QCOMPARE(RunMuster({"--help"}, "C.UTF-8", dir_.path()).output, german.output);
+        QCOMPARE(RunMuster({"--help"}, "de_DE.UTF-8", dir_.path(), "en").output, english.output);
+        QCOMPARE(RunMuster({"--help"}, "C", dir_.path(), "en").output, english.output);
+        QCOMPARE(RunMuster({"--help"}, "en_US.UTF-8", dir_.path(), "de:en").output, german.output);
     }
 
   private:

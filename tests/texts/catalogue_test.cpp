@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "io/language.h"
 #include "tests/core/test_locales.h"
 #include "texts/command_line_texts.h"
 #include "texts/design_file_texts.h"
@@ -37,6 +38,7 @@ struct Case {
     const char* unit;  // the context the text is looked up in
     std::function<QString()> text;
     QString german;
+    QString english;
 };
 
 // One text of each unit of texts/, and the texts kept in tables, which are marked for lupdate
@@ -44,61 +46,94 @@ struct Case {
 std::vector<Case> Cases() {
     const core::Locale point = testing_locales::GermanPoint();
     return {
-        {"Befehlszeile", [] { return texts::StandardOutputName(); }, "Standardausgabe"},
-        {"Befehlszeile (table)", [] { return texts::CommandOptionValue("design"); }, "DATEI"},
+        {"Befehlszeile", [] { return texts::StandardOutputName(); }, "Standardausgabe",
+         "standard output"},
+        {"Befehlszeile (table)", [] { return texts::CommandOptionValue("design"); }, "DATEI",
+         "FILE"},
         {"Befehlszeile (table)", [] { return texts::CommandOptionHelp("half"); },
          "Nur die rechte Hälfte, geteilt wie die ganze Bahn: Stücke über der Mitte im "
          "Stoffbruch, die übrigen 2× spiegelbildlich; Zuschnitt und Material wie die ganze "
-         "Bahn."},
+         "Bahn.",
+         "Only the right half, split as the whole gore: panels across the centre on the fold, "
+         "the others 2× mirrored; layout and material as for the whole gore."},
         {"Entwurfsdateien", [] { return texts::DesignName(QStringLiteral("a.ballon")); },
-         "Entwurf „a.ballon“"},
-        {"Fehlermeldungen", [] { return texts::CalcErrorTitle(); }, "Berechnung nicht möglich"},
-        {"Musterdateien", [] { return texts::PageOfPages(2, 9); }, "Seite 2 von 9"},
-        {"Musterdateien (table)", [] { return texts::LayerLabel("stuecke"); }, "Stücke"},
+         "Entwurf „a.ballon“", "Design “a.ballon”"},
+        {"Fehlermeldungen", [] { return texts::CalcErrorTitle(); }, "Berechnung nicht möglich",
+         "Cannot calculate"},
+        {"Musterdateien", [] { return texts::PageOfPages(2, 9); }, "Seite 2 von 9", "Page 2 of 9"},
+        {"Musterdateien (table)", [] { return texts::LayerLabel("stuecke"); }, "Stücke", "Panels"},
         {"Schnittmuster",
          [] { return texts::SideViewLabel(core::SideMeasure::Height, QStringLiteral("5")); },
-         "Höhe 5 mm"},
+         "Höhe 5 mm", "Height 5 mm"},
         {"Dateien", [] { return texts::WriteCauseText(io::WriteCause::NoFolder); },
-         "Der Ordner fehlt."},
-        {"Einstellungen", [] { return texts::SettingCaption(core::InputField::Steps); },
-         "Schritte"},
-        {"Schnittmusterfenster", [] { return texts::PatternWindowTitle(); }, "Schnittmuster"},
+         "Der Ordner fehlt.", "The folder is missing."},
+        {"Einstellungen", [] { return texts::SettingCaption(core::InputField::Steps); }, "Schritte",
+         "Steps"},
+        {"Schnittmusterfenster", [] { return texts::PatternWindowTitle(); }, "Schnittmuster",
+         "Pattern"},
         {"Schnittmusterfenster (disambiguated)", [] { return texts::PrintDocumentName(); },
-         "Schnittmuster"},
+         "Schnittmuster", "Pattern"},
         {"Schnittmusterfenster (table)",
          [] { return texts::MaterialChoiceCaption("ripstop_roll"); },
-         "Ripstop-Nylon, Rolle 1500 mm, 40 g/m²"},
+         "Ripstop-Nylon, Rolle 1500 mm, 40 g/m²", "Ripstop nylon, roll 1500 mm, 40 g/m²"},
         {"Formen",
          [point] {
              core::CalcError problem;
              problem.kind = core::ErrorKind::OutOfRange;
              return texts::ProfileProblem(problem, point);
          },
-         "Das Profil umschließt nichts: Es verlässt die Achse nicht oder steigt nicht an."},
+         "Das Profil umschließt nichts: Es verlässt die Achse nicht oder steigt nicht an.",
+         "The profile encloses nothing: It does not leave the axis or does not rise."},
         {"Schriftfeld",
          [point] {
              return texts::DesignLine(core::EnvelopeInputs{"44", "623", "2300", "378", "12"}, point,
                                       point);
          },
          "Winkel Alpha 44°, Öffnungsradius 623 mm, Kugelradius 2300 mm, Topradius 378 mm, "
-         "12 Bahnen"},
+         "12 Bahnen",
+         "Angle alpha 44°, mouth radius 623 mm, sphere radius 2300 mm, top radius 378 mm, "
+         "12 gores"},
     };
 }
 
-TEST_F(Catalogue, EnglishIsInTheResourcesAndFoundForEveryEnglishLocale) {
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/ballonschnitt_en.qm")));
-    EXPECT_EQ(texts::InstallCatalogue(QLocale(QStringLiteral("en_GB"))), QStringLiteral("en"));
-    EXPECT_EQ(texts::InstallCatalogue(QLocale(QStringLiteral("en_US"))), QStringLiteral("en"));
-    // German is the source language; French has no catalogue.
-    EXPECT_EQ(texts::InstallCatalogue(QLocale(QStringLiteral("de_DE"))), QString());
-    EXPECT_EQ(texts::InstallCatalogue(QLocale(QStringLiteral("de_CH"))), QString());
-    EXPECT_EQ(texts::InstallCatalogue(QLocale(QStringLiteral("fr_FR"))), QString());
+// The user's languages as Qt reports them (QLocale::uiLanguages()) for LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG: "C" where they name no language or only the C locale.
+TEST(Language, FollowsTheFirstOfTheUsersLanguagesThatTheProgramSpeaks) {
+    const struct {
+        QStringList languages;
+        io::Language expected;
+    } cases[] = {
+        {{"C"}, io::Language::German},  // nothing set, LANG=C, POSIX or C.UTF-8
+        {{}, io::Language::German},
+        {{"de-DE", "de-Latn-DE", "de"}, io::Language::German},
+        {{"de-CH"}, io::Language::German},
+        {{"de", "en", "en-US"}, io::Language::German},           // LANGUAGE=de:en
+        {{"fr", "fr-FR", "de", "de-DE"}, io::Language::German},  // LANGUAGE=fr:de
+        {{"en-US", "en-Latn-US", "en"}, io::Language::English},  // LANG=en_US.UTF-8
+        {{"en-GB", "en-Latn-GB"}, io::Language::English},
+        {{"en", "en-Latn-US", "en-US"}, io::Language::English},  // LANGUAGE=en, LANG=C
+        {{"en", "de"}, io::Language::English},
+        {{"fr-FR", "fr-Latn-FR", "fr"}, io::Language::English},  // no German: English
+        {{"nl", "fr"}, io::Language::English},
+        {{"dev"}, io::Language::English},  // not German though it starts with "de"
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(io::LanguageOf(c.languages), c.expected) << c.languages.join(',').toStdString();
+    }
 }
 
-TEST_F(Catalogue, TextsWithoutTranslationStayGermanByteForByte) {
-    ASSERT_EQ(texts::InstallCatalogue(QLocale(QStringLiteral("en_GB"))), QStringLiteral("en"));
+TEST_F(Catalogue, EnglishIsInTheResourcesAndGermanNeedsNone) {
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/ballonschnitt_en.qm")));
+    EXPECT_EQ(texts::InstallCatalogue(io::Language::German), QString());
     for (const Case& c : Cases()) {
         EXPECT_EQ(c.text().toStdString(), c.german.toStdString()) << c.unit;
+    }
+}
+
+TEST_F(Catalogue, EnglishReachesEveryUnit) {
+    ASSERT_EQ(texts::InstallCatalogue(io::Language::English), QStringLiteral("en"));
+    for (const Case& c : Cases()) {
+        EXPECT_EQ(c.text().toStdString(), c.english.toStdString()) << c.unit;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -183,11 +184,23 @@ class CaptionsFitTest : public QObject {
             << LiftWindow(3276.7, "-99", "999") << QStringList{"LST_auftrieb"} << 4 + 2 + 2 + 1;
     }
 
-    void captionsFit() {
+    void captionsFit() { CheckCaptions(testing_locales::GermanComma()); }
+
+    // The same windows in English keep their designed sizes: every English caption fits too.
+    void captionsFitInEnglish_data() { captionsFit_data(); }
+    void captionsFitInEnglish() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/ballonschnitt_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        CheckCaptions(testing_locales::English());
+        QCoreApplication::removeTranslator(&english);
+    }
+
+  private:
+    void CheckCaptions(const core::Locale& locale) {
         QFETCH(Prepare, prepare);
         QFETCH(QStringList, wholeLists);
         core::OrvoPara state;
-        const core::Locale locale = testing_locales::GermanComma();
         std::unique_ptr<QWidget> window = prepare(state, locale);
         QVERIFY(window);
         window->show();
