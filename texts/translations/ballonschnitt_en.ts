@@ -1382,6 +1382,11 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
         <extracomment>The options or design keys the values came from, then why they do not fit.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: Die natürliche Form erreicht „%2“ über ihrer Öffnung nicht: %3.</source>
+        <extracomment>A size of the natural shape beyond what it reaches above its mouth; the last part is &quot;höchstens 18087,35 mm&quot; or &quot;mindestens 6,54 mm&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Fenster</name>
@@ -1743,6 +1748,10 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
         <extracomment>The profile&apos;s source, then a problem of the whole profile.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Volumen %1 m³, Höhe ohne Korbseile %2 mm, größter Durchmesser %3 mm, Oberfläche %4 m²</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Musterdateien</name>
@@ -1993,14 +2002,6 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Auftrieb bei %1 °C außen und %2 °C innen: %3 kg (%4 m³)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nutzlast: %1 kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Höhe %1 mm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2010,6 +2011,24 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
     </message>
     <message>
         <source>Öffnung r %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftrieb wie im Fenster „Auftrieb“ bei %1 °C außen und %2 °C innen: %3 kg (%4 m³)</source>
+        <extracomment>The lift by the fixed formula of the lift window, for comparison with the design.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nutzlast nach Normatmosphäre: ohne Zahl, siehe Auftrieb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nutzlast nach Normatmosphäre: %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeile „Auftrieb wie im Fenster …“ rechnet mit der festen Formel des Fensters „Auftrieb“: Luft bei 1013,25 hPa, gleich welche Starthöhe und Luftfeuchte. Sie steht da, um mit dem Entwurf zu vergleichen.
+Die Zeile „Auftrieb nach Normatmosphäre“ nimmt den Luftdruck der Starthöhe nach der ICAO-Standardatmosphäre und die Luftfeuchte, innen wie außen. Die Nutzlast ist dieser Auftrieb weniger das Hüllengewicht, wie bei ballonschnitt-muster --summary (payload_kg).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
