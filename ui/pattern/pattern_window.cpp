@@ -216,6 +216,7 @@ QLayout* PatternWindow::buildPreview() {
     LBL_Zusammenfassung = new QLabel;
     LBL_Zusammenfassung->setObjectName("LBL_Zusammenfassung");
     LBL_Zusammenfassung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LBL_Zusammenfassung->setWordWrap(true);  // its lift line is long
     LBL_Nutzlast = new QLabel;
     LBL_Nutzlast->setObjectName("LBL_Nutzlast");
     QFont bold = LBL_Nutzlast->font();
