@@ -190,8 +190,10 @@ TEST(LayoutProperty, LongGoresOnSmallSheetsStayOnTheirSheets) {
         "--sheet 150x150 --gap 50",
         "--sheet 1263.236x744.177 --gap 100 --selvedge 100 --gores 2 --seam 500 --overlap 6.733 "
         "--corners round",
-        "--sheet 100x100 --gap 10 --selvedge 10 --gores 12 --steps 1 --shape natural --height "
-        "5293.61",
+        // The natural shape of the closed height 5293.61 mm, by its diameter, which no mouth
+        // changes.
+        "--sheet 100x100 --gap 10 --selvedge 10 --gores 12 --steps 1 --shape natural --diameter "
+        "5376.7122307948612",
         "--sheet 100x1146.222 --gap 10 --turn 90 --gores 2 --seam 25.736 --corners square",
         "--sheet 591.511x407.994 --turn 90 --gores 1 --steps 7 --seam-right 32.376 --seam-bottom "
         "500 --half --corners round",
