@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <cmath>
 
+#include "core/pattern/shapes.h"
+
 namespace cli {
 
 namespace {
@@ -86,7 +88,13 @@ QByteArray SummaryJson(const core::pattern::Pattern& pattern,
         const core::pattern::Shape& shape = *facts.shape;
         root.insert(QStringLiteral("volume_m3"), Rounded(shape.Volume(), 4));
         root.insert(QStringLiteral("surface_m2"), Rounded(shape.Surface(), 4));
+        // From the mouth's plane to the crown, as built; the design's own height runs from
+        // where the basket ropes meet, as its windows and report show it.
         root.insert(QStringLiteral("height_mm"), Rounded(shape.Height(), 2));
+        if (const auto* design = dynamic_cast<const core::pattern::DesignShape*>(&shape)) {
+            root.insert(QStringLiteral("height_with_ropes_mm"),
+                        static_cast<int>(design->State().Height));
+        }
         root.insert(QStringLiteral("max_radius_mm"), Rounded(shape.MaxRadius(), 2));
     }
     root.insert(QStringLiteral("lift_kg"), Rounded(facts.lift.lift, 4));

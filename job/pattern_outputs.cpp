@@ -46,8 +46,11 @@ Outputs FinishOutputs(const PatternJob& job, PatternStage stage, core::pattern::
     const texts::TitleInputs inputs{job.design, job.designLocale, job.settings.pattern};
     QStringList title =
         texts::TitleBlockLines(inputs, stage.pattern, labels, writers::PatternDate());
-    // Another shape stands in the design's line.
-    if (!job.isDesign()) title[1] = texts::ShapeLine(job.settings.shape, labels);
+    // Another shape stands in the design's line, with the sizes it was built to below.
+    if (!job.isDesign()) {
+        title[1] = texts::ShapeLine(job.settings.shape, labels);
+        title.insert(2, texts::ShapeSizesLine(*stage.shape, labels));
+    }
     std::optional<writers::CuttingPlan> plan =
         writers::PlanOf(stage.pattern, layout, job.settings.pattern.material);
     writers::WidthTable table =

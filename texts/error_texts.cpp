@@ -418,6 +418,15 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
         return Words::tr("%1: Ein Schnittmuster hat höchstens %3 Bahnen, nicht „%2“.")
             .arg(source, shownText, QString::number(error.limit));
     }
+    if ((error.field == core::InputField::ShapeVolume ||
+         error.field == core::InputField::ShapeHeight ||
+         error.field == core::InputField::ShapeDiameter) &&
+        (error.bound == core::RangeBound::Minimum || error.bound == core::RangeBound::Maximum)) {
+        //: A size of the natural shape beyond what it reaches above its mouth; the last
+        //: part is "höchstens 18087,35 mm" or "mindestens 6,54 mm".
+        return Words::tr("%1: Die natürliche Form erreicht „%2“ über ihrer Öffnung nicht: %3.")
+            .arg(source, shownText, ProblemReason(error, core::Locale{}));
+    }
     return Words::tr("%1: Der Wert „%2“ liegt außerhalb dessen, was sich bauen lässt.")
         .arg(source, shownText);
 }

@@ -89,14 +89,30 @@ QStringList SummaryLines(const core::PatternSummary& s, const core::Locale& loc,
                  .arg(Fixed(m.areaPerGore, 2, loc), Fixed(m.areaInAll, 2, loc));
     lines << Words::tr("Hüllengewicht: %1 kg bei %2 g/m²")
                  .arg(Fixed(m.massInAll, 3, loc), Shown(s.chosen.massPerSquareMetre, loc));
-    lines << Words::tr("Auftrieb bei %1 °C außen und %2 °C innen: %3 kg (%4 m³)")
+    //: The lift by the fixed formula of the lift window, for comparison with the design.
+    lines << Words::tr(
+                 "Auftrieb wie im Fenster „Auftrieb“ bei %1 °C außen und %2 °C innen: "
+                 "%3 kg (%4 m³)")
                  .arg(Shown(s.temperatures.outside, loc), Shown(s.temperatures.inside, loc),
                       Fixed(s.lift, 3, loc), Shown(std::round(s.volume * 100) / 100, loc));
     return lines;
 }
 
-QString PayloadLine(const core::PatternSummary& s, const core::Locale& loc) {
-    return Words::tr("Nutzlast: %1 kg").arg(Fixed(s.payload, 3, loc));
+QString PayloadLine(const core::Result<core::AirLift>& lift, const core::Locale& loc) {
+    if (!lift.ok()) return Words::tr("Nutzlast nach Normatmosphäre: ohne Zahl, siehe Auftrieb");
+    return Words::tr("Nutzlast nach Normatmosphäre: %1 kg")
+        .arg(Fixed(lift.value().payload, 3, loc));
+}
+
+QString LiftFiguresToolTip() {
+    return Words::tr(
+        "Die Zeile „Auftrieb wie im Fenster …“ rechnet mit der festen Formel des Fensters "
+        "„Auftrieb“: Luft bei 1013,25 hPa, gleich welche Starthöhe und Luftfeuchte. Sie steht "
+        "da, um mit dem Entwurf zu vergleichen.\n"
+        "Die Zeile „Auftrieb nach Normatmosphäre“ nimmt den Luftdruck der Starthöhe nach der "
+        "ICAO-Standardatmosphäre und die Luftfeuchte, innen wie außen. Die Nutzlast ist dieser "
+        "Auftrieb weniger das Hüllengewicht, wie bei ballonschnitt-muster --summary "
+        "(payload_kg).");
 }
 
 QString SideViewLabel(core::SideMeasure measure, const QString& valueText) {

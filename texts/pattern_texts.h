@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/air_lift.h"
+#include "core/errors.h"
 #include "core/locale.h"
 #include "core/pattern/envelope_side_view.h"
 #include "core/pattern/pattern_summary.h"
@@ -20,8 +22,12 @@ enum class NoLayout { Running, Cancelled, Failed };
 QStringList SummaryLines(const core::PatternSummary& summary, const core::Locale& locale,
                          NoLayout noLayout = NoLayout::Running);
 
-// "Nutzlast: 14,163 kg".
-QString PayloadLine(const core::PatternSummary& summary, const core::Locale& locale);
+// "Nutzlast nach Normatmosphäre: 14,163 kg": the payload of the lift where the balloon flies;
+// where that lift has no figure, the line says so and points to its reason.
+QString PayloadLine(const core::Result<core::AirLift>& lift, const core::Locale& locale);
+
+// What the two lift figures are and which one the payload comes from.
+QString LiftFiguresToolTip();
 
 // "Höhe 6002 mm" from the measure and its number as the core wrote it.
 QString SideViewLabel(core::SideMeasure measure, const QString& valueText);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/setting_texts.h"
 
+#include <cmath>
+
 #include <QStringList>
 
 #include "core/number_format.h"
@@ -227,12 +229,21 @@ QString ProblemReason(const core::CalcError& problem, const core::Locale& locale
         return Words::tr("ganze Zahl von %1 bis %2")
             .arg(Shown(row.lower, locale), Shown(row.upper, locale));
     }
+    // A natural shape's size is reachable up to a limit that the mouth sets, a number of
+    // many digits: shown to 1/100, rounded to the side that can be built.
+    const bool reached = problem.field == InputField::ShapeVolume ||
+                         problem.field == InputField::ShapeHeight ||
+                         problem.field == InputField::ShapeDiameter;
     switch (problem.bound) {
-        case core::RangeBound::Minimum:
+        case core::RangeBound::Minimum: {
             if (problem.limit == 0) return Words::tr("darf nicht negativ sein");
-            return Words::tr("mindestens %1").arg(WithUnit(problem.limit, row.unit, locale));
-        case core::RangeBound::Maximum:
-            return Words::tr("höchstens %1").arg(WithUnit(problem.limit, row.unit, locale));
+            const double limit = reached ? std::ceil(problem.limit * 100) / 100 : problem.limit;
+            return Words::tr("mindestens %1").arg(WithUnit(limit, row.unit, locale));
+        }
+        case core::RangeBound::Maximum: {
+            const double limit = reached ? std::floor(problem.limit * 100) / 100 : problem.limit;
+            return Words::tr("höchstens %1").arg(WithUnit(limit, row.unit, locale));
+        }
         case core::RangeBound::None:
         case core::RangeBound::Whole:
             break;

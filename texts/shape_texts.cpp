@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/number_format.h"
+#include "core/pattern/shapes.h"
 #include "io/visible_text.h"
 #include "texts/detail/words.h"
 #include "texts/setting_texts.h"
@@ -46,6 +47,15 @@ QString ShapeLine(const core::pattern::ShapeSettings& s, const core::Locale& loc
 }
 
 QString ShapeSizesLine(const core::pattern::Shape& shape, const core::Locale& locale) {
+    // The design's own "Höhe" runs from where the basket ropes meet; the pattern's from the
+    // mouth's plane.
+    if (dynamic_cast<const core::pattern::DesignShape*>(&shape) != nullptr) {
+        return Words::tr(
+                   "Volumen %1 m³, Höhe ohne Korbseile %2 mm, größter Durchmesser %3 mm, "
+                   "Oberfläche %4 m²")
+            .arg(Fixed(shape.Volume(), 2, locale), Fixed(shape.Height(), 0, locale),
+                 Fixed(2.0 * shape.MaxRadius(), 0, locale), Fixed(shape.Surface(), 2, locale));
+    }
     return Words::tr("Volumen %1 m³, Höhe %2 mm, größter Durchmesser %3 mm, Oberfläche %4 m²")
         .arg(Fixed(shape.Volume(), 2, locale), Fixed(shape.Height(), 0, locale),
              Fixed(2.0 * shape.MaxRadius(), 0, locale), Fixed(shape.Surface(), 2, locale));

@@ -17,7 +17,9 @@ namespace texts {
 // design itself the title block keeps its design line.
 QString ShapeLine(const core::pattern::ShapeSettings& settings, const core::Locale& locale);
 
-// "Volumen 10,00 m³, Höhe 2568 mm, größter Durchmesser 2609 mm, Oberfläche 22,16 m²".
+// "Volumen 10,00 m³, Höhe 2600 mm, größter Durchmesser 2641 mm, Oberfläche 22,16 m²": the
+// envelope as built, from the mouth's plane to the crown. For the design the height says
+// "ohne Korbseile", as the design's own height is measured from where the ropes meet.
 QString ShapeSizesLine(const core::pattern::Shape& shape, const core::Locale& locale);
 
 // "Auftrieb nach Normatmosphäre bei 20 °C außen, 80 °C innen, 0 m Höhe, 0 % Luftfeuchte:

@@ -17,7 +17,7 @@ enum class ShapeKind { Design, Sphere, Natural, Profile };
 struct ShapeSettings {
     ShapeKind kind = ShapeKind::Design;
     NaturalSize sizeKind = NaturalSize::Volume;
-    double volume = 10.0;      // m³, the natural shape closed pole to pole
+    double volume = 10.0;      // m³, the natural shape above its mouth
     double height = 2600.0;    // mm
     double diameter = 2700.0;  // mm
     double sphereRadius = 1500.0;

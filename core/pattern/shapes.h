@@ -28,8 +28,12 @@ struct EnvelopeCut {
 // A sphere of `radius` mm. Its volume is the sphere's less the cap below the mouth.
 Result<ShapePtr> MakeSphere(double radius, const EnvelopeCut& cut, const Locale& locale);
 
-// What fixes the natural shape's size: its volume in m³ (of the closed shape, pole to pole),
-// its height or its greatest diameter in mm.
+// What fixes the natural shape's size, that of the envelope as built, between the mouth's
+// plane and the crown: its volume in m³ (as Shape::Volume counts it), its height along the
+// axis from the mouth's plane to the crown, or its greatest diameter in mm (twice the
+// meridian's greatest radius). A size the shape cannot reach between the shortest and the
+// longest meridian fails as OutOfRange on that size; one where the mouth would be wider than
+// the envelope fails on the mouth radius, with the size as what set the limit.
 enum class NaturalSize { Volume, Height, Diameter };
 
 Result<ShapePtr> MakeNaturalShape(NaturalSize kind, double size, const EnvelopeCut& cut,

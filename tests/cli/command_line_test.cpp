@@ -84,7 +84,8 @@ class CommandLineTest : public QObject {
             return "ballonschnitt-muster: " + source + ": " + cause + "\n";
         };
         // Each size at its bounds with the mouth at its default of 300 mm: as an option and
-        // in a design file; the widest radius the shape has at its lowest bound.
+        // in a design file; the widest mouth the shape allows at its lowest bound, which is
+        // that of the envelope of that size above its mouth, cut at its widest point.
         const struct {
             const char* option;
             const char* shape;
@@ -94,8 +95,8 @@ class CommandLineTest : public QObject {
             int widest;
         } sizes[] = {
             {"--sphere-radius", "sphere", nullptr, "50", "10000", 50},
-            {"--height", "natural", "height", "100", "20000", 50},
-            {"--volume", "natural", "volume", "0.01", "4000", 140},
+            {"--height", "natural", "height", "100", "20000", 149},
+            {"--volume", "natural", "volume", "0.01", "4000", 186},
             {"--diameter", "natural", "diameter", "100", "20000", 50},
         };
         for (const auto& size : sizes) {
@@ -121,6 +122,14 @@ class CommandLineTest : public QObject {
                               : QString());
             }
         }
+        // A size within its option's range that the envelope does not reach above a wide
+        // mouth names that size and how far the shape gets.
+        QTest::newRow("a height out of reach above a wide mouth")
+            << QStringList{"--shape", "natural", "--height", "20000", "--opening-radius", "6000"}
+            << QByteArray() << 2
+            << refused("--height",
+                       "Die natürliche Form erreicht „20000“ über ihrer Öffnung nicht: "
+                       "höchstens 15388.31 mm.");
         QTest::newRow("sphere at its smallest radius with a mouth that fits")
             << QStringList{"--shape", "sphere", "--sphere-radius", "50", "--opening-radius", "20"}
             << QByteArray() << 0 << QString();
@@ -166,7 +175,7 @@ class CommandLineTest : public QObject {
                                    "opening_radius": 300})")
             << 2
             << refused("Entwurf „klein.ballon“, „shape.size“, „shape.opening_radius“",
-                       mouth300.arg(50));
+                       mouth300.arg(149));
         QTest::newRow("design file: alpha 90")
             << QStringList() << Design(R"("alpha": 90)").replace(R"("alpha": 44,)", "") << 2
             << refused(

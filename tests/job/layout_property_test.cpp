@@ -193,8 +193,10 @@ TEST(LayoutProperty, LongGoresOnSmallSheetsStayOnTheirSheets) {
         "--sheet 150x150 --gap 50",
         "--sheet 1263.236x744.177 --gap 100 --selvedge 100 --gores 2 --seam 500 --overlap 6.733 "
         "--corners round",
-        "--sheet 100x100 --gap 10 --selvedge 10 --gores 12 --steps 1 --shape natural --height "
-        "5293.61",
+        // The natural shape of the closed height 5293.61 mm, by its diameter, which no mouth
+        // changes.
+        "--sheet 100x100 --gap 10 --selvedge 10 --gores 12 --steps 1 --shape natural --diameter "
+        "5376.7122307948612",
         "--sheet 100x1146.222 --gap 10 --turn 90 --gores 2 --seam 25.736 --corners square",
         // Two gores: a half gore is split as the whole gore, and one gore of the whole balloon
         // would need more strips across than there are letters, whole or half.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -154,14 +155,147 @@ TEST(NaturalShape, TakesItsSizeFromVolumeHeightOrDiameter) {
         EXPECT_NEAR(other->At(1000).radius, v.At(1000).radius, 1e-6);
     }
 
-    // A mouth of 500 mm cuts the volume below it off.
+    // With a mouth of 500 mm the envelope above it still holds 100 m³: it is cut from a
+    // larger closed shape.
     const auto cut = MakeNaturalShape(NaturalSize::Volume, 100, {500, 0, 12}, GermanComma());
     ASSERT_TRUE(cut.ok());
     EXPECT_NEAR(cut.value()->At(0).radius, 500, 1e-6);
-    EXPECT_LT(cut.value()->Volume(), 100);
-    EXPECT_GT(cut.value()->Volume(), 99);
-    const Shape& c = *cut.value();
-    EXPECT_NEAR(c.At(c.Length() / 2).radius, v.At(v.Length() - c.Length() / 2).radius, 1e-6);
+    EXPECT_NEAR(cut.value()->Volume(), 100, 1e-9);
+    EXPECT_GT(cut.value()->MaxRadius(), v.MaxRadius());
+}
+
+namespace {
+
+constexpr int kMeasureSteps = 20000;
+
+// The envelope measured on its meridian, apart from the figures the shape keeps: discs
+// π·ρ²·dz by the trapezoidal rule, the crown's height above the mouth's plane, and twice the
+// greatest radius met.
+struct Measured {
+    double volume = 0.0;  // m³
+    double height = 0.0;
+    double diameter = 0.0;
+};
+
+Measured Measure(const Shape& shape) {
+    Measured m;
+    MeridianPoint last = shape.At(0);
+    double widest = last.radius;
+    for (int i = 1; i <= kMeasureSteps; ++i) {
+        const MeridianPoint p = shape.At(shape.Length() * i / kMeasureSteps);
+        m.volume += kPi * (last.radius * last.radius + p.radius * p.radius) / 2 *
+                    (p.height - last.height) / 1e9;
+        widest = std::max(widest, p.radius);
+        last = p;
+    }
+    m.height = shape.At(shape.Length()).height - shape.At(0).height;
+    m.diameter = 2 * widest;
+    return m;
+}
+
+}  // namespace
+
+// Each size asked for is that of the envelope as built, between the mouth's plane and the
+// crown: from the smallest to the largest size, with no mouth, the default one and mouths
+// close to the widest the size allows.
+TEST(NaturalShape, IsBuiltToTheSizeAskedForAboveItsMouth) {
+    struct Case {
+        NaturalSize kind;
+        double size;
+        double mouth;
+        double gores;
+    };
+    const Case cases[] = {
+        {NaturalSize::Height, 2600, 300, 12},     {NaturalSize::Height, 2600, 0, 12},
+        {NaturalSize::Height, 100, 0, 4},         {NaturalSize::Height, 1000, 450, 8},
+        {NaturalSize::Height, 1000, 1100, 8},     {NaturalSize::Height, 15000, 6000, 24},
+        {NaturalSize::Volume, 10, 300, 12},       {NaturalSize::Volume, 0.01, 0, 6},
+        {NaturalSize::Volume, 1, 500, 12},        {NaturalSize::Volume, 100, 2000, 16},
+        {NaturalSize::Volume, 4000, 300, 12},     {NaturalSize::Diameter, 2700, 300, 12},
+        {NaturalSize::Diameter, 100, 0, 3},       {NaturalSize::Diameter, 1000, 490, 8},
+        {NaturalSize::Diameter, 20000, 5000, 32},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(static_cast<int>(c.kind)) + " " +
+                                 std::to_string(c.size) + " mouth " + std::to_string(c.mouth);
+        const auto made = MakeNaturalShape(c.kind, c.size, {c.mouth, 0, c.gores}, GermanComma());
+        ASSERT_TRUE(made.ok()) << name;
+        const Shape& shape = *made.value();
+        EXPECT_NEAR(shape.At(0).radius, c.mouth, 1e-6) << name;
+        EXPECT_EQ(shape.At(shape.Length()).radius, 0.0) << name;  // the crown on the axis
+        const Measured m = Measure(shape);
+        switch (c.kind) {
+            case NaturalSize::Height:
+                EXPECT_NEAR(m.height, c.size, 0.001 * c.size) << name;
+                EXPECT_NEAR(shape.Height(), c.size, 1e-9 * c.size) << name;
+                break;
+            case NaturalSize::Volume:
+                EXPECT_NEAR(m.volume, c.size, 0.01) << name;
+                EXPECT_NEAR(shape.Volume(), c.size, 1e-9 * c.size) << name;
+                break;
+            case NaturalSize::Diameter:
+                EXPECT_NEAR(m.diameter, c.size, 0.001 * c.size) << name;
+                EXPECT_NEAR(2 * shape.MaxRadius(), c.size, 1e-9 * c.size) << name;
+                break;
+        }
+        // The figures the summary shows are those of the meridian.
+        EXPECT_NEAR(shape.Volume(), m.volume, 1e-6 * m.volume) << name;
+        EXPECT_NEAR(shape.Height(), m.height, 1e-9 * m.height) << name;
+        EXPECT_NEAR(2 * shape.MaxRadius(), m.diameter, 1e-6 * m.diameter) << name;
+    }
+}
+
+// A size the shape cannot reach names that size, with the limit it can reach; a mouth too
+// wide for the size names the mouth, with the size as what set the limit. Each limit is
+// where the refusal starts: just inside it the shape is built.
+TEST(NaturalShape, RefusesASizeItCannotReachNamingThatSize) {
+    struct Case {
+        NaturalSize kind;
+        double size;
+        double mouth;
+        InputField field;
+        RangeBound bound;
+        InputField limitFrom;
+    };
+    const Case cases[] = {
+        {NaturalSize::Height, 20000, 9000, InputField::ShapeHeight, RangeBound::Maximum,
+         InputField::None},
+        {NaturalSize::Height, 1, 0, InputField::ShapeHeight, RangeBound::Minimum, InputField::None},
+        {NaturalSize::Height, 100, 300, InputField::OpeningRadius, RangeBound::Maximum,
+         InputField::ShapeHeight},
+        {NaturalSize::Volume, 4125, 3000, InputField::ShapeVolume, RangeBound::Maximum,
+         InputField::None},
+        {NaturalSize::Volume, 1e-8, 0, InputField::ShapeVolume, RangeBound::Minimum,
+         InputField::None},
+        {NaturalSize::Volume, 0.01, 300, InputField::OpeningRadius, RangeBound::Maximum,
+         InputField::ShapeVolume},
+        {NaturalSize::Diameter, 21000, 0, InputField::ShapeDiameter, RangeBound::Maximum,
+         InputField::None},
+        {NaturalSize::Diameter, 600, 301, InputField::OpeningRadius, RangeBound::Maximum,
+         InputField::ShapeDiameter},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(static_cast<int>(c.kind)) + " " +
+                                 std::to_string(c.size) + " mouth " + std::to_string(c.mouth);
+        const auto refused = MakeNaturalShape(c.kind, c.size, {c.mouth, 0, 12}, GermanComma());
+        ASSERT_FALSE(refused.ok()) << name;
+        const core::CalcError& e = refused.error();
+        EXPECT_EQ(e.kind, ErrorKind::OutOfRange) << name;
+        EXPECT_EQ(e.field, c.field) << name;
+        EXPECT_EQ(e.bound, c.bound) << name;
+        EXPECT_EQ(e.limitFrom[0], c.limitFrom) << name;
+        // Just inside the limit: the size itself, or the mouth.
+        const double inside =
+            e.bound == RangeBound::Maximum ? e.limit * (1 - 1e-6) : e.limit * (1 + 1e-6);
+        const bool sizeNamed = c.field != InputField::OpeningRadius;
+        const auto built = MakeNaturalShape(c.kind, sizeNamed ? inside : c.size,
+                                            {sizeNamed ? c.mouth : inside, 0, 12}, GermanComma());
+        EXPECT_TRUE(built.ok()) << name << " at " << inside;
+    }
+    // The widest mouth of a diameter is half of it.
+    const auto wide = MakeNaturalShape(NaturalSize::Diameter, 600, {301, 0, 12}, GermanComma());
+    EXPECT_NEAR(wide.error().limit, 300, 1e-9);
+    EXPECT_EQ(wide.error().text, "301");
 }
 
 TEST(ProfileShape, SampledFromASphereGivesTheSpheresGore) {

@@ -12,6 +12,7 @@
 #include "core/lift.h"
 #include "core/pattern/shape_table.h"
 #include "core/pattern/shapes.h"
+#include "tests/core/gore_designs.h"
 #include "tests/core/test_locales.h"
 
 using namespace core;
@@ -81,7 +82,7 @@ TEST(PatternSummary, SheetLinesInBothSeparators) {
         "Abstand zwischen Stücken 10 mm",
         "Materialfläche mit Zugaben: 4,12 m² je Bahn, 49,48 m² in allen",
         "Hüllengewicht: 0,990 kg bei 20 g/m²",
-        "Auftrieb bei 20 °C außen und 80 °C innen: 15,152 kg (76,2 m³)",
+        "Auftrieb wie im Fenster „Auftrieb“ bei 20 °C außen und 80 °C innen: 15,152 kg (76,2 m³)",
     };
     for (const Locale& locale : {GermanComma(), GermanPoint()}) {
         const auto summary = BuildPatternSummary(SheetPattern(), Sheets(), 76.2, {20, 80});
@@ -91,9 +92,15 @@ TEST(PatternSummary, SheetLinesInBothSeparators) {
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(lines[i], Separated(expected[i], locale.decimalSeparator));
         }
-        EXPECT_EQ(texts::PayloadLine(summary.value(), locale).toStdString(),
-                  Separated("Nutzlast: 14,163 kg", locale.decimalSeparator));
         EXPECT_FALSE(summary.value().payloadNegative);
+        // The window's payload is that of the lift where the balloon flies.
+        AirLift lift;
+        lift.payload = 14.1634;
+        EXPECT_EQ(texts::PayloadLine(lift, locale).toStdString(),
+                  Separated("Nutzlast nach Normatmosphäre: 14,163 kg", locale.decimalSeparator));
+        lift.payload = -0.0094;
+        EXPECT_EQ(texts::PayloadLine(lift, locale).toStdString(),
+                  Separated("Nutzlast nach Normatmosphäre: -0,009 kg", locale.decimalSeparator));
     }
 }
 
@@ -136,10 +143,14 @@ TEST(PatternSummary, PayloadIsLiftMinusEnvelopeMass) {
     EXPECT_DOUBLE_EQ(summary.value().lift, perCubicMetre * 1.0);
     EXPECT_DOUBLE_EQ(summary.value().payload, perCubicMetre - 0.27);
     EXPECT_TRUE(summary.value().payloadNegative);
-    EXPECT_EQ(texts::PayloadLine(summary.value(), GermanComma()).toStdString(),
-              "Nutzlast: -0,009 kg");
-    EXPECT_EQ(Lines(summary.value(), GermanComma())[5],
-              "Auftrieb bei 15 °C außen und 95 °C innen: 0,261 kg (1 m³)");
+    EXPECT_EQ(
+        Lines(summary.value(), GermanComma())[5],
+        "Auftrieb wie im Fenster „Auftrieb“ bei 15 °C außen und 95 °C innen: 0,261 kg (1 m³)");
+    // Where the lift where the balloon flies has no figure, neither has its payload.
+    const Result<AirLift> none =
+        CalcError{ErrorKind::OutOfRange, "400", InputField::InsideTemperature};
+    EXPECT_EQ(texts::PayloadLine(none, GermanComma()).toStdString(),
+              "Nutzlast nach Normatmosphäre: ohne Zahl, siehe Auftrieb");
 }
 
 // A shape's volume comes unrounded from its meridian; the line shows it to 1/100 m³, in
@@ -149,6 +160,31 @@ TEST(PatternSummary, AShapesVolumeIsShownToTheHundredth) {
     ASSERT_TRUE(summary.ok());
     EXPECT_TRUE(Lines(summary.value(), GermanComma())[5].ends_with("kg (14,13 m³)"));
     EXPECT_TRUE(Lines(summary.value(), GermanPoint())[5].ends_with("kg (14.13 m³)"));
+}
+
+// The sizes beside the shape's inputs: a natural shape's height is the one asked for; the
+// design's says that it leaves out the basket ropes, which its own "Höhe" takes in.
+TEST(ShapeSizes, SayWhatTheHeightMeasures) {
+    for (const Locale& locale : {GermanComma(), GermanPoint()}) {
+        const auto natural =
+            pattern::MakeNaturalShape(pattern::NaturalSize::Height, 2600, {300, 0, 12}, locale);
+        ASSERT_TRUE(natural.ok());
+        const std::string line = texts::ShapeSizesLine(*natural.value(), locale).toStdString();
+        EXPECT_EQ(line, Separated("Volumen 10,92 m³, Höhe 2600 mm, größter Durchmesser 2896 mm, "
+                                  "Oberfläche 23,86 m²",
+                                  locale.decimalSeparator));
+
+        const OrvoPara state = gore_designs::Design(locale);
+        const auto design = pattern::MakeDesignShape(state, locale);
+        ASSERT_TRUE(design.ok());
+        const std::string designLine = texts::ShapeSizesLine(*design.value(), locale).toStdString();
+        EXPECT_TRUE(designLine.starts_with(
+            Separated("Volumen 76,20 m³, Höhe ohne Korbseile ", locale.decimalSeparator)))
+            << designLine;
+        // The design's own height, 6002 mm, less the 645 mm from the ropes' knot up to the
+        // mouth's plane.
+        EXPECT_NE(designLine.find("Höhe ohne Korbseile 5357 mm"), std::string::npos) << designLine;
+    }
 }
 
 // A profile's problems name their line; a radius of 0 between mouth and crown is the

@@ -184,7 +184,8 @@ class SchnittMusterTest : public QObject {
         QCOMPARE(window_->pattern()->stations.size(), std::size_t(20));
         QCOMPARE(control<QLineEdit>("TXT_Schritte")->text(), QStringLiteral("20"));
         QVERIFY(control<QLabel>("LBL_Zusammenfassung")->text().contains("Stücke: 1 je Bahn"));
-        QVERIFY(control<QLabel>("LBL_Nutzlast")->text().startsWith("Nutzlast: "));
+        QVERIFY(
+            control<QLabel>("LBL_Nutzlast")->text().startsWith("Nutzlast nach Normatmosphäre: "));
     }
 
     // Typing an allowance, in either separator, updates the summary at once.
@@ -465,7 +466,7 @@ class SchnittMusterTest : public QObject {
         QVERIFY(control<QLabel>("LBL_Zusammenfassung")->text().contains("Bögen 500 × 750 mm"));
 
         material->setCurrentIndex(3);  // coated nylon, 60 g/m²
-        QVERIFY(payload->text().startsWith("Nutzlast: -"));
+        QVERIFY(payload->text().startsWith("Nutzlast nach Normatmosphäre: -"));
         QCOMPARE(payload->palette().color(QPalette::WindowText), QColor(0xD00000));
         QCOMPARE(window_->settings().pattern.material.massPerSquareMetre, 60.0);
     }

@@ -240,6 +240,7 @@ QLayout* PatternWindow::buildPreview() {
     LBL_Zusammenfassung = new QLabel;
     LBL_Zusammenfassung->setObjectName("LBL_Zusammenfassung");
     LBL_Zusammenfassung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LBL_Zusammenfassung->setWordWrap(true);  // its lift line is long
     LBL_Nutzlast = new QLabel;
     LBL_Nutzlast->setObjectName("LBL_Nutzlast");
     QFont bold = LBL_Nutzlast->font();
@@ -248,8 +249,10 @@ QLayout* PatternWindow::buildPreview() {
     LBL_Auftrieb = new QLabel;
     LBL_Auftrieb->setObjectName("LBL_Auftrieb");
     LBL_Auftrieb->setWordWrap(true);
-    for (QLabel* label : {LBL_Zusammenfassung, LBL_Nutzlast, LBL_Auftrieb}) {
+    // The payload follows the lift it comes from; the tooltip says which lift that is.
+    for (QLabel* label : {LBL_Zusammenfassung, LBL_Auftrieb, LBL_Nutzlast}) {
         ui::SetColors(label, ui::kWhite, ui::kBlack);
+        label->setToolTip(texts::LiftFiguresToolTip());
         summaryLayout->addWidget(label);
     }
 
@@ -533,16 +536,17 @@ void PatternWindow::showSummaryOf(const core::pattern::Pattern& pattern) {
                                       locale_);
     }
     LBL_Zusammenfassung->setText(lines.join('\n'));
-    LBL_Nutzlast->setText(texts::PayloadLine(summary.value(), locale_));
-    payloadNegative_ = summary.value().payloadNegative;
     // The physical model takes a narrower range of temperatures than the table; outside it
-    // the pattern stands and the line says why it has no figure.
+    // the pattern stands and the line says why it has no figure. The payload is this lift's,
+    // as the command line's.
     const core::LiftConditions conditions{good_.lift.outside, good_.lift.inside,
                                           good_.site.altitude, good_.site.humidity};
     const auto airLift =
         core::ComputeAirLift(conditions, shape_->Volume(), pattern.summary.massInAll, locale_);
     LBL_Auftrieb->setText(airLift.ok() ? texts::AirLiftLine(conditions, airLift.value(), locale_)
                                        : texts::CalcErrorMessage(airLift.error()));
+    LBL_Nutzlast->setText(texts::PayloadLine(airLift, locale_));
+    payloadNegative_ = airLift.ok() && airLift.value().payload < 0;
     showShapeLines();
 }
 

@@ -5,10 +5,13 @@
 //   ρ' = sin θ,  z' = cos θ,  θ' = −2π·p·ρ/T.
 // In units where T = 2π·b this is θ' = −ρ·z. It leaves the bottom pole at an unknown angle and
 // must meet the axis again at the top, there horizontal (θ = −90°); shooting on the start
-// angle with fourth-order Runge–Kutta finds it. Every size is this one solution scaled.
+// angle with fourth-order Runge–Kutta finds it. Every size is this one solution scaled, so
+// that the envelope as built, cut at its mouth, has the size asked for.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "core/detail/failure.h"
 #include "core/number_format.h"
@@ -136,33 +139,80 @@ const Solution& TheSolution() {
     return solution;
 }
 
+// The unit meridian cut at a mouth of `mouth` (in its own units): where the mouth lies on it.
+// A mouth as wide as the widest point, give or take a rounding, lies there.
+double MouthOn(const SampledMeridian& m, double mouth) {
+    return m.FirstReach(mouth).value_or(m.MaxRadiusAt());
+}
+
+// The size that the envelope has when the solution is scaled by `scale` and cut at a mouth of
+// radius `mouth` mm: measured as the cut shape measures it, from the mouth's plane up. In the
+// input's unit (m³ or mm).
+double SizeAt(NaturalSize kind, double scale, double mouth) {
+    const SampledMeridian& m = TheSolution().meridian;
+    const NaturalShapeSolution& f = TheSolution().figures;
+    if (kind == NaturalSize::Diameter) return 2 * f.maxRadius * scale;
+    const double s = MouthOn(m, mouth / scale);
+    if (kind == NaturalSize::Height) {
+        return scale * (m.MaxHeight(s, m.End()) - m.At(s).height);
+    }
+    return scale * scale * scale * m.Volume(s, m.End()) / 1e9;
+}
+
+// The same with the mouth at the widest point: the most a mouth can be cut off, so the
+// smallest size for which a mouth of the widest point's radius still fits, per unit scale.
+double SizeAtWidest(NaturalSize kind) {
+    const NaturalShapeSolution& f = TheSolution().figures;
+    return SizeAt(kind, 1.0, f.maxRadius);
+}
+
+// The scale at which the cut envelope has `size`, between `low` and `high`, where the size
+// grows with the scale: a larger envelope puts the same mouth lower on its meridian.
+double ScaleFor(NaturalSize kind, double size, double mouth, double low, double high) {
+    for (int i = 0; i < 200 && low < high; ++i) {
+        const double mid = low + (high - low) / 2;
+        if (mid <= low || mid >= high) break;
+        (SizeAt(kind, mid, mouth) < size ? low : high) = mid;
+    }
+    return low + (high - low) / 2;
+}
+
 ShapePtr Make(NaturalSize kind, double size, const EnvelopeCut& cut, const Locale& locale) {
     CheckCut(cut, locale);
     const NaturalShapeSolution& f = TheSolution().figures;
-    InputField field = InputField::ShapeVolume;
-    double unitSize = std::cbrt(f.volume);  // the length whose cube is the volume
-    double scaledSize = std::cbrt(size * 1e9);
-    if (kind != NaturalSize::Volume) {
-        field = kind == NaturalSize::Height ? InputField::ShapeHeight : InputField::ShapeDiameter;
-        unitSize = kind == NaturalSize::Height ? f.height : 2 * f.maxRadius;
-        scaledSize = size;
-    }
-    // The size that a closed meridian of `length` mm has, in the input's unit.
-    auto sizeAt = [&](double length) {
-        const double scale = length / f.length;
-        return kind == NaturalSize::Volume ? f.volume * scale * scale * scale / 1e9
-                                           : unitSize * scale;
-    };
+    const InputField field = kind == NaturalSize::Volume   ? InputField::ShapeVolume
+                             : kind == NaturalSize::Height ? InputField::ShapeHeight
+                                                           : InputField::ShapeDiameter;
     CheckSize(size, field, locale);
-    const double smallest = sizeAt(kShortestMeridian);
-    if (size < smallest) {
-        FailOutOfRange(DisplayText(size, locale), field, size, RangeBound::Minimum, smallest);
+    const std::string sizeText = DisplayText(size, locale);
+    const double mouth = cut.openingRadius;
+    // The closed meridian stays between the shortest and the longest a shape may have.
+    const double smallestScale = kShortestMeridian / f.length;
+    const double largestScale = kLongestMeridian / f.length;
+    // Below this scale the mouth is wider than the envelope.
+    const double mouthScale = mouth / f.maxRadius;
+    if (mouthScale < largestScale) {
+        const double largest = SizeAt(kind, largestScale, mouth);
+        if (size > largest) {
+            FailOutOfRange(sizeText, field, size, RangeBound::Maximum, largest);
+        }
     }
-    const double largest = sizeAt(kLongestMeridian);
-    if (size > largest) {
-        FailOutOfRange(DisplayText(size, locale), field, size, RangeBound::Maximum, largest);
+    const double lowScale = std::max(smallestScale, mouthScale);
+    if (mouthScale >= largestScale || size < SizeAt(kind, lowScale, mouth)) {
+        if (mouthScale <= smallestScale) {
+            FailOutOfRange(sizeText, field, size, RangeBound::Minimum,
+                           SizeAt(kind, smallestScale, mouth));
+        }
+        // The widest mouth this size allows: the one at the widest point of the envelope
+        // that has this size above it.
+        const double atWidest = SizeAtWidest(kind);
+        double scale = kind == NaturalSize::Volume ? std::cbrt(Divide(size, atWidest))
+                                                   : Divide(size, atWidest);
+        scale = std::min(scale, largestScale);
+        FailOutOfRange(DisplayText(mouth, locale), InputField::OpeningRadius, mouth,
+                       RangeBound::Maximum, Finite(f.maxRadius * scale), {field});
     }
-    const double scale = Finite(scaledSize / unitSize);
+    const double scale = ScaleFor(kind, size, mouth, lowScale, largestScale);
     SampledMeridian scaled;
     for (const MeridianSample& m : TheSolution().meridian.Samples()) {
         scaled.Add({m.s * scale, m.radius * scale, m.height * scale, m.radiusSlope, m.heightSlope});
