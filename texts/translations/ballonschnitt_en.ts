@@ -134,10 +134,6 @@
         <translation>Gore without tip: ends at the top edge, for a cap of its own.</translation>
     </message>
     <message>
-        <source>Nur die rechte Hälfte, die Mittellinie als Stoffbruch.</source>
-        <translation>Only the right half, the centre line on the fold.</translation>
-    </message>
-    <message>
         <source>BxH</source>
         <translation>WxH</translation>
     </message>
@@ -259,6 +255,10 @@
     <message>
         <source>Schreibt das Schnittmuster einer Ballonbahn in Originalgröße (1:1, mm) als gekacheltes PDF, SVG oder DXF und auf Wunsch die Stück- und Materialliste als JSON. Zahlen immer mit Dezimalpunkt. Braucht keinen Bildschirm: zeichnet immer ohne Anzeige (Qt-Plattform „offscreen“), was QT_QPA_PLATFORM oder -platform auch sagen.</source>
         <translation>Writes the full-size pattern of one balloon gore (1:1, mm) as a tiled PDF, SVG or DXF, and on request the panel and material list as JSON. Numbers always with a decimal point. Needs no display: always draws without one (Qt platform “offscreen”), whatever QT_QPA_PLATFORM or -platform say.</translation>
+    </message>
+    <message>
+        <source>Nur die rechte Hälfte, geteilt wie die ganze Bahn: Stücke über der Mitte im Stoffbruch, die übrigen 2× spiegelbildlich; Zuschnitt und Material wie die ganze Bahn.</source>
+        <translation>Only the right half, split as the whole gore: panels across the centre on the fold, the others 2× mirrored; layout and material as for the whole gore.</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1388,11 @@ The report was neither printed nor saved; the values shown stay unchanged.</tran
         <extracomment>The options or design keys the values came from, then why they do not fit.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: Die natürliche Form erreicht „%2“ über ihrer Öffnung nicht: %3.</source>
+        <extracomment>A size of the natural shape beyond what it reaches above its mouth; the last part is &quot;höchstens 18087,35 mm&quot; or &quot;mindestens 6,54 mm&quot;.</extracomment>
+        <translation>%1: The natural shape does not reach “%2” above its mouth: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Fenster</name>
@@ -1750,6 +1755,10 @@ The report was neither printed nor saved; the values shown stay unchanged.</tran
         <extracomment>The profile&apos;s source, then a problem of the whole profile.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Volumen %1 m³, Höhe ohne Korbseile %2 mm, größter Durchmesser %3 mm, Oberfläche %4 m²</source>
+        <translation>Volume %1 m³, height without basket ropes %2 mm, greatest diameter %3 mm, surface area %4 m²</translation>
+    </message>
 </context>
 <context>
     <name>Musterdateien</name>
@@ -1874,6 +1883,26 @@ The report was neither printed nor saved; the values shown stay unchanged.</tran
     <message>
         <source>Kachelplan: %1 von %2 Seiten der Zeichnung werden gedruckt (grau hinterlegt, mit ihrer Seitenzahl), je %3 mm Überlappung; die Kreuze in den Ecken liegen auf den Kreuzen der Nachbarseiten.</source>
         <translation>Tile map: %1 of %2 pages of the drawing are printed (shaded grey, with their page number), each with %3 mm overlap; the crosses in the corners lie on the crosses of the neighbouring pages.</translation>
+    </message>
+    <message>
+        <source>; halbe Bahn: Stücke ungefaltet, „gespiegelt“: zweites Stück eines Paars</source>
+        <extracomment>Added to the plan&apos;s legend for a half gore.</extracomment>
+        <translation>; half gore: panels unfolded, “mirrored”: second panel of a pair</translation>
+    </message>
+    <message>
+        <source>im Stoffbruch</source>
+        <extracomment>A half gore&apos;s piece cut on the fold of the material.</extracomment>
+        <translation>on the fold</translation>
+    </message>
+    <message>
+        <source>2× spiegelbildlich</source>
+        <extracomment>A half gore&apos;s piece cut from two layers: once as drawn, once mirrored.</extracomment>
+        <translation>2× mirrored</translation>
+    </message>
+    <message>
+        <source> · gespiegelt</source>
+        <extracomment>Appended to the label of a mirrored pair&apos;s second piece.</extracomment>
+        <translation> · mirrored</translation>
     </message>
 </context>
 <context>
@@ -2002,14 +2031,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <translation>Envelope weight: %1 kg at %2 g/m²</translation>
     </message>
     <message>
-        <source>Auftrieb bei %1 °C außen und %2 °C innen: %3 kg (%4 m³)</source>
-        <translation>Lift at %1 °C outside and %2 °C inside: %3 kg (%4 m³)</translation>
-    </message>
-    <message>
-        <source>Nutzlast: %1 kg</source>
-        <translation>Payload: %1 kg</translation>
-    </message>
-    <message>
         <source>Höhe %1 mm</source>
         <translation>Height %1 mm</translation>
     </message>
@@ -2020,6 +2041,33 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
     <message>
         <source>Öffnung r %1 mm</source>
         <translation>Mouth r %1 mm</translation>
+    </message>
+    <message>
+        <source>Halbe Bahn: %1 Stücke im Stoffbruch, %2 Stücke 2× spiegelbildlich</source>
+        <translation>Half gore: %1 panels on the fold, %2 panels 2× mirrored</translation>
+    </message>
+    <message>
+        <source>In %1 Reihen mit gerader Streifenzahl ist die Mitte kein Stoffbruch, sondern eine Naht mit Überlappung, je Seite zur Hälfte</source>
+        <translation>In %1 rows with an even number of strips the centre is no fold but a seam with overlap, half on each side</translation>
+    </message>
+    <message>
+        <source>Auftrieb wie im Fenster „Auftrieb“ bei %1 °C außen und %2 °C innen: %3 kg (%4 m³)</source>
+        <extracomment>The lift by the fixed formula of the lift window, for comparison with the design.</extracomment>
+        <translation>Lift as in the “Lift” window at %1 °C outside and %2 °C inside: %3 kg (%4 m³)</translation>
+    </message>
+    <message>
+        <source>Nutzlast nach Normatmosphäre: ohne Zahl, siehe Auftrieb</source>
+        <translation>Payload in the standard atmosphere: no figure, see lift</translation>
+    </message>
+    <message>
+        <source>Nutzlast nach Normatmosphäre: %1 kg</source>
+        <translation>Payload in the standard atmosphere: %1 kg</translation>
+    </message>
+    <message>
+        <source>Die Zeile „Auftrieb wie im Fenster …“ rechnet mit der festen Formel des Fensters „Auftrieb“: Luft bei 1013,25 hPa, gleich welche Starthöhe und Luftfeuchte. Sie steht da, um mit dem Entwurf zu vergleichen.
+Die Zeile „Auftrieb nach Normatmosphäre“ nimmt den Luftdruck der Starthöhe nach der ICAO-Standardatmosphäre und die Luftfeuchte, innen wie außen. Die Nutzlast ist dieser Auftrieb weniger das Hüllengewicht, wie bei ballonschnitt-muster --summary (payload_kg).</source>
+        <translation>The line “Lift as in the “Lift” window …” uses the fixed formula of the “Lift” window: air at 1013.25 hPa, whatever the launch altitude and humidity. It is there to compare with the design.
+The line “Lift in the standard atmosphere” takes the air pressure at the launch altitude from the ICAO standard atmosphere, and the humidity, inside as outside. The payload is this lift less the envelope weight, as in ballonschnitt-muster --summary (payload_kg).</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2306,87 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Ein Schnittmuster hat höchstens %2 Bahnen, dieser Entwurf hat %1.</source>
         <extracomment>The geometry window takes more gores than a pattern may have.</extracomment>
         <translation>A pattern has at most %2 gores; this design has %1.</translation>
+    </message>
+    <message>
+        <source>Profil &amp;laden…</source>
+        <translation>L&amp;oad profile…</translation>
+    </message>
+    <message>
+        <source>Profil laden</source>
+        <translation>Load profile</translation>
+    </message>
+    <message>
+        <source>Profil (*.csv *.txt);;Alle Dateien (*)</source>
+        <extracomment>The profile&apos;s file types; the parts in brackets and the &quot;;;&quot; between them stay as they are.</extracomment>
+        <translation>Profile (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>kein Profil geladen</source>
+        <translation>no profile loaded</translation>
+    </message>
+    <message>
+        <source>Profil aus „%1“</source>
+        <translation>Profile from “%1”</translation>
+    </message>
+    <message>
+        <source>Profil aus dem Entwurf</source>
+        <translation>Profile from the design</translation>
+    </message>
+    <message>
+        <source>Das Profil „%1“ lässt sich nicht öffnen: %2</source>
+        <translation>The profile “%1” cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist für ein Profil viel zu groß.</source>
+        <translation>The file “%1” is far too large for a profile.</translation>
+    </message>
+    <message>
+        <source>Profil „%1“</source>
+        <extracomment>Before the parser&apos;s message: &quot;Profil „a.csv“, Zeile 3: …&quot;.</extracomment>
+        <translation>Profile “%1”</translation>
+    </message>
+    <message>
+        <source>Form: %1, kein Profil geladen</source>
+        <translation>Shape: %1, no profile loaded</translation>
+    </message>
+    <message>
+        <source>Veraltet: Vorschau und Zahlen gelten für die letzten brauchbaren Einstellungen; für „Eigenes Profil“ ist noch kein Profil geladen.</source>
+        <translation>Out of date: preview and figures hold for the last usable settings; no profile is loaded yet for “Own profile”.</translation>
+    </message>
+    <message>
+        <source>Erst mit „Profil laden…“ ein Profil laden.</source>
+        <extracomment>Tooltip of print and export while &quot;Eigenes Profil&quot; has no points.</extracomment>
+        <translation>Load a profile with “Load profile…” first.</translation>
+    </message>
+    <message>
+        <source>Kein Material gewählt: Einen Zuschnittplan gibt es, sobald unter „Material“ Bogen oder Rolle gewählt sind.</source>
+        <translation>No material chosen: a cutting plan appears once sheets or a roll are chosen under “Material”.</translation>
+    </message>
+    <message>
+        <source>&amp;Zuschnittplan…</source>
+        <translation>&amp;Cutting plan…</translation>
+    </message>
+    <message>
+        <source>Ohne Material gibt es keinen Zuschnittplan.</source>
+        <translation>Without material there is no cutting plan.</translation>
+    </message>
+    <message>
+        <source>Zuschnittplan exportieren</source>
+        <translation>Export cutting plan</translation>
+    </message>
+    <message>
+        <source>zuschnittplan.svg</source>
+        <extracomment>The file name the plan&apos;s dialog suggests; it keeps the ending .svg.</extracomment>
+        <translation>cutting-plan.svg</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg);;DXF (*.dxf)</source>
+        <extracomment>The plan&apos;s file types; the parts in brackets and the &quot;;;&quot; between them stay as they are.</extracomment>
+        <translation>SVG (*.svg);;DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ hat keine Endung eines Zuschnittplans: .svg oder .dxf.</source>
+        <translation>The file “%1” has no ending of a cutting plan: .svg or .dxf.</translation>
     </message>
 </context>
 <context>
