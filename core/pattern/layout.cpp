@@ -20,6 +20,9 @@ namespace {
 constexpr double kMicrometres = 1000.0;      // per mm
 constexpr double kLargestGap = 1000.0;       // mm, gap and selvedge, like the allowances
 constexpr ClipperLib::cInt kRoundingUm = 3;  // µm kept on top of the gap against rounding
+// Pieces laid out at most, all gores together: beyond this the placements alone, the plan
+// and the summary outgrow what a builder can use, and the layout what they wait for.
+constexpr std::size_t kMostPieces = 200000;
 // µm the hull may grow where it drops vertices: the cutting line has one every few
 // millimetres, and thousands of them make every no-fit polygon slow.
 constexpr double kLoosenUm = 500.0;
@@ -115,6 +118,19 @@ double PolygonArea(const Polygon& polygon) { return std::abs(detail::Area(polygo
     Fail(ErrorKind::OutOfRange, DisplayText(material.sheetHeight, locale), InputField::SheetHeight);
 }
 
+[[noreturn]] void TooMany(std::size_t inAll, int goreCount, const Material& material,
+                          const Locale& locale) {
+    CalcError error{ErrorKind::TooManyPieces, std::to_string(goreCount), InputField::GoreCount};
+    error.value = static_cast<double>(inAll);
+    error.bound = RangeBound::Maximum;
+    error.limit = static_cast<double>(kMostPieces);
+    error.gores = goreCount;
+    const bool roll = material.kind == MaterialKind::Roll;
+    error.materialWidth = DisplayText(roll ? material.rollWidth : material.sheetWidth, locale);
+    if (!roll) error.materialHeight = DisplayText(material.sheetHeight, locale);
+    throw CalcFailure(std::move(error));
+}
+
 Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& material,
                const LayoutSettings& settings, const Locale& locale, const std::stop_token& stop) {
     CheckLength(settings.gap, locale);
@@ -126,6 +142,8 @@ Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& 
     Layout layout;
     layout.kind = material.kind;
     if (material.kind == MaterialKind::None || pieces.empty()) return layout;
+    const std::size_t inAll = pieces.size() * static_cast<std::size_t>(goreCount);
+    if (inAll > kMostPieces) TooMany(inAll, goreCount, material, locale);
 
     const std::vector<int> turns = Turns(material.kind, settings.turn);
     std::vector<detail::Kind> kinds;

@@ -1379,7 +1379,21 @@ Der Bericht wurde weder gedruckt noch gespeichert; die angezeigten Werte bleiben
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The options or design keys the values came from, then why they do not fit.</extracomment>
+        <extracomment>The option or design key of the gore count, then why nothing is laid out.
+----------
+The options or design keys the values came from, then why they do not fit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bahnen zu je %2 Stücken ergeben %3 Stücke auf der Rolle von %4 mm Breite; gelegt werden höchstens %5 Stücke. Bitte weniger Bahnen, breiteres Material oder schmalere Zugaben wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bahnen zu je %2 Stücken ergeben %3 Stücke auf Bogen von %4 × %5 mm; gelegt werden höchstens %6 Stücke. Bitte weniger Bahnen, größere Bogen oder schmalere Zugaben wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu viele Stücke für den Zuschnitt: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
