@@ -16,6 +16,7 @@ enum class ErrorKind {
     DivisionByZero,  // a divisor of exactly 0
     OutOfRange,      // an input whose value no envelope can have; `limit` holds the bound
     Cancelled,       // a long computation (the material layout) was told to stop
+    TooManyPieces,   // a layout of `value` pieces in all, more than `limit`; see `gores`
 };
 
 // Which bound an OutOfRange input broke.
@@ -114,6 +115,11 @@ struct CalcError {
     // unused). A mouth can be no wider than the shape of that size; the humidity no higher
     // than the outside temperature and altitude allow. A message names the ones the user gave.
     std::array<InputField, 3> limitFrom{};
+    // TooManyPieces only: the gore count, and the material's sizes in mm as shown (a roll's
+    // width with no height, or a sheet's width and height). `field` names the gore count.
+    int gores = 0;
+    std::string materialWidth{};
+    std::string materialHeight{};
 };
 
 // A value or the error that kept it from being made. The layers around the core (design files)

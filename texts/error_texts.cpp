@@ -2,6 +2,7 @@
 #include "texts/error_texts.h"
 
 #include <QList>
+#include <algorithm>
 #include <cmath>
 
 #include "texts/detail/words.h"
@@ -214,6 +215,28 @@ QString OutOfRangeCause(const core::CalcError& error) {
                      .arg(value, caption);
 }
 
+// A layout of more pieces than are laid out: the gores, the pieces and the material.
+QString TooManyPiecesCause(const core::CalcError& error) {
+    const double gores = std::max(1, error.gores);
+    const QString perGore = QString::number(std::round(error.value / gores), 'f', 0);
+    const QString inAll = QString::number(error.value, 'f', 0);
+    const QString most = QString::number(error.limit, 'f', 0);
+    const QString width = ElideMiddle(FromCore(error.materialWidth));
+    const QString count = QString::number(error.gores);
+    if (error.materialHeight.empty()) {
+        return Words::tr(
+                   "%1 Bahnen zu je %2 Stücken ergeben %3 Stücke auf der Rolle von %4 mm "
+                   "Breite; gelegt werden höchstens %5 Stücke. Bitte weniger Bahnen, breiteres "
+                   "Material oder schmalere Zugaben wählen.")
+            .arg(count, perGore, inAll, width, most);
+    }
+    return Words::tr(
+               "%1 Bahnen zu je %2 Stücken ergeben %3 Stücke auf Bogen von %4 × %5 mm; gelegt "
+               "werden höchstens %6 Stücke. Bitte weniger Bahnen, größere Bogen oder "
+               "schmalere Zugaben wählen.")
+        .arg(count, perGore, inAll, width, ElideMiddle(FromCore(error.materialHeight)), most);
+}
+
 // The reason alone, without what follows from it.
 QString Cause(const core::CalcError& error) {
     const QString caption = FieldCaption(error.field);
@@ -259,6 +282,9 @@ QString Cause(const core::CalcError& error) {
             return OutOfRangeCause(error);
         case core::ErrorKind::Cancelled:
             return Words::tr("Der Zuschnitt wurde abgebrochen.");
+        case core::ErrorKind::TooManyPieces:
+            return Words::tr("Zu viele Stücke für den Zuschnitt: %1")
+                .arg(TooManyPiecesCause(error));
     }
     return {};
 }
@@ -365,6 +391,10 @@ QString DesignNotSavedMessage(const core::CalcError& error) {
 
 QString CommandLineErrorMessage(const core::CalcError& error, const QString& source,
                                 const QString& shownText) {
+    if (error.kind == core::ErrorKind::TooManyPieces) {
+        //: The option or design key of the gore count, then why nothing is laid out.
+        return Words::tr("%1: %2").arg(source, TooManyPiecesCause(error));
+    }
     if (shownText.isEmpty() && error.kind != core::ErrorKind::Conversion) {
         switch (error.kind) {
             case core::ErrorKind::Overflow:
@@ -391,6 +421,7 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
                        "%1: Mit „%2“ käme es zu einer Division durch Null. Bitte "
                        "einen anderen Wert wählen.")
                 .arg(source, shownText);
+        case core::ErrorKind::TooManyPieces:
         case core::ErrorKind::OutOfRange:
         case core::ErrorKind::Cancelled:
             break;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/number_format.h"
+#include "core/pattern/detail/arrangement.h"
 #include "core/pattern/detail/clipper_paths.h"
 #include "core/pattern/detail/nesting.h"
 
@@ -21,15 +22,12 @@ namespace {
 constexpr double kMicrometres = 1000.0;      // per mm
 constexpr double kLargestGap = 1000.0;       // mm, gap and selvedge, like the allowances
 constexpr ClipperLib::cInt kRoundingUm = 3;  // µm kept on top of the gap against rounding
+// Pieces laid out at most, all gores together: beyond this the placements alone, the plan
+// and the summary outgrow what a builder can use, and the layout what they wait for.
+constexpr std::size_t kMostPieces = 200000;
 // µm the hull may grow where it drops vertices: the cutting line has one every few
 // millimetres, and thousands of them make every no-fit polygon slow.
 constexpr double kLoosenUm = 500.0;
-// Pieces nested against each other in one go. Each placement looks at every piece placed
-// before it, so beyond this the time grows past what a builder waits for: more gores repeat
-// a nested block of whole gores. A gore of more pieces than this (a narrow roll and wide
-// allowances) is nested in shorter runs: its slivers make each placement slower still.
-constexpr std::size_t kMostNested = 400;
-constexpr std::size_t kShortRun = 150;
 
 ClipperLib::cInt Micrometres(double mm) { return std::llround(mm * kMicrometres); }
 
@@ -129,52 +127,17 @@ double PolygonArea(const Polygon& polygon) { return std::abs(detail::Area(polygo
     Fail(ErrorKind::OutOfRange, DisplayText(material.sheetHeight, locale), InputField::SheetHeight);
 }
 
-struct Placed {
-    std::size_t piece = 0;
-    int gore = 0;  // 1 … within its block
-    detail::Spot spot;
-};
-
-// Pieces nested one block at a time: on a roll its length, on sheets its sheet count.
-struct Block {
-    std::vector<Placed> placed;
-    ClipperLib::cInt length = 0;
-    int sheets = 0;
-};
-
-// Nests the pieces of `gores` gores, the largest kinds first, in runs of at most `run`
-// pieces, each run after the one before.
-Block NestBlock(const std::vector<detail::Kind>& kinds, const std::vector<std::size_t>& order,
-                const detail::Bins& bins, ClipperLib::cInt gap, int gores, std::size_t run,
-                const std::stop_token& stop) {
-    std::vector<Placed> items;
-    for (const std::size_t k : order) {
-        for (int gore = 1; gore <= gores; ++gore) items.push_back({k, gore, {}});
-    }
-    Block block;
-    for (std::size_t start = 0; start < items.size(); start += run) {
-        detail::Nester nester(kinds, bins, gap);
-        // On a roll a run goes on after the one before; on sheets it starts sheets of its own.
-        const ClipperLib::cInt shift = !bins.roll || start == 0 ? 0 : block.length + gap;
-        ClipperLib::cInt farthest = 0;
-        for (std::size_t i = start; i < std::min(items.size(), start + run); ++i) {
-            // A piece takes well under a frame, so a stop is seen at once.
-            if (stop.stop_requested()) Fail(ErrorKind::Cancelled, {}, InputField::None);
-            Placed placed = items[i];
-            placed.spot = nester.Place(placed.piece);
-            farthest = std::max(
-                farthest, placed.spot.x + kinds[placed.piece].variants[placed.spot.variant].width);
-            placed.spot.x += shift;
-            placed.spot.bin += block.sheets;
-            block.placed.push_back(placed);
-        }
-        if (bins.roll) {
-            block.length = shift + farthest;
-        } else {
-            block.sheets += nester.BinCount();
-        }
-    }
-    return block;
+[[noreturn]] void TooMany(std::size_t inAll, int goreCount, const Material& material,
+                          const Locale& locale) {
+    CalcError error{ErrorKind::TooManyPieces, std::to_string(goreCount), InputField::GoreCount};
+    error.value = static_cast<double>(inAll);
+    error.bound = RangeBound::Maximum;
+    error.limit = static_cast<double>(kMostPieces);
+    error.gores = goreCount;
+    const bool roll = material.kind == MaterialKind::Roll;
+    error.materialWidth = DisplayText(roll ? material.rollWidth : material.sheetWidth, locale);
+    if (!roll) error.materialHeight = DisplayText(material.sheetHeight, locale);
+    throw CalcFailure(std::move(error));
 }
 
 Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& material,
@@ -188,6 +151,8 @@ Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& 
     Layout layout;
     layout.kind = material.kind;
     if (material.kind == MaterialKind::None || pieces.empty()) return layout;
+    const std::size_t inAll = pieces.size() * static_cast<std::size_t>(goreCount);
+    if (inAll > kMostPieces) TooMany(inAll, goreCount, material, locale);
 
     const std::vector<int> turns = Turns(material.kind, settings.turn);
     std::vector<detail::Kind> kinds;
@@ -227,40 +192,19 @@ Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& 
         if (!check.Fits(k)) TooSmall(material, locale);
     }
 
-    // Largest pieces first, the small ones fill what is left.
-    std::vector<std::size_t> order(pieces.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return kinds[a].area > kinds[b].area; });
-    // Blocks of whole gores, the same block again and again, and the gores left over.
-    const int perBlock = static_cast<int>(
-        std::min<std::size_t>(static_cast<std::size_t>(goreCount),
-                              std::max<std::size_t>(1, kMostNested / pieces.size())));
-    const std::size_t run = pieces.size() > kMostNested ? kShortRun : kMostNested;
-    const Block whole = NestBlock(kinds, order, bins, gap, perBlock, run, stop);
-    const int rest = goreCount % perBlock;
-    const Block last = rest > 0 ? NestBlock(kinds, order, bins, gap, rest, run, stop) : Block{};
-    ClipperLib::cInt offset = 0, farthest = 0;
-    int sheetOffset = 0;
-    for (int first = 0; first < goreCount; first += perBlock) {
-        const Block& block = goreCount - first >= perBlock ? whole : last;
-        for (const Placed& placed : block.placed) {
-            const detail::Spot& spot = placed.spot;
-            Placement placement;
-            placement.piece = placed.piece;
-            placement.id = pieces[placed.piece].id;
-            placement.gore = first + placed.gore;
-            placement.sheet = material.kind == MaterialKind::Sheet ? sheetOffset + spot.bin + 1 : 0;
-            placement.x = static_cast<double>(offset + spot.x) / kMicrometres;
-            placement.y = static_cast<double>(spot.y) / kMicrometres;
-            placement.rotation = kinds[placed.piece].variants[spot.variant].rotation;
-            layout.placements.push_back(std::move(placement));
-        }
-        if (bins.roll) {
-            farthest = offset + block.length;
-            offset += block.length + gap;
-        }
-        sheetOffset += block.sheets;
+    const detail::Arrangement arranged = detail::Arrange(kinds, bins, gap, goreCount, stop);
+    layout.placements.reserve(arranged.placed.size());
+    for (const detail::Placed& placed : arranged.placed) {
+        const detail::Spot& spot = placed.spot;
+        Placement placement;
+        placement.piece = placed.kind;
+        placement.id = pieces[placed.kind].id;
+        placement.gore = placed.gore;
+        placement.sheet = material.kind == MaterialKind::Sheet ? spot.bin + 1 : 0;
+        placement.x = static_cast<double>(spot.x) / kMicrometres;
+        placement.y = static_cast<double>(spot.y) / kMicrometres;
+        placement.rotation = kinds[placed.kind].variants[spot.variant].rotation;
+        layout.placements.push_back(std::move(placement));
     }
     std::sort(layout.placements.begin(), layout.placements.end(),
               [](const Placement& a, const Placement& b) {
@@ -268,10 +212,10 @@ Layout Compute(const std::vector<Piece>& pieces, int goreCount, const Material& 
               });
 
     if (material.kind == MaterialKind::Roll) {
-        layout.rollLength = static_cast<double>(farthest) / kMicrometres;
+        layout.rollLength = static_cast<double>(arranged.length) / kMicrometres;
         layout.materialArea = layout.rollLength * material.rollWidth;
     } else {
-        layout.sheets = sheetOffset;
+        layout.sheets = arranged.sheets;
         layout.materialArea = layout.sheets * material.sheetWidth * material.sheetHeight;
     }
     layout.utilisation = Divide(layout.pieceArea, layout.materialArea);

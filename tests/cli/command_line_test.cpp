@@ -165,6 +165,14 @@ class CommandLineTest : public QObject {
             << QStringList{"--outside-temperature", "90", "--humidity", "99", "--altitude", "3000"}
             << QByteArray() << 2
             << refused("--outside-temperature, --altitude, --humidity", boiling.arg("98", "99"));
+        QTest::newRow("more than 200000 pieces to lay out")
+            << QStringList{"--shape", "sphere", "--sphere-radius", "10000",
+                           "--gores", "999",    "--sheet",         "100x100.5"}
+            << QByteArray() << 2
+            << refused("--gores",
+                       "999 Bahnen zu je 364 Stücken ergeben 363636 Stücke auf Bogen von "
+                       "100 × 100.5 mm; gelegt werden höchstens 200000 Stücke. Bitte weniger "
+                       "Bahnen, größere Bogen oder schmalere Zugaben wählen.");
         QTest::newRow("full humidity at a warm day")
             << QStringList{"--outside-temperature", "35", "--humidity", "100"} << QByteArray() << 0
             << QString();

@@ -339,6 +339,53 @@ TEST(LayoutErrors, GapAndSelvedgeMustBeLengths) {
     }
 }
 
+// More than 200000 pieces in all are refused before any is placed, naming the gore count and
+// the material in the locale's numbers; one piece fewer is laid out.
+TEST(LayoutErrors, TooManyPiecesAreRefusedNamingGoresAndMaterial) {
+    // 201 pieces of 50 × 50 mm a gore: 995 gores are 199995 pieces, 996 are 200196.
+    core::pattern::Piece piece;
+    piece.cut = {{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+    std::vector<core::pattern::Piece> pieces;
+    for (int i = 0; i < 201; ++i) {
+        piece.id = std::to_string(i + 1);
+        pieces.push_back(piece);
+    }
+    struct Case {
+        core::Locale locale;
+        MaterialKind kind;
+        const char* width;
+        const char* height;
+    };
+    for (const Case& c :
+         {Case{testing_locales::GermanComma(), MaterialKind::Roll, "1000,5", ""},
+          Case{testing_locales::GermanPoint(), MaterialKind::Roll, "1000.5", ""},
+          Case{testing_locales::GermanComma(), MaterialKind::Sheet, "1000,5", "750"}}) {
+        Material material;
+        material.kind = c.kind;
+        material.rollWidth = 1000.5;
+        material.sheetWidth = 1000.5;
+        material.sheetHeight = 750;
+        const auto refused =
+            core::pattern::LayOut(pieces, 996, material, LayoutSettings{}, c.locale);
+        ASSERT_FALSE(refused.ok());
+        const core::CalcError& error = refused.error();
+        EXPECT_EQ(error.kind, core::ErrorKind::TooManyPieces);
+        EXPECT_EQ(error.field, core::InputField::GoreCount);
+        EXPECT_EQ(error.gores, 996);
+        EXPECT_EQ(error.value, 200196);
+        EXPECT_EQ(error.limit, 200000);
+        EXPECT_EQ(error.materialWidth, c.width);
+        EXPECT_EQ(error.materialHeight, c.height);
+    }
+    Material roll;
+    roll.kind = MaterialKind::Roll;
+    roll.rollWidth = 1000.5;
+    const auto laid =
+        core::pattern::LayOut(pieces, 995, roll, LayoutSettings{}, testing_locales::GermanComma());
+    ASSERT_TRUE(laid.ok());
+    EXPECT_EQ(laid.value().placements.size(), 199995u);
+}
+
 TEST(LayoutErrors, NoMaterialLeavesNothingToLayOut) {
     const Pattern pattern = PatternOf(kRows[2], LayoutSettings{});
     const auto layout = core::pattern::LayOut(pattern.pieces, pattern.goreCount, Material{},

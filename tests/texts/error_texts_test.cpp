@@ -64,6 +64,39 @@ TEST(ErrorTexts, CommandLineMessageNamesTheSourceItIsGiven) {
               "Entwurf „%2.ballon“, „alpha“: „x“ ist keine Zahl (mit Dezimalpunkt schreiben).");
 }
 
+// A layout of too many pieces names the gores, the pieces and the material, on the command
+// line after its source and in the window as the reason.
+TEST(ErrorTexts, TooManyPiecesNameTheGoresAndTheMaterial) {
+    CalcError roll{ErrorKind::TooManyPieces, "999", InputField::GoreCount};
+    roll.value = 299700;
+    roll.limit = 200000;
+    roll.gores = 999;
+    roll.materialWidth = "708,5";
+    const std::string rollCause =
+        "999 Bahnen zu je 300 Stücken ergeben 299700 Stücke auf der Rolle von 708,5 mm Breite; "
+        "gelegt werden höchstens 200000 Stücke. Bitte weniger Bahnen, breiteres Material oder "
+        "schmalere Zugaben wählen.";
+    EXPECT_EQ(texts::CommandLineErrorMessage(roll, QStringLiteral("--gores"), QStringLiteral("999"))
+                  .toStdString(),
+              "--gores: " + rollCause);
+    EXPECT_EQ(texts::CalcErrorMessage(roll).toStdString(),
+              "Zu viele Stücke für den Zuschnitt: " + rollCause +
+                  "\n\nDie Berechnung wurde abgebrochen; die angezeigten Werte bleiben "
+                  "unverändert.");
+
+    CalcError sheets = roll;
+    sheets.gores = 12;
+    sheets.value = 240012;
+    sheets.materialWidth = "100.5";
+    sheets.materialHeight = "150";
+    EXPECT_EQ(texts::CommandLineErrorMessage(sheets, QStringLiteral("Entwurf „a.ballon“, „gores“"),
+                                             QStringLiteral("12"))
+                  .toStdString(),
+              "Entwurf „a.ballon“, „gores“: 12 Bahnen zu je 20001 Stücken ergeben 240012 Stücke "
+              "auf Bogen von 100.5 × 150 mm; gelegt werden höchstens 200000 Stücke. Bitte "
+              "weniger Bahnen, größere Bogen oder schmalere Zugaben wählen.");
+}
+
 TEST(ErrorTexts, UnsavedDesignNamesTheBox) {
     const CalcError empty{ErrorKind::Conversion, "  ", InputField::TopRadius};
     EXPECT_EQ(texts::DesignNotSavedMessage(empty).toStdString(),

@@ -1385,13 +1385,27 @@ The report was neither printed nor saved; the values shown stay unchanged.</tran
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The options or design keys the values came from, then why they do not fit.</extracomment>
+        <extracomment>The option or design key of the gore count, then why nothing is laid out.
+----------
+The options or design keys the values came from, then why they do not fit.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: Die natürliche Form erreicht „%2“ über ihrer Öffnung nicht: %3.</source>
         <extracomment>A size of the natural shape beyond what it reaches above its mouth; the last part is &quot;höchstens 18087,35 mm&quot; or &quot;mindestens 6,54 mm&quot;.</extracomment>
         <translation>%1: The natural shape does not reach “%2” above its mouth: %3.</translation>
+    </message>
+    <message>
+        <source>%1 Bahnen zu je %2 Stücken ergeben %3 Stücke auf der Rolle von %4 mm Breite; gelegt werden höchstens %5 Stücke. Bitte weniger Bahnen, breiteres Material oder schmalere Zugaben wählen.</source>
+        <translation>%1 gores of %2 panels each make %3 panels on the roll of %4 mm width; at most %5 panels are laid out. Please choose fewer gores, wider material or narrower allowances.</translation>
+    </message>
+    <message>
+        <source>%1 Bahnen zu je %2 Stücken ergeben %3 Stücke auf Bogen von %4 × %5 mm; gelegt werden höchstens %6 Stücke. Bitte weniger Bahnen, größere Bogen oder schmalere Zugaben wählen.</source>
+        <translation>%1 gores of %2 panels each make %3 panels on sheets of %4 × %5 mm; at most %6 panels are laid out. Please choose fewer gores, larger sheets or narrower allowances.</translation>
+    </message>
+    <message>
+        <source>Zu viele Stücke für den Zuschnitt: %1</source>
+        <translation>Too many panels for the layout: %1</translation>
     </message>
 </context>
 <context>

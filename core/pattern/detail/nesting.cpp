@@ -2,9 +2,13 @@
 #include "core/pattern/detail/nesting.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numeric>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace core::pattern::detail {
@@ -12,6 +16,15 @@ namespace core::pattern::detail {
 namespace {
 
 constexpr double kMitreLimit = 2.0;
+// How far behind the farthest piece a placement still looks for room, in the longest reach of
+// a piece: a piece only slides back into the tapers of the last few along the roll.
+constexpr cInt kDepth = 3;
+// The pieces that Clipper compares a placement with, at most: the ones that reach farthest
+// along x. Where hundreds of small pieces lie side by side across wide material, Clipper
+// counts the room behind them as full.
+constexpr std::size_t kNeighbours = 300;
+// No-fit polygons kept at most, some kilobytes each.
+constexpr std::size_t kMostCached = 40000;
 
 // Cross product of (b - a) and (c - a); coordinates stay below 10^9 µm, so the products
 // fit into 64 bits.
@@ -42,6 +55,49 @@ Path Translated(const Path& path, cInt dx, cInt dy) {
 
 Path Rectangle(cInt x0, cInt y0, cInt x1, cInt y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+// The lowest y from y0 to y1 where the vertical line at x lies inside none of the convex
+// polygons (on an edge is outside). Each polygon's inside is widened by 1 µm against rounding.
+std::optional<cInt> LowestOnLine(const Paths& polygons, cInt x, cInt y0, cInt y1) {
+    struct Range {
+        cInt from, to;
+    };
+    std::vector<Range> blocked;
+    for (const Path& polygon : polygons) {
+        bool crossed = false;
+        double low = 0, high = 0;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const IntPoint& p = polygon[i];
+            const IntPoint& q = polygon[(i + 1) % polygon.size()];
+            if ((p.X < x) == (q.X < x) || p.X == x || q.X == x) {
+                // Not across the line, or through a vertex on it: the vertex is the crossing.
+                if (p.X != x) continue;
+                low = crossed ? std::min(low, static_cast<double>(p.Y)) : p.Y;
+                high = crossed ? std::max(high, static_cast<double>(p.Y)) : p.Y;
+                crossed = true;
+                continue;
+            }
+            const double y = static_cast<double>(p.Y) + static_cast<double>(x - p.X) *
+                                                            static_cast<double>(q.Y - p.Y) /
+                                                            static_cast<double>(q.X - p.X);
+            low = crossed ? std::min(low, y) : y;
+            high = crossed ? std::max(high, y) : y;
+            crossed = true;
+        }
+        if (!crossed || !(high > low)) continue;
+        blocked.push_back(
+            {static_cast<cInt>(std::floor(low)) - 1, static_cast<cInt>(std::ceil(high)) + 1});
+    }
+    std::sort(blocked.begin(), blocked.end(),
+              [](const Range& a, const Range& b) { return a.from < b.from; });
+    cInt y = y0;
+    for (const Range& range : blocked) {
+        if (range.from > y) break;
+        y = std::max(y, range.to + 1);
+    }
+    if (y > y1) return std::nullopt;
+    return y;
 }
 
 }  // namespace
@@ -151,7 +207,15 @@ Nester::Nester(std::vector<Kind> kinds, Bins bins, cInt gap)
             for (const Path& path : out) all.insert(all.end(), path.begin(), path.end());
             grown.push_back(ConvexHull(all.empty() ? variant.hull : all));
         }
+        std::vector<cInt> reach;
+        for (const Path& path : grown) {
+            cInt right = 0;
+            for (const IntPoint& p : path) right = std::max(right, p.X);
+            reach.push_back(right);
+        }
+        for (const cInt right : reach) depth_ = std::max(depth_, kDepth * right);
         grown_.push_back(std::move(grown));
+        reach_.push_back(std::move(reach));
     }
 }
 
@@ -167,16 +231,18 @@ bool Nester::Fits(std::size_t kind) const {
 
 // Where the moving piece's origin must not go: the fixed piece grown by the gap, summed
 // with the moving piece turned about its origin.
-const Nester::NoFitPolygon& Nester::NoFit(const Placed& fixed, std::size_t kind,
-                                          std::size_t variant) {
-    const auto key = std::make_tuple(fixed.kind, fixed.variant, kind, variant);
+const Nester::NoFitPolygon& Nester::NoFit(std::size_t fixedKind, std::size_t fixedVariant,
+                                          std::size_t kind, std::size_t variant) {
+    const std::size_t key =
+        Key(fixedKind, fixedVariant) * kinds_.size() * kMostVariants + Key(kind, variant);
     auto it = noFit_.find(key);
     if (it == noFit_.end()) {
+        if (noFit_.size() >= kMostCached) noFit_.clear();
         Path mirrored;
         for (const IntPoint& p : kinds_[kind].variants[variant].hull) {
             mirrored.emplace_back(-p.X, -p.Y);
         }
-        NoFitPolygon noFit{ConvexSum(grown_[fixed.kind][fixed.variant], mirrored), 0, 0};
+        NoFitPolygon noFit{ConvexSum(grown_[fixedKind][fixedVariant], mirrored), 0, 0};
         const auto [low, high] =
             std::minmax_element(noFit.path.begin(), noFit.path.end(),
                                 [](const IntPoint& a, const IntPoint& b) { return a.X < b.X; });
@@ -190,25 +256,40 @@ const Nester::NoFitPolygon& Nester::NoFit(const Placed& fixed, std::size_t kind,
 // The leftmost, then lowest, free position of the variant's origin in the bin.
 Nester::Found Nester::Lowest(const Bin& bin, std::size_t kind, std::size_t variant) {
     const Variant& v = kinds_[kind].variants[variant];
-    cInt x0 = bin.frontier[kind][variant], y0 = 0, x1 = 0, y1 = 0;
+    cInt x0 = std::max(bin.frontier[kind][variant], bin.closed), y0 = 0, x1 = 0, y1 = 0;
     if (material_.roll) {
         y0 = material_.low;
         y1 = material_.high - v.height;
-        x1 = bin.right + gap_ + 1;
+        x1 = bin.reach + 1;  // there every piece is clear of all others
     } else {
         x1 = material_.width - v.width;
         y1 = material_.height - v.height;
     }
     if (x1 < x0 || y1 < y0) return {};
+    Paths blocking;
+    for (const std::size_t index : bin.active) {
+        const Placed& fixed = bin.placed[index];
+        if (fixed.x + reach_[fixed.kind][fixed.variant] < x0) continue;
+        const NoFitPolygon& noFit = NoFit(fixed.kind, fixed.variant, kind, variant);
+        if (fixed.x + noFit.maxX < x0 || fixed.x + noFit.minX > x1 + 1) continue;
+        blocking.push_back(Translated(noFit.path, fixed.x, fixed.y));
+    }
+    // Left of x0 there is no room: where the line x = x0 has some, its lowest point is the
+    // spot, found without Clipper. This is the rule where pieces of one kind fill a column.
+    if (const auto y = LowestOnLine(blocking, x0, y0, y1)) return {true, {x0, *y}};
+
+    // Otherwise Clipper searches the rest, beside the pieces that reach farthest only.
+    x0 = std::max(x0, bin.crowded);
+    if (x1 < x0) return {};
     // A piece that fits exactly leaves a line of positions; Clipper needs an area.
     const Path inside = Rectangle(x0, y0, std::max(x1, x0 + 1), std::max(y1, y0 + 1));
-
     ClipperLib::Clipper clipper;
     clipper.AddPath(inside, ClipperLib::ptSubject, true);
-    for (const Placed& fixed : bin.placed) {
-        const NoFitPolygon& noFit = NoFit(fixed, kind, variant);
-        if (fixed.x + noFit.maxX < x0 || fixed.x + noFit.minX > x1 + 1) continue;
-        clipper.AddPath(Translated(noFit.path, fixed.x, fixed.y), ClipperLib::ptClip, true);
+    for (const Path& path : blocking) {
+        const auto right =
+            std::max_element(path.begin(), path.end(),
+                             [](const IntPoint& a, const IntPoint& b) { return a.X < b.X; });
+        if (right->X >= x0) clipper.AddPath(path, ClipperLib::ptClip, true);
     }
     Paths free;
     clipper.Execute(ClipperLib::ctDifference, free, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
@@ -230,11 +311,22 @@ bool Nester::TryBin(int index, std::size_t kind, Spot& spot) {
     Bin& bin = bins_[static_cast<std::size_t>(index)];
     if (bin.failed[kind] || bin.freeArea < kinds_[kind].area) return false;
     bool ok = false;
-    for (std::size_t variant = 0; variant < kinds_[kind].variants.size(); ++variant) {
+    // The turns with the least room on their left first: a turn that has none left of the
+    // spot found so far cannot do better and is not searched.
+    std::array<std::size_t, kMostVariants> order{};
+    const std::size_t count = kinds_[kind].variants.size();
+    std::iota(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), 0);
+    const std::vector<cInt>& frontier = bin.frontier[kind];
+    std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
+                     [&](std::size_t a, std::size_t b) { return frontier[a] < frontier[b]; });
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t variant = order[i];
+        if (ok && std::max(frontier[variant], bin.closed) > spot.x) break;
         const Found found = Lowest(bin, kind, variant);
         if (!found.ok) continue;
         bin.frontier[kind][variant] = found.at.X;
-        if (!ok || found.at.X < spot.x || (found.at.X == spot.x && found.at.Y < spot.y)) {
+        const auto key = std::make_tuple(found.at.X, found.at.Y, variant);
+        if (!ok || key < std::make_tuple(spot.x, spot.y, spot.variant)) {
             ok = true;
             spot = {variant, index, found.at.X, found.at.Y};
         }
@@ -251,6 +343,21 @@ void Nester::Put(int index, std::size_t kind, const Spot& spot) {
     bin.placed.push_back({kind, spot.variant, spot.x, spot.y});
     bin.freeArea -= kinds_[kind].area;
     bin.right = std::max(bin.right, spot.x + kinds_[kind].variants[spot.variant].width);
+    // Where its no-fit polygons end: no spot right of this can touch it.
+    bin.ends.push(spot.x + reach_[kind][spot.variant]);
+    bin.reach = std::max(bin.reach, spot.x + reach_[kind][spot.variant]);
+    bin.active.push_back(bin.placed.size() - 1);
+    if (bin.ends.size() > kNeighbours) {
+        bin.ends.pop();
+        bin.crowded = bin.ends.top();
+    }
+    bin.closed = std::max(bin.closed, bin.right - depth_);
+    if (bin.active.size() > 2 * kNeighbours) {
+        std::erase_if(bin.active, [&](std::size_t i) {
+            const Placed& p = bin.placed[i];
+            return p.x + reach_[p.kind][p.variant] < bin.closed;
+        });
+    }
 }
 
 Spot Nester::Place(std::size_t kind) {

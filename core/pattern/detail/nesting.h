@@ -16,8 +16,9 @@
 #include <clipper.hpp>
 
 #include <cstddef>
-#include <map>
-#include <tuple>
+#include <functional>
+#include <queue>
+#include <unordered_map>
 #include <vector>
 
 namespace core::pattern::detail {
@@ -81,6 +82,18 @@ class Nester {
 
     int BinCount() const { return static_cast<int>(bins_.size()); }
 
+    // Where a piece of `kind` in `variant` must not put its origin, relative to the origin of a
+    // piece of `fixedKind` in `fixedVariant`: the fixed hull grown by the gap, summed with the
+    // moving hull mirrored. Convex, counterclockwise; valid until the next call.
+    const Path& NoFitPath(std::size_t fixedKind, std::size_t fixedVariant, std::size_t kind,
+                          std::size_t variant) {
+        return NoFit(fixedKind, fixedVariant, kind, variant).path;
+    }
+
+    // How far right of its origin a piece's no-fit polygons reach: no piece whose origin lies
+    // farther right can come within the gap of it.
+    cInt Reach(std::size_t kind, std::size_t variant) const { return reach_[kind][variant]; }
+
   private:
     struct Placed {
         std::size_t kind = 0;
@@ -90,10 +103,17 @@ class Nester {
     };
     struct Bin {
         std::vector<Placed> placed;
+        // The pieces that may still bound a spot right of `closed`. Left of it the bin counts
+        // as full: each placement then looks at a few dozen neighbours, not at every piece.
+        std::vector<std::size_t> active;
+        std::priority_queue<cInt, std::vector<cInt>, std::greater<>> ends;  // the largest ends
+        cInt closed = 0;
+        cInt crowded = 0;  // left of this Clipper does not look
         double freeArea = 0.0;
         std::vector<bool> failed;  // kinds that no longer fit
         std::size_t failedCount = 0;
         cInt right = 0;  // largest x + width of its pieces
+        cInt reach = 0;  // largest x where a piece's no-fit polygons end
         // Per kind and variant: left of this x no spot is free. Pieces only ever take room
         // away, so the search starts there and skips everything that ends before it.
         std::vector<std::vector<cInt>> frontier;
@@ -108,7 +128,11 @@ class Nester {
         IntPoint at;
     };
 
-    const NoFitPolygon& NoFit(const Placed& fixed, std::size_t kind, std::size_t variant);
+    const NoFitPolygon& NoFit(std::size_t fixedKind, std::size_t fixedVariant, std::size_t kind,
+                              std::size_t variant);
+    std::size_t Key(std::size_t kind, std::size_t variant) const {
+        return kind * kMostVariants + variant;
+    }
     Found Lowest(const Bin& bin, std::size_t kind, std::size_t variant);
     bool TryBin(int index, std::size_t kind, Spot& spot);
     void Put(int index, std::size_t kind, const Spot& spot);
@@ -117,9 +141,14 @@ class Nester {
     Bins material_;
     cInt gap_;
     std::vector<Bin> bins_;
-    std::size_t firstOpen_ = 0;             // bins before it have no room for any kind
+    std::size_t firstOpen_ = 0;  // bins before it have no room for any kind
+    static constexpr std::size_t kMostVariants = 4;
     std::vector<std::vector<Path>> grown_;  // per kind and variant: hull grown by the gap
-    std::map<std::tuple<std::size_t, std::size_t, std::size_t, std::size_t>, NoFitPolygon> noFit_;
+    std::vector<std::vector<cInt>> reach_;  // per kind and variant: the grown hull's largest x
+    cInt depth_ = 0;                        // how far behind its front a bin is searched
+    // Per pair of kind and turn, fixed then moving. Emptied when it grows too large: where
+    // every piece differs (one long gore), each pair is needed once.
+    std::unordered_map<std::size_t, NoFitPolygon> noFit_;
 };
 
 }  // namespace core::pattern::detail
