@@ -27,6 +27,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
+#include "tests/ui/pattern_window_fixture.h"
 #include "ui/Ballon.h"
 #include "ui/pattern/pattern_form_widget.h"
 #include "ui/pattern/pattern_window.h"
@@ -76,25 +77,14 @@ double ChangedEdge(const QImage& a, const QImage& b, int depth) {
 
 }  // namespace
 
-class KeyboardAndScreenTest : public QObject {
+class KeyboardAndScreenTest : public PatternWindowTestBase {
     Q_OBJECT
 
   private:
-    void open() {
-        window_.reset();
-        QVERIFY(gore_window::ComputeDesign(kDefaultDesign, locale_, state_));
-        window_ = std::make_unique<ui::PatternWindow>(
-            state_,
-            core::EnvelopeInputs{kDefaultDesign[0], kDefaultDesign[1], kDefaultDesign[2],
-                                 kDefaultDesign[3], kDefaultDesign[4]},
-            locale_, nullptr);
-        window_->show();
+    // Opened and active: the keys go to it.
+    void openActive() {
+        open();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
-
-    template <class T>
-    T* control(const char* name) {
-        return FindControl<T>(window_.get(), name);
     }
 
     // Tab from the control with the focus until `name` has it; false after a whole round.
@@ -118,10 +108,6 @@ class KeyboardAndScreenTest : public QObject {
         QTest::keyClicks(edit, text);
     }
 
-    core::Locale locale_ = testing_locales::GermanComma();
-    core::OrvoPara state_;
-    std::unique_ptr<ui::PatternWindow> window_;
-
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { QSettings("Ballonschnitt", "Ballonschnitt").clear(); }
@@ -130,7 +116,7 @@ class KeyboardAndScreenTest : public QObject {
     // Tab runs top to bottom through the form, then to the tabs, then to the buttons, and
     // Umschalt+Tab back the same way; disabled fields are passed over.
     void tabOrderRunsTopToBottom() {
-        open();
+        openActive();
         // The default design: no material, tissue paper, the tip on (no top allowance). By
         // group: shape, gore, material, paper, files, lift, previews, buttons.
         const QList<QStringList> groups = {
@@ -174,7 +160,7 @@ class KeyboardAndScreenTest : public QObject {
     }
     void everyControlShowsTheFocus() {
         QFETCH(QString, name);
-        open();
+        openActive();
         auto* widget = window_->findChild<QWidget*>(name);
         QVERIFY(widget);
         // The part that shows the focus: a tab bar's current tab, the whole of any other.
@@ -199,7 +185,7 @@ class KeyboardAndScreenTest : public QObject {
     // Strg+Tab and Strg+Umschalt+Tab switch the tabs wherever the focus is, in a ring, past
     // the table's tab, which the design's own shape has not; the focus stays where it was.
     void controlTabSwitchesTabs() {
-        open();
+        openActive();
         auto* tabs = control<QTabWidget>("TAB_Vorschau");
         QCOMPARE(tabs->count(), 4);
         QVERIFY(!tabs->isTabEnabled(3));
@@ -226,7 +212,7 @@ class KeyboardAndScreenTest : public QObject {
 
     // Up and Down in a field leave the form where it is (and the field as it is).
     void upAndDownDoNotScrollTheForm() {
-        open();
+        openActive();
         window_->resize(window_->width(), window_->minimumSizeHint().height());
         QScrollBar* bar = formArea()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
@@ -245,7 +231,7 @@ class KeyboardAndScreenTest : public QObject {
     // letters does nothing, and types nothing into the field; once the field is fixed, Alt+E
     // exports again.
     void disabledButtonsMnemonicDoesNothing() {
-        open();
+        openActive();
         int asked = 0;
         window_->setSavePathLookup([&asked](const QString&) {
             ++asked;
@@ -272,7 +258,7 @@ class KeyboardAndScreenTest : public QObject {
     // free area, the reason wraps within the form, and once the field is fixed the window has
     // its size from before.
     void redFieldKeepsToTheScreen() {
-        open();
+        openActive();
         const QRect available = window_->screen()->availableGeometry();
         auto onScreen = [&](const char* when) {
             QApplication::processEvents();
@@ -320,7 +306,8 @@ class KeyboardAndScreenTest : public QObject {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("muster.pdf"));
         core::OrvoPara state;
-        Ballon start(state, locale_);
+        const core::Locale locale = testing_locales::GermanComma();
+        Ballon start(state, locale);
         start.show();
         QVERIFY(QTest::qWaitForWindowActive(&start));
         QCOMPARE(FocusName(), QStringLiteral("CMD_PARAMETER"));

@@ -17,14 +17,11 @@
 #include "tests/core/test_locales.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
+#include "tests/ui/pattern_window_fixture.h"
 #include "ui/pattern/pattern_window.h"
 #include "ui/pattern/side_view_preview.h"
 
 namespace {
-
-core::Locale LocaleWith(char separator) {
-    return separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
-}
 
 // The command line's summary for `arguments`, or an empty object where it fails.
 QJsonObject Summary(const QStringList& arguments) {
@@ -49,38 +46,12 @@ double NumberAfter(const QString& text, const QString& label, char separator) {
 
 }  // namespace
 
-class PatternFiguresTest : public QObject {
+class PatternFiguresTest : public PatternWindowTestBase {
     Q_OBJECT
 
   private:
-    void open(char separator) {
-        window_.reset();
-        locale_ = LocaleWith(separator);
-        QVERIFY(gore_window::ComputeDesign(gore_window::kDefaultDesign, locale_, state_));
-        const auto& d = gore_window::kDefaultDesign;
-        window_ = std::make_unique<ui::PatternWindow>(
-            state_, core::EnvelopeInputs{d[0], d[1], d[2], d[3], d[4]}, locale_, nullptr);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    template <class T>
-    T* control(const char* name) {
-        return FindControl<T>(window_.get(), name);
-    }
-
-    void type(const char* field, const QString& text) {
-        auto* edit = control<QLineEdit>(field);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-
     QString sizes() { return control<QLabel>("LBL_Formgroessen")->text(); }
     QString payload() { return control<QLabel>("LBL_Nutzlast")->text(); }
-
-    core::Locale locale_;
-    core::OrvoPara state_;
-    std::unique_ptr<ui::PatternWindow> window_;
 
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }

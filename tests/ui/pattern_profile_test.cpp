@@ -24,6 +24,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
+#include "tests/ui/pattern_window_fixture.h"
 #include "ui/pattern/pattern_window.h"
 
 using gore_window::kDefaultDesign;
@@ -32,10 +33,6 @@ namespace {
 
 using core::pattern::MeridianPoint;
 using core::pattern::ShapeKind;
-
-core::Locale LocaleWith(char separator) {
-    return separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
-}
 
 // A meridian from the mouth upwards, and the same points as a file writes them: with commas
 // between the numbers, or with semicolons and a decimal comma.
@@ -60,28 +57,10 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 }  // namespace
 
-class PatternProfileTest : public QObject {
+class PatternProfileTest : public PatternWindowTestBase {
     Q_OBJECT
 
   private:
-    void open(char separator) {
-        window_.reset();
-        locale_ = LocaleWith(separator);
-        QVERIFY(gore_window::ComputeDesign(kDefaultDesign, locale_, state_));
-        window_ = std::make_unique<ui::PatternWindow>(
-            state_,
-            core::EnvelopeInputs{kDefaultDesign[0], kDefaultDesign[1], kDefaultDesign[2],
-                                 kDefaultDesign[3], kDefaultDesign[4]},
-            locale_, nullptr);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    template <class T>
-    T* control(const char* name) {
-        return FindControl<T>(window_.get(), name);
-    }
-
     void chooseOwnProfile() {
         auto* shape = control<QComboBox>("CBO_Form");
         shape->setCurrentIndex(shape->findData(static_cast<int>(ShapeKind::Profile)));
@@ -111,10 +90,6 @@ class PatternProfileTest : public QObject {
         }
         return texts;
     }
-
-    core::Locale locale_;
-    core::OrvoPara state_;
-    std::unique_ptr<ui::PatternWindow> window_;
 
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }

@@ -26,6 +26,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
+#include "tests/ui/pattern_window_fixture.h"
 #include "ui/pattern/pattern_preview.h"
 #include "ui/pattern/pattern_window.h"
 #include "ui/pattern/plan_preview.h"
@@ -84,33 +85,10 @@ int DarkPixels(const QImage& image) {
 
 }  // namespace
 
-class PatternWindowDetailsTest : public QObject {
+class PatternWindowDetailsTest : public PatternWindowTestBase {
     Q_OBJECT
 
   private:
-    void open(const DesignInputs& design = kDefaultDesign, char separator = ',') {
-        window_.reset();
-        locale_ =
-            separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
-        QVERIFY(gore_window::ComputeDesign(design, locale_, state_));
-        window_ = std::make_unique<ui::PatternWindow>(
-            state_, core::EnvelopeInputs{design[0], design[1], design[2], design[3], design[4]},
-            locale_, nullptr);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    template <class T>
-    T* control(const char* name) {
-        return FindControl<T>(window_.get(), name);
-    }
-
-    void type(const char* field, const QString& text) {
-        auto* edit = control<QLineEdit>(field);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-
     // The window's settings with `kind` of material, its layout in place.
     void layOutOn(MaterialKind kind, bool half = false, double rollWidth = 1500) {
         core::PatternFormValues values = window_->settings();
@@ -122,10 +100,6 @@ class PatternWindowDetailsTest : public QObject {
         if (!window_->outputs()) QVERIFY(finished.wait(120000));
         QVERIFY(window_->outputs().has_value());
     }
-
-    core::Locale locale_;
-    core::OrvoPara state_;
-    std::unique_ptr<ui::PatternWindow> window_;
 
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }

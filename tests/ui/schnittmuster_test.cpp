@@ -43,6 +43,7 @@
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
 #include "tests/ui/modal_driver.h"
+#include "tests/ui/pattern_window_fixture.h"
 #include "ui/SCHNITT.h"
 #include "ui/SchnittBahn.h"
 #include "ui/pattern/pattern_preview.h"
@@ -59,10 +60,6 @@ using gore_window::kDefaultDesign;
 namespace {
 
 const DesignInputs kTissueBalloon = {"40", "150", "550", "80", "8"};
-
-core::Locale LocaleWith(char separator) {
-    return separator == ',' ? testing_locales::GermanComma() : testing_locales::GermanPoint();
-}
 
 // The second number of the summary's area line ("… m² in allen"), read with `separator`.
 double AreaInAll(const QString& summary, char separator) {
@@ -120,33 +117,10 @@ QString Python(const QString& script) {
 
 }  // namespace
 
-class SchnittMusterTest : public QObject {
+class SchnittMusterTest : public PatternWindowTestBase {
     Q_OBJECT
 
   private:
-    void open(const DesignInputs& design = kDefaultDesign, char separator = ',') {
-        window_.reset();
-        locale_ = LocaleWith(separator);
-        QVERIFY(gore_window::ComputeDesign(design, locale_, state_));
-        window_ = std::make_unique<ui::PatternWindow>(
-            state_, core::EnvelopeInputs{design[0], design[1], design[2], design[3], design[4]},
-            locale_, nullptr);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    template <class T>
-    T* control(const char* name) {
-        return FindControl<T>(window_.get(), name);
-    }
-
-    void type(const char* field, const QString& text) {
-        auto* edit = control<QLineEdit>(field);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
-    }
-
     bool marked(const char* field) {
         return control<QLineEdit>(field)->palette().color(QPalette::Base) != QColor(Qt::white);
     }
@@ -166,10 +140,6 @@ class SchnittMusterTest : public QObject {
                                values,
                                {}};
     }
-
-    core::Locale locale_;
-    core::OrvoPara state_;
-    std::unique_ptr<ui::PatternWindow> window_;
 
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
