@@ -115,7 +115,7 @@ TEST_P(LayoutRows, KeepsEveryRuleAndNeedsNoMoreThanOnePiecePerLane) {
     RecordProperty("utilisation", std::to_string(layout.utilisation));
 }
 
-INSTANTIATE_TEST_SUITE_P(Issue, LayoutRows, testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(LayoutTable, LayoutRows, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& info) {
                              return std::string(info.param.name);
                          });
