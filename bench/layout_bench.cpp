@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The material layout for each row of the material-layout issue, side by side with the
+// The material layout for each row of the layout table, side by side with the
 // one-piece-per-lane figure that the pattern computes by itself: "Heute" builds the pattern
 // (its summary is that row layout), "Neu" builds it and lays every piece out.
 
@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "bench/layout_rows.h"
 #include "core/envelope.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
@@ -15,21 +16,8 @@
 namespace {
 
 using core::pattern::MaterialKind;
-
-struct Row {
-    core::EnvelopeInputs design;
-    MaterialKind kind;
-    double width, height;
-};
-
-const Row kRows[] = {
-    {{"44", "623", "2300", "378", "24"}, MaterialKind::Roll, 1500, 0},
-    {{"44", "623", "3500", "378", "16"}, MaterialKind::Roll, 1500, 0},
-    {{"44", "623", "2300", "378", "12"}, MaterialKind::Roll, 1500, 0},
-    {{"40", "150", "550", "80", "8"}, MaterialKind::Roll, 1000, 0},
-    {{"44", "623", "2300", "378", "12"}, MaterialKind::Sheet, 500, 750},
-    {{"40", "150", "550", "80", "8"}, MaterialKind::Sheet, 500, 750},
-};
+using layout_rows::kRows;
+using layout_rows::Row;
 
 struct Setup {
     core::OrvoPara state;
