@@ -5,7 +5,8 @@
 // 180°, the gap as a round offset of half the gap around each piece), best of three runs.
 // Prints one Markdown row per design: roll length and time of each.
 //
-//   build/bench/nest2d_compare [runs]
+//   build/bench/nest2d_compare [runs [folder]]
+// With a folder, libnest2d's best layout of each row goes there as an SVG to look at.
 
 #include <clipper.hpp>
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "bench/layout_rows.h"
@@ -97,7 +99,37 @@ struct Theirs {
     double seconds = 0;  // of the best run
 };
 
-Theirs LayOutTheirs(const Ours& ours, const layout_rows::Row& row, int runs) {
+// The outlines as grey shapes on the band, the roll's start on the left, 1 px per 10 mm.
+void WriteSvg(const std::string& path, const std::vector<nest2d_run::Outline>& outlines,
+              std::int64_t across) {
+    std::int64_t low = std::numeric_limits<std::int64_t>::max(), high = 0;
+    for (const auto& outline : outlines) {
+        for (const auto& p : outline) {
+            low = std::min(low, p.first);
+            high = std::max(high, p.first);
+        }
+    }
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) std::abort();
+    std::fprintf(file,
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='%lld' height='%lld'>"
+                 "<rect width='100%%' height='100%%' fill='white'/>\n",
+                 static_cast<long long>((high - low) / 10000 + 1),
+                 static_cast<long long>(across / 10000 + 1));
+    for (const auto& outline : outlines) {
+        std::fprintf(file, "<polygon fill='#bbb' stroke='black' points='");
+        for (const auto& [x, y] : outline) {
+            std::fprintf(file, "%.1f,%.1f ", static_cast<double>(x - low) / 10000,
+                         static_cast<double>(y) / 10000);
+        }
+        std::fprintf(file, "'/>\n");
+    }
+    std::fprintf(file, "</svg>\n");
+    std::fclose(file);
+}
+
+Theirs LayOutTheirs(const Ours& ours, const layout_rows::Row& row, int runs,
+                    const std::string& svg) {
     const core::pattern::LayoutSettings layout;
     const double halfGap = layout.gap / 2;
     Theirs best;
@@ -126,7 +158,10 @@ Theirs LayOutTheirs(const Ours& ours, const layout_rows::Row& row, int runs) {
         const double metres =
             (static_cast<double>(result.length) - layout.gap * kMicrometres) / kMicrometres / 1000;
         std::fprintf(stderr, "  libnest2d run %d: %.3f m in %.2f s\n", run + 1, metres, seconds);
-        if (metres < best.metres) best = {metres, seconds};
+        if (metres < best.metres) {
+            best = {metres, seconds};
+            if (!svg.empty()) WriteSvg(svg, result.placed, strip.across);
+        }
     }
     return best;
 }
@@ -135,6 +170,7 @@ Theirs LayOutTheirs(const Ours& ours, const layout_rows::Row& row, int runs) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
+    const std::string folder = argc > 2 ? argv[2] : "";
     std::printf(
         "| Entwurf | Rolle | unser Zuschnitt | Rechenzeit | libnest2d, bester von %d | "
         "Rechenzeit |\n|---|---|---|---|---|---|\n",
@@ -142,8 +178,10 @@ int main(int argc, char** argv) {
     for (const auto& row : layout_rows::kRows) {
         if (row.kind != MaterialKind::Roll) continue;
         const Ours ours = LayOutOurs(row);
-        const Theirs theirs = LayOutTheirs(ours, row, runs);
         const auto& d = row.design;
+        const std::string svg = folder.empty() ? "" : folder + "/libnest2d_" + d.sphereRadius +
+                                                          "_" + d.goreCount + ".svg";
+        const Theirs theirs = LayOutTheirs(ours, row, runs, svg);
         std::printf("| %s/%s/%s/%s/%s | %.0f mm | %.3f m | %.2f s | %.3f m | %.1f s |\n",
                     d.alpha.c_str(), d.openingRadius.c_str(), d.sphereRadius.c_str(),
                     d.topRadius.c_str(), d.goreCount.c_str(), row.width, ours.metres, ours.seconds,

@@ -30,6 +30,9 @@ Result Nest(const std::vector<Outline>& outlines, const Strip& strip) {
         const auto box = item.boundingBox();
         low = std::min<std::int64_t>(low, box.minCorner().X);
         high = std::max<std::int64_t>(high, box.maxCorner().X);
+        Outline placed;
+        for (const auto& p : item.transformedShape().Contour) placed.emplace_back(p.X, p.Y);
+        result.placed.push_back(std::move(placed));
     }
     result.length = high - low;
     return result;

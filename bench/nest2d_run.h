@@ -19,6 +19,7 @@ struct Strip {
 struct Result {
     bool ok = false;          // every outline in one strip
     std::int64_t length = 0;  // µm, from the first outline's start to the last one's end
+    std::vector<Outline> placed;  // the outlines where they were put
 };
 
 // Lays the outlines out by first-fit selection and libnest2d's default no-fit-polygon

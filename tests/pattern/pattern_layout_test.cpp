@@ -40,6 +40,9 @@ struct Row {
     double width;   // roll width or sheet B
     double height;  // sheet H
     double before;  // roll length in m or sheet count, one piece per lane
+    // Roll: a general nester's shortest, libnest2d's best of three on the same pieces in m
+    // (bench/nest2d_compare), which ours must undercut. Sheets: the fewest that can hold them.
+    double yardstick;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -47,13 +50,16 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 const core::EnvelopeInputs kDefault{"44", "623", "2300", "378", "12"};
 const core::EnvelopeInputs kSmall{"40", "150", "550", "80", "8"};
 
+const core::EnvelopeInputs kTwentyFour{"44", "623", "2300", "378", "24"};
+const core::EnvelopeInputs kLarge{"44", "623", "3500", "378", "16"};
+
 const Row kRows[] = {
-    {"Rolle24Bahnen", {"44", "623", "2300", "378", "24"}, MaterialKind::Roll, 1500, 0, 187.6},
-    {"Rolle16BahnenGross", {"44", "623", "3500", "378", "16"}, MaterialKind::Roll, 1500, 0, 298.9},
-    {"RolleVorgabe", kDefault, MaterialKind::Roll, 1500, 0, 93.8},
-    {"RolleKlein", kSmall, MaterialKind::Roll, 1000, 0, 15.2},
-    {"BogenVorgabe", kDefault, MaterialKind::Sheet, 500, 750, 324},
-    {"BogenKlein", kSmall, MaterialKind::Sheet, 500, 750, 24},
+    {"Rolle24Bahnen", kTwentyFour, MaterialKind::Roll, 1500, 0, 187.6, 95.504},
+    {"Rolle16BahnenGross", kLarge, MaterialKind::Roll, 1500, 0, 298.9, 175.662},
+    {"RolleVorgabe", kDefault, MaterialKind::Roll, 1500, 0, 93.8, 93.650},
+    {"RolleKlein", kSmall, MaterialKind::Roll, 1000, 0, 15.2, 8.238},
+    {"BogenVorgabe", kDefault, MaterialKind::Sheet, 500, 750, 324, 300},
+    {"BogenKlein", kSmall, MaterialKind::Sheet, 500, 750, 24, 24},
 };
 
 Material MaterialOf(const Row& row) {
@@ -99,7 +105,7 @@ void ExpectSound(const Pattern& pattern, const Layout& layout, const Material& m
 
 class LayoutRows : public testing::TestWithParam<Row> {};
 
-TEST_P(LayoutRows, KeepsEveryRuleAndNeedsNoMoreThanOnePiecePerLane) {
+TEST_P(LayoutRows, KeepsEveryRuleAndBeatsTheYardstick) {
     const Row& row = GetParam();
     const LayoutSettings settings;
     const Pattern pattern = PatternOf(row, settings);
@@ -107,8 +113,10 @@ TEST_P(LayoutRows, KeepsEveryRuleAndNeedsNoMoreThanOnePiecePerLane) {
     ExpectSound(pattern, layout, MaterialOf(row), settings, row.name);
     if (row.kind == MaterialKind::Roll) {
         EXPECT_LE(layout.rollLength / 1000, row.before);
+        EXPECT_LT(layout.rollLength / 1000, row.yardstick);
     } else {
         EXPECT_LE(layout.sheets, row.before);
+        EXPECT_EQ(layout.sheets, row.yardstick);
     }
     RecordProperty("roll_length_m", std::to_string(layout.rollLength / 1000));
     RecordProperty("sheets", layout.sheets);
@@ -187,7 +195,7 @@ TEST(LayoutRules, RepeatedBlocksAndLongGoresKeepEveryRule) {
          {Case{"450 Bahnen auf der Rolle", many, MaterialKind::Roll, 1500, 0, 10, false},
           Case{"40 Bahnen auf Bogen", forty, MaterialKind::Sheet, 500, 750, 10, false},
           Case{"eine Bahn aus Streifen", kDefault, MaterialKind::Roll, 300, 0, 200, true}}) {
-        const Row row{c.name, c.design, c.kind, c.width, c.height, 0};
+        const Row row{c.name, c.design, c.kind, c.width, c.height, 0, 0};
         const core::Locale locale = testing_locales::GermanComma();
         core::OrvoPara state;
         ASSERT_TRUE(core::ComputeEnvelope(c.design, state, locale).ok());

@@ -325,8 +325,9 @@ bool Nester::TryBin(int index, std::size_t kind, Spot& spot) {
         const Found found = Lowest(bin, kind, variant);
         if (!found.ok) continue;
         bin.frontier[kind][variant] = found.at.X;
-        const auto key = std::make_tuple(found.at.X, found.at.Y, variant);
-        if (!ok || key < std::make_tuple(spot.x, spot.y, spot.variant)) {
+        const auto rank = [&](std::size_t v) { return laterTurns_ ? count - v : v; };
+        const auto key = std::make_tuple(found.at.X, found.at.Y, rank(variant));
+        if (!ok || key < std::make_tuple(spot.x, spot.y, rank(spot.variant))) {
             ok = true;
             spot = {variant, index, found.at.X, found.at.Y};
         }

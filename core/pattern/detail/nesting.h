@@ -74,6 +74,10 @@ class Nester {
   public:
     Nester(std::vector<Kind> kinds, Bins bins, cInt gap);
 
+    // Where two turns of a piece find equally good spots, the later turn wins (by default the
+    // earlier): the first piece's turn decides how the rest fall in behind it.
+    void PreferLaterTurns(bool later) { laterTurns_ = later; }
+
     // Whether some variant of the kind fits an empty bin.
     bool Fits(std::size_t kind) const;
 
@@ -140,6 +144,7 @@ class Nester {
     std::vector<Kind> kinds_;
     Bins material_;
     cInt gap_;
+    bool laterTurns_ = false;
     std::vector<Bin> bins_;
     std::size_t firstOpen_ = 0;  // bins before it have no room for any kind
     static constexpr std::size_t kMostVariants = 4;
