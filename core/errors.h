@@ -17,6 +17,11 @@ enum class ErrorKind {
     OutOfRange,      // an input whose value no envelope can have; `limit` holds the bound
     Cancelled,       // a long computation (the material layout) was told to stop
     TooManyPieces,   // a layout of `value` pieces in all, more than `limit`; see `gores`
+    // The colour plan's fabrics and grid; `field` is Fabrics or ColourGrid.
+    UnknownColour,    // `text` is no colour written #RRGGBB
+    DuplicateFabric,  // two fabrics are called `text`
+    TooManyFabrics,   // `value` fabrics, more than `limit`
+    GridMismatch,     // a grid of `value` cells where `gores` gores need `limit`
 };
 
 // Which bound an OutOfRange input broke.
@@ -76,6 +81,10 @@ enum class InputField {
     ShapeOpeningRadius,
     ShapeTopRadius,
     ShapeGores,
+    // The colour plan: its pattern (a row of the table), the fabrics and a grid painted by hand.
+    ColourPlan,
+    Fabrics,
+    ColourGrid,
 };
 
 // What keeps the points of a profile (InputField::Profile) from making a meridian. A stretch

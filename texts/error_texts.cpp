@@ -237,6 +237,34 @@ QString TooManyPiecesCause(const core::CalcError& error) {
         .arg(count, perGore, inAll, width, ElideMiddle(FromCore(error.materialHeight)), most);
 }
 
+// What is wrong with the fabrics or a painted grid; the same words in every surface.
+QString ColourPlanCause(const core::CalcError& error) {
+    const QString text = ElideMiddle(FromCore(error.text));
+    switch (error.kind) {
+        case core::ErrorKind::UnknownColour:
+            return Words::tr(
+                       "„%1“ ist keine Farbe. Bitte die Farbe als #RRGGBB schreiben, zum "
+                       "Beispiel #C00000 für Rot.")
+                .arg(text);
+        case core::ErrorKind::DuplicateFabric:
+            return Words::tr(
+                       "Zwei Stoffe heißen „%1“. Bitte jedem Stoff einen eigenen Namen geben.")
+                .arg(text);
+        case core::ErrorKind::TooManyFabrics:
+            return Words::tr("%1 Stoffe sind zu viele; ein Farbplan hat höchstens %2 Stoffe.")
+                .arg(QString::number(error.value, 'f', 0), QString::number(error.limit, 'f', 0));
+        case core::ErrorKind::GridMismatch:
+            return Words::tr(
+                       "Der gemalte Farbplan hat %1 Felder, %2 Bahnen brauchen aber %3. Er passt "
+                       "nicht mehr zu den Bahnen und Stücken.")
+                .arg(QString::number(error.value, 'f', 0), QString::number(error.gores),
+                     QString::number(error.limit, 'f', 0));
+        default:
+            break;
+    }
+    return {};
+}
+
 // The reason alone, without what follows from it.
 QString Cause(const core::CalcError& error) {
     const QString caption = FieldCaption(error.field);
@@ -285,6 +313,11 @@ QString Cause(const core::CalcError& error) {
         case core::ErrorKind::TooManyPieces:
             return Words::tr("Zu viele Stücke für den Zuschnitt: %1")
                 .arg(TooManyPiecesCause(error));
+        case core::ErrorKind::UnknownColour:
+        case core::ErrorKind::DuplicateFabric:
+        case core::ErrorKind::TooManyFabrics:
+        case core::ErrorKind::GridMismatch:
+            return ColourPlanCause(error);
     }
     return {};
 }
@@ -347,6 +380,9 @@ QString FieldCaption(core::InputField field) {
         case InputField::ShapeOpeningRadius:
         case InputField::ShapeTopRadius:
         case InputField::ShapeGores:
+        case InputField::ColourPlan:
+        case InputField::Fabrics:
+        case InputField::ColourGrid:
             return SettingCaption(field);
     }
     return {};
@@ -395,6 +431,9 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
         //: The option or design key of the gore count, then why nothing is laid out.
         return Words::tr("%1: %2").arg(source, TooManyPiecesCause(error));
     }
+    const QString colourPlan = ColourPlanCause(error);
+    //: The option or design key of the fabrics, then what is wrong with them.
+    if (!colourPlan.isEmpty()) return Words::tr("%1: %2").arg(source, colourPlan);
     if (shownText.isEmpty() && error.kind != core::ErrorKind::Conversion) {
         switch (error.kind) {
             case core::ErrorKind::Overflow:
@@ -424,6 +463,10 @@ QString CommandLineErrorMessage(const core::CalcError& error, const QString& sou
         case core::ErrorKind::TooManyPieces:
         case core::ErrorKind::OutOfRange:
         case core::ErrorKind::Cancelled:
+        case core::ErrorKind::UnknownColour:
+        case core::ErrorKind::DuplicateFabric:
+        case core::ErrorKind::TooManyFabrics:
+        case core::ErrorKind::GridMismatch:
             break;
     }
     if (error.kind == core::ErrorKind::OutOfRange && LimitFromOthers(error)) {

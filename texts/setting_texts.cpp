@@ -113,6 +113,13 @@ QString SettingCaption(InputField id) {
             return Words::tr("Topradius E [mm]");
         case InputField::ShapeGores:
             return Words::tr("Bahnen");
+        case InputField::ColourPlan:
+            //: How the fabrics are spread over the panels before any is painted by hand.
+            return Words::tr("Farbplan");
+        case InputField::Fabrics:
+            return Words::tr("Stoffe");
+        case InputField::ColourGrid:
+            return Words::tr("Farbplan von Hand");
         case InputField::None:
         case InputField::Alpha:
         case InputField::OpeningRadius:
@@ -206,6 +213,20 @@ QString ChoiceCaption(InputField id, int value) {
                 return Words::tr("Höhe");
             case core::pattern::NaturalSize::Diameter:
                 return Words::tr("Durchmesser");
+        }
+    }
+    if (id == InputField::ColourPlan) {
+        switch (static_cast<core::pattern::ColourPattern>(value)) {
+            case core::pattern::ColourPattern::Single:
+                return Words::tr("ein Stoff");
+            case core::pattern::ColourPattern::Gores:
+                return Words::tr("Bahnen im Wechsel");
+            case core::pattern::ColourPattern::Rings:
+                return Words::tr("Ringe");
+            case core::pattern::ColourPattern::Checker:
+                return Words::tr("Schachbrett");
+            case core::pattern::ColourPattern::Diagonal:
+                return Words::tr("diagonal");
         }
     }
     if (id == InputField::PaperKind && value >= 0 &&

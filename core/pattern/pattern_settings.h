@@ -42,6 +42,10 @@ struct LayoutSettings {
     TurnMode turn = TurnMode::Material;
 };
 
+// Which fabric each piece of each gore gets before any is painted by hand
+// (core/pattern/colour_plan.h).
+enum class ColourPattern { Single, Gores, Rings, Checker, Diagonal };
+
 struct PatternSettings {
     double steps = 20.0;  // table stations, as in the gore window's step box
     Allowances allowances;
@@ -50,6 +54,7 @@ struct PatternSettings {
     Material material;
     CornerStyle corners = CornerStyle::Miter;
     LayoutSettings layout;
+    ColourPattern colours = ColourPattern::Single;
 };
 
 }  // namespace core::pattern

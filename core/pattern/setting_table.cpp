@@ -31,6 +31,14 @@ constexpr SettingChoice kTurnChoices[] = {
     {"90", static_cast<int>(TurnMode::Also90)},
 };
 
+constexpr SettingChoice kColourChoices[] = {
+    {"single", static_cast<int>(ColourPattern::Single)},
+    {"gores", static_cast<int>(ColourPattern::Gores)},
+    {"rings", static_cast<int>(ColourPattern::Rings)},
+    {"checker", static_cast<int>(ColourPattern::Checker)},
+    {"diagonal", static_cast<int>(ColourPattern::Diagonal)},
+};
+
 constexpr auto kPaperChoices = [] {
     std::array<SettingChoice, kPaperKinds.size()> choices{};
     for (std::size_t i = 0; i < kPaperKinds.size(); ++i) {
@@ -254,6 +262,12 @@ constexpr Entry kRows[] = {
      {[](const SettingValues& v) { return static_cast<double>(v.pattern.layout.turn); },
       [](SettingValues& v, double x) {
           v.pattern.layout.turn = static_cast<TurnMode>(static_cast<int>(x));
+      }}},
+    {{InputField::ColourPlan, "pattern.colours.plan", "colour-plan", ValueKind::Choice, Unit::None,
+      0, 0, 0, true, kColourChoices},
+     {[](const SettingValues& v) { return static_cast<double>(v.pattern.colours); },
+      [](SettingValues& v, double x) {
+          v.pattern.colours = static_cast<ColourPattern>(static_cast<int>(x));
       }}},
     {{InputField::PaperKind, "paper.kind", "paper", ValueKind::Choice, Unit::None, 0, 0, 0, true,
       kPaperChoices},

@@ -97,6 +97,42 @@ TEST(ErrorTexts, TooManyPiecesNameTheGoresAndTheMaterial) {
               "weniger Bahnen, größere Bogen oder schmalere Zugaben wählen.");
 }
 
+// The fabrics' and the painted grid's faults, after their source on the command line and as
+// the reason in the window.
+TEST(ErrorTexts, ColourPlanFaultsSayWhatToChange) {
+    CalcError tooMany{ErrorKind::TooManyFabrics, "17", InputField::Fabrics};
+    tooMany.value = 17;
+    tooMany.limit = 16;
+    CalcError grid{ErrorKind::GridMismatch, "24", InputField::ColourGrid};
+    grid.value = 24;
+    grid.limit = 26;
+    grid.gores = 13;
+    const struct {
+        CalcError error;
+        const char* cause;
+    } cases[] = {
+        {{ErrorKind::UnknownColour, "#12345G", InputField::Fabrics},
+         "„#12345G“ ist keine Farbe. Bitte die Farbe als #RRGGBB schreiben, zum Beispiel "
+         "#C00000 für Rot."},
+        {{ErrorKind::DuplicateFabric, "Rot", InputField::Fabrics},
+         "Zwei Stoffe heißen „Rot“. Bitte jedem Stoff einen eigenen Namen geben."},
+        {tooMany, "17 Stoffe sind zu viele; ein Farbplan hat höchstens 16 Stoffe."},
+        {grid,
+         "Der gemalte Farbplan hat 24 Felder, 13 Bahnen brauchen aber 26. Er passt nicht mehr "
+         "zu den Bahnen und Stücken."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            texts::CommandLineErrorMessage(c.error, QStringLiteral("--fabric"), QStringLiteral("x"))
+                .toStdString(),
+            std::string("--fabric: ") + c.cause);
+        EXPECT_EQ(texts::CalcErrorMessage(c.error).toStdString(),
+                  std::string(c.cause) +
+                      "\n\nDie Berechnung wurde abgebrochen; die angezeigten Werte bleiben "
+                      "unverändert.");
+    }
+}
+
 TEST(ErrorTexts, UnsavedDesignNamesTheBox) {
     const CalcError empty{ErrorKind::Conversion, "  ", InputField::TopRadius};
     EXPECT_EQ(texts::DesignNotSavedMessage(empty).toStdString(),

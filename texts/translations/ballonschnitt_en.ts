@@ -947,6 +947,39 @@ Save the report as a PDF file instead?</translation>
         <source>%1, %2 (Vorgabe %3).</source>
         <translation>%1, %2 (default %3).</translation>
     </message>
+    <message>
+        <source>Farbplan</source>
+        <extracomment>How the fabrics are spread over the panels before any is painted by hand.</extracomment>
+        <translation>Colour plan</translation>
+    </message>
+    <message>
+        <source>Stoffe</source>
+        <translation>Fabrics</translation>
+    </message>
+    <message>
+        <source>Farbplan von Hand</source>
+        <translation>Colour plan by hand</translation>
+    </message>
+    <message>
+        <source>ein Stoff</source>
+        <translation>one fabric</translation>
+    </message>
+    <message>
+        <source>Bahnen im Wechsel</source>
+        <translation>gores in turn</translation>
+    </message>
+    <message>
+        <source>Ringe</source>
+        <translation>rings</translation>
+    </message>
+    <message>
+        <source>Schachbrett</source>
+        <translation>checker</translation>
+    </message>
+    <message>
+        <source>diagonal</source>
+        <translation>diagonal</translation>
+    </message>
 </context>
 <context>
     <name>Entwurfsdateien</name>
@@ -1387,6 +1420,8 @@ The report was neither printed nor saved; the values shown stay unchanged.</tran
         <source>%1: %2</source>
         <extracomment>The option or design key of the gore count, then why nothing is laid out.
 ----------
+The option or design key of the fabrics, then what is wrong with them.
+----------
 The options or design keys the values came from, then why they do not fit.</extracomment>
         <translation>%1: %2</translation>
     </message>
@@ -1406,6 +1441,22 @@ The options or design keys the values came from, then why they do not fit.</extr
     <message>
         <source>Zu viele Stücke für den Zuschnitt: %1</source>
         <translation>Too many panels for the layout: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Farbe. Bitte die Farbe als #RRGGBB schreiben, zum Beispiel #C00000 für Rot.</source>
+        <translation>“%1” is no colour. Please write the colour as #RRGGBB, for example #C00000 for red.</translation>
+    </message>
+    <message>
+        <source>Zwei Stoffe heißen „%1“. Bitte jedem Stoff einen eigenen Namen geben.</source>
+        <translation>Two fabrics are called “%1”. Please give each fabric a name of its own.</translation>
+    </message>
+    <message>
+        <source>%1 Stoffe sind zu viele; ein Farbplan hat höchstens %2 Stoffe.</source>
+        <translation>%1 fabrics are too many; a colour plan has at most %2 fabrics.</translation>
+    </message>
+    <message>
+        <source>Der gemalte Farbplan hat %1 Felder, %2 Bahnen brauchen aber %3. Er passt nicht mehr zu den Bahnen und Stücken.</source>
+        <translation>The painted colour plan has %1 cells, but %2 gores need %3. It no longer fits the gores and panels.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,7 @@ const FieldName kFieldNames[] = {
     {InputField::LayoutGap, "TXT_Abstand"},
     {InputField::Selvedge, "TXT_Webkante"},
     {InputField::LayoutTurn, "CBO_Drehen"},
+    {InputField::ColourPlan, "CBO_Farbplan"},
     {InputField::ShapeKind, "CBO_Form"},
     {InputField::ShapeSizeKind, "CBO_Groesse"},
     {InputField::ShapeVolume, "TXT_Volumen"},
