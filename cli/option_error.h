@@ -35,6 +35,8 @@ enum class OptionProblem {
     StandardOutputTwice,  // -o - with --summary
     StandardOutputNeedsFormat,
     UnknownOutputFormat,  // -o `text`
+    NotAFabric,           // --fabric wants NAME=#RRGGBB[:G_PER_M2], not `text`
+    FabricRefused,        // the fabrics of `option` (--fabric or the design's key): `calc`
 };
 
 struct OptionError {

@@ -122,6 +122,23 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
         return Fail(err, CalcFailureMessage(outputs.lift.error(), request.sources));
     }
 
+    if (outputs.colours.setAside) {
+        const auto source = request.sources.find(core::InputField::ColourGrid);
+        const QString where =
+            source != request.sources.end() ? source->second : QStringLiteral("--design");
+        const core::pattern::SettingRow& row = core::pattern::RowOf(core::InputField::ColourPlan);
+        const int pattern = static_cast<int>(request.job.settings.pattern.colours);
+        const std::string_view name = core::pattern::ChoiceName(row, pattern);
+        Print(err, (QStringLiteral("ballonschnitt-muster: ") +
+                    texts::PaintedPlanSetAside(
+                        where, *outputs.colours.setAside,
+                        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))) +
+                    QLatin1Char('\n'))
+                       .toUtf8());
+    }
+    if (!request.plan.isEmpty() && outputs.colours.several()) {
+        return Fail(err, texts::PlanOfSeveralFabrics());
+    }
     if (!request.plan.isEmpty() && !outputs.plan) return Fail(err, texts::PlanWithoutMaterial());
     QString written;  // said where a later output fails
     if (!request.plan.isEmpty()) {
@@ -167,7 +184,7 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
             outputs.shape.get(), outputs.lift.value()};
         if (const io::SaveResult problem =
                 WriteOut(out, SummaryJson(outputs.pattern, request.job.settings.pattern,
-                                          outputs.layout, facts))) {
+                                          outputs.layout, facts, outputs.colours))) {
             return Fail(
                 err, QStringLiteral("--summary: ") + texts::SaveErrorMessage(*problem) + written);
         }

@@ -139,6 +139,10 @@ QString OptionErrorMessage(const OptionError& e, const core::Locale& numbers) {
             return texts::ProfileUnreadable(e.text, e.calc, numbers);
         case OptionProblem::DesignFile:
             return texts::DesignOptionProblem(e.design ? &*e.design : nullptr);
+        case OptionProblem::NotAFabric:
+            return texts::NotAFabric(e.text);
+        case OptionProblem::FabricRefused:
+            return texts::CommandLineErrorMessage(e.calc, e.option, e.text);
         case OptionProblem::NotAllowed:
             return texts::NotAllowed(e.option, e.calc, numbers);
         case OptionProblem::UnknownPlanFormat:

@@ -126,6 +126,16 @@ bool ReadDesignFile(const QString& path, PatternRequest& request,
     values = design.settings;
     request.job.profile = design.profile;
     request.profileLines.clear();
+    request.job.fabrics = design.fabrics;
+    request.job.paintedPlan = design.colourGrid;
+    if (!design.fabrics.empty()) {
+        request.sources[InputField::Fabrics] =
+            texts::DesignSource(file, files::DesignKey(InputField::Fabrics));
+    }
+    if (!design.colourGrid.empty()) {
+        request.sources[InputField::ColourGrid] =
+            texts::DesignSource(file, files::DesignKey(InputField::ColourGrid));
+    }
     // Only the keys the file holds: a value it leaves out is a default nobody gave.
     for (const InputField input : design.given) {
         request.sources[input] = texts::DesignSource(file, files::DesignKey(input));
@@ -333,6 +343,72 @@ bool CheckValues(const core::pattern::SettingValues& values, const PatternReques
     return false;
 }
 
+// One --fabric NAME=#RRGGBB[:G_PER_M2]; without its mass, the table's mass per area.
+bool ReadFabric(const QString& text, double defaultMass, core::pattern::Fabric& fabric,
+                OptionError& error) {
+    const qsizetype equals = text.lastIndexOf(QLatin1Char('='));
+    const QString name = equals > 0 ? text.left(equals).trimmed() : QString();
+    const QStringList parts = text.mid(equals + 1).split(QLatin1Char(':'));
+    if (name.isEmpty() || parts.size() > 2) {
+        error = Problem(OptionProblem::NotAFabric, io::VisibleText(text));
+        return false;
+    }
+    const auto colour = core::pattern::ColourFromText(parts[0].trimmed().toStdString());
+    if (!colour) {
+        error = Problem(OptionProblem::FabricRefused, io::VisibleText(parts[0].trimmed()));
+        error.option = OptionName("fabric");
+        error.calc = colour.error();
+        return false;
+    }
+    double mass = defaultMass;
+    if (parts.size() == 2) {
+        const auto number = ReadNumber(parts[1]);
+        if (!number) {
+            error = NotANumber(OptionName("fabric"), parts[1]);
+            return false;
+        }
+        if (auto refused = core::pattern::CheckSetting(InputField::MassPerSquareMetre, *number)) {
+            error = Problem(OptionProblem::NotAllowed);
+            error.option = OptionName("fabric");
+            error.calc = *refused;
+            return false;
+        }
+        mass = *number;
+    }
+    fabric = {name.toStdString(), colour.value(), mass};
+    return true;
+}
+
+// The fabrics in the order given replace a design file's; either list is then checked whole.
+bool ReadFabrics(const QCommandLineParser& parser, core::pattern::SettingValues& values,
+                 PatternRequest& request, OptionError& error) {
+    const QStringList given = parser.values(QStringLiteral("fabric"));
+    if (!given.isEmpty()) {
+        request.job.fabrics.clear();
+        for (const QString& text : given) {
+            core::pattern::Fabric fabric;
+            if (!ReadFabric(text, values.pattern.material.massPerSquareMetre, fabric, error)) {
+                return false;
+            }
+            request.job.fabrics.push_back(std::move(fabric));
+        }
+        request.sources[InputField::Fabrics] = OptionName("fabric");
+    }
+    if (request.job.fabrics.empty()) return true;
+    if (auto refused = core::pattern::CheckFabrics(request.job.fabrics)) {
+        const auto source = request.sources.find(InputField::Fabrics);
+        error = Problem(OptionProblem::FabricRefused, QString::fromStdString(refused->text));
+        error.option = source != request.sources.end() ? source->second : OptionName("fabric");
+        error.calc = *refused;
+        return false;
+    }
+    // One fabric is the material: its mass per area is the one the pattern counts with.
+    if (request.job.fabrics.size() == 1) {
+        values.pattern.material.massPerSquareMetre = request.job.fabrics.front().massPerSquareMetre;
+    }
+    return true;
+}
+
 bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
     request.summary = r.set("summary");
     request.quiet = r.set("quiet");
@@ -416,6 +492,7 @@ QList<QCommandLineOption> PatternOptions() {
         add({Latin(input.option)}, input.option);
     }
     addNamed("profile");
+    addNamed("fabric");
     const core::Locale point = io::PointLocale();
     for (const SettingRow& row : core::pattern::SettingRows()) {
         if (row.option.empty()) continue;
@@ -481,6 +558,7 @@ ParseOutcome ParsePatternArguments(const QStringList& arguments) {
         !ReadShapeOptions(r, values, request, error) || !CheckValues(values, request, error)) {
         return fail(error);
     }
+    if (!ReadFabrics(parser, values, request, error)) return fail(error);
     request.job.settings = values;
     request.job.designLocale = io::PointLocale();
     if (!ReadOutput(r, request, error)) return fail(error);

@@ -19,11 +19,48 @@ double Rounded(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
+QJsonObject Placed(const core::pattern::Placement& p, core::pattern::MaterialKind kind) {
+    QJsonObject placed{{QStringLiteral("piece"), QString::fromStdString(p.id)},
+                       {QStringLiteral("gore"), p.gore},
+                       {QStringLiteral("x_mm"), Rounded(p.x, 3)},
+                       {QStringLiteral("y_mm"), Rounded(p.y, 3)},
+                       {QStringLiteral("rotation_deg"), p.rotation}};
+    if (kind == core::pattern::MaterialKind::Sheet) placed.insert(QStringLiteral("sheet"), p.sheet);
+    if (p.mirrored) placed.insert(QStringLiteral("mirrored"), true);
+    return placed;
+}
+
+// Each fabric's own figures, in the fabrics' order.
+QJsonArray FabricFigures(const job::ColourOutputs& colours, core::pattern::MaterialKind kind) {
+    using core::pattern::MaterialKind;
+    QJsonArray fabrics;
+    for (std::size_t f = 0; f < colours.fabrics.size() && f < colours.layouts.size(); ++f) {
+        const core::pattern::Fabric& fabric = colours.fabrics[f];
+        const core::pattern::FabricLayout& laid = colours.layouts[f];
+        QJsonObject entry{
+            {QStringLiteral("name"), QString::fromStdString(fabric.name)},
+            {QStringLiteral("rgb"), QString::fromStdString(ColourText(fabric.colour))},
+            {QStringLiteral("pieces"), laid.pieces},
+            {QStringLiteral("piece_area_m2"), Rounded(laid.pieceArea, 4)},
+            {QStringLiteral("mass_kg"), Rounded(laid.mass, 4)}};
+        if (kind == MaterialKind::Sheet) entry.insert(QStringLiteral("sheets"), laid.layout.sheets);
+        if (kind == MaterialKind::Roll) {
+            entry.insert(QStringLiteral("roll_length_mm"), Rounded(laid.layout.rollLength, 2));
+        }
+        if (kind != MaterialKind::None) {
+            entry.insert(QStringLiteral("utilisation"), Rounded(laid.layout.utilisation, 4));
+        }
+        fabrics.append(entry);
+    }
+    return fabrics;
+}
+
 }  // namespace
 
 QByteArray SummaryJson(const core::pattern::Pattern& pattern,
                        const core::pattern::PatternSettings& settings,
-                       const core::pattern::Layout& layout, const SummaryShape& facts) {
+                       const core::pattern::Layout& layout, const SummaryShape& facts,
+                       const job::ColourOutputs& colours) {
     using core::pattern::MaterialKind;
     const auto& s = pattern.summary;
     QJsonArray pieces;
@@ -70,18 +107,19 @@ QByteArray SummaryJson(const core::pattern::Pattern& pattern,
         }
         root.insert(QStringLiteral("utilisation"), Rounded(layout.utilisation, 4));
         QJsonArray placements;
-        for (const auto& p : layout.placements) {
-            QJsonObject placed{{QStringLiteral("piece"), QString::fromStdString(p.id)},
-                               {QStringLiteral("gore"), p.gore},
-                               {QStringLiteral("x_mm"), Rounded(p.x, 3)},
-                               {QStringLiteral("y_mm"), Rounded(p.y, 3)},
-                               {QStringLiteral("rotation_deg"), p.rotation}};
-            if (layout.kind == MaterialKind::Sheet) placed.insert(QStringLiteral("sheet"), p.sheet);
-            if (p.mirrored) placed.insert(QStringLiteral("mirrored"), true);
-            placements.append(placed);
+        for (const auto& p : layout.placements) placements.append(Placed(p, layout.kind));
+        // Several fabrics: each fabric's placements in turn, its sheets counted from 1.
+        for (std::size_t f = 0; f < colours.layouts.size(); ++f) {
+            for (const auto& p : colours.layouts[f].layout.placements) {
+                QJsonObject placed = Placed(p, layout.kind);
+                placed.insert(QStringLiteral("fabric"), static_cast<int>(f));
+                placements.append(placed);
+            }
         }
         root.insert(QStringLiteral("placements"), placements);
     }
+    if (colours.several())
+        root.insert(QStringLiteral("fabrics"), FabricFigures(colours, layout.kind));
     root.insert(QStringLiteral("per_gore"), perGore);
     root.insert(QStringLiteral("shape"), facts.kind);
     if (facts.shape) {

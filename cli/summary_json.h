@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The piece and material list as JSON for scripts: lengths in mm, area in m², mass in kg;
-// with the shape's sizes and its lift.
+// with the shape's sizes and its lift. With two or more fabrics, each fabric's figures under
+// "fabrics" and each placement's fabric; one fabric keeps the list it always had.
 
 #include <QByteArray>
 
@@ -11,6 +12,7 @@
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/shape.h"
+#include "job/pattern_outputs.h"
 
 namespace cli {
 
@@ -23,6 +25,7 @@ struct SummaryShape {
 
 QByteArray SummaryJson(const core::pattern::Pattern& pattern,
                        const core::pattern::PatternSettings& settings,
-                       const core::pattern::Layout& layout, const SummaryShape& facts);
+                       const core::pattern::Layout& layout, const SummaryShape& facts,
+                       const job::ColourOutputs& colours = {});
 
 }  // namespace cli

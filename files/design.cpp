@@ -35,7 +35,7 @@ bool operator==(const Design& a, const Design& b) {
             return false;
         }
     }
-    return true;
+    return a.fabrics == b.fabrics && a.colourGrid == b.colourGrid;
 }
 
 }  // namespace files

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/design_inputs.h"
+#include "core/pattern/colour_plan.h"
 #include "core/pattern/setting_table.h"
 
 namespace files {
@@ -32,6 +33,10 @@ struct Design {
     // design), the paper, the temperatures, the shape and the launch site.
     core::pattern::SettingValues settings;
     std::vector<core::pattern::MeridianPoint> profile;  // for ShapeKind::Profile, mm
+    // The colour plan's fabrics (empty: the one fabric of the table's mass) and the plan
+    // painted by hand (empty: the plan's pattern), as the file holds them.
+    std::vector<core::pattern::Fabric> fabrics;
+    core::pattern::FabricGrid colourGrid;
     // What reading a file found beside the values, for its messages; neither compared nor
     // written. The inputs whose keys the file holds (the rest took their defaults), and the
     // keys it holds that no input has.

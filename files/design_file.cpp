@@ -119,7 +119,8 @@ void CheckFormat(const QJsonObject& root, const QString& fileName) {
         throw problem(DesignProblem::NewerVersion,
                       number <= 999999.0 ? static_cast<qint64>(number) : 0);
     }
-    if (!version.isDouble() || (number != 1 && number != kDesignVersion)) {
+    if (!version.isDouble() || number < 1 || number > kDesignVersion ||
+        std::floor(number) != number) {
         throw problem(DesignProblem::BadVersion);
     }
 }
@@ -157,6 +158,85 @@ std::vector<core::pattern::MeridianPoint> ReadProfilePoints(const QJsonObject& s
     return points;
 }
 
+// The colour plan's fabrics and painted grid beside its "plan" row, in "pattern.colours".
+constexpr const char* kFabricsKey = "pattern.colours.fabrics";
+constexpr const char* kGridKey = "pattern.colours.grid";
+
+Problem ColoursProblem(DesignProblem kind, const char* key, const QString& fileName, qint64 number,
+                       std::optional<QString> text = std::nullopt) {
+    return Problem{{kind, fileName, QLatin1String(key), std::move(text), number, {}, {}, {}}};
+}
+
+std::vector<core::pattern::Fabric> ReadFabrics(const QJsonObject& colours, const QString& fileName,
+                                               double defaultMass) {
+    std::vector<core::pattern::Fabric> fabrics;
+    const QJsonValue value = colours.value(QLatin1String("fabrics"));
+    if (value.isUndefined()) return fabrics;
+    if (!value.isArray()) throw ColoursProblem(DesignProblem::BadFabric, kFabricsKey, fileName, 0);
+    const QJsonArray array = value.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonObject entry = array.at(i).toObject();
+        const QJsonValue name = entry.value(QLatin1String("name"));
+        const QJsonValue rgb = entry.value(QLatin1String("rgb"));
+        const QJsonValue mass = entry.value(QLatin1String("mass_per_square_metre"));
+        const auto colour = core::pattern::ColourFromText(rgb.toString().toStdString());
+        if (!array.at(i).isObject() || !name.isString() || !colour.ok() ||
+            (!mass.isUndefined() && (!mass.isDouble() || !std::isfinite(mass.toDouble())))) {
+            std::optional<QString> shown;
+            if (rgb.isString() && rgb.toString().size() <= 40) {
+                shown = io::VisibleText(rgb.toString());
+            }
+            throw ColoursProblem(DesignProblem::BadFabric, kFabricsKey, fileName, i + 1, shown);
+        }
+        fabrics.push_back({name.toString().toStdString(), colour.value(),
+                           mass.isUndefined() ? defaultMass : mass.toDouble()});
+    }
+    return fabrics;
+}
+
+core::pattern::FabricGrid ReadGrid(const QJsonObject& colours, const QString& fileName) {
+    core::pattern::FabricGrid grid;
+    const QJsonValue value = colours.value(QLatin1String("grid"));
+    if (value.isUndefined()) return grid;
+    if (!value.isArray()) throw ColoursProblem(DesignProblem::BadColourGrid, kGridKey, fileName, 0);
+    const QJsonArray rows = value.toArray();
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (!rows.at(r).isArray()) {
+            throw ColoursProblem(DesignProblem::BadColourGrid, kGridKey, fileName, r + 1);
+        }
+        std::vector<int> row;
+        for (const QJsonValue cell : rows.at(r).toArray()) {
+            const double index = cell.toDouble(-1.0);
+            if (!cell.isDouble() || index < 0 || index >= core::pattern::kMostFabrics ||
+                std::floor(index) != index) {
+                throw ColoursProblem(DesignProblem::BadColourGrid, kGridKey, fileName, r + 1);
+            }
+            row.push_back(static_cast<int>(index));
+        }
+        grid.push_back(std::move(row));
+    }
+    return grid;
+}
+
+// Whether the design's colours need writing at all: a design of one default fabric keeps the
+// file it had before there were colour plans.
+bool HasColours(const Design& d) {
+    return !d.fabrics.empty() || !d.colourGrid.empty() ||
+           d.settings.pattern.colours != core::pattern::ColourPattern::Single;
+}
+
+// Whether the plan cuts from more than one fabric, which an older reader must not open.
+bool ManyFabrics(const Design& d) {
+    if (d.fabrics.size() < 2) return false;
+    if (d.settings.pattern.colours != core::pattern::ColourPattern::Single) return true;
+    for (const auto& row : d.colourGrid) {
+        for (const int index : row) {
+            if (index != 0) return true;
+        }
+    }
+    return false;
+}
+
 // The row's key split at the dots: "pattern.material.kind" → pattern, material, kind.
 QStringList KeyPath(const SettingRow& row) {
     return QString::fromUtf8(row.key.data(), row.key.size()).split(QLatin1Char('.'));
@@ -183,7 +263,8 @@ const KnownKeys& Known() {
     static const KnownKeys known = [] {
         KnownKeys k;
         k.leaves << QStringLiteral("format") << QStringLiteral("version")
-                 << QStringLiteral("shape.profile");
+                 << QStringLiteral("shape.profile") << QLatin1String(kFabricsKey)
+                 << QLatin1String(kGridKey);
         for (const core::InputField input :
              {core::InputField::Alpha, core::InputField::OpeningRadius,
               core::InputField::SphereRadius, core::InputField::TopRadius,
@@ -312,6 +393,10 @@ Design DesignOf(const QJsonObject& root, const QString& fileName) {
         core::pattern::SetValue(values, row.id, value);
     }
     d.profile = ReadProfilePoints(root.value(QLatin1String("shape")).toObject(), fileName);
+    const QJsonObject colours =
+        root.value(QLatin1String("pattern")).toObject().value(QLatin1String("colours")).toObject();
+    d.fabrics = ReadFabrics(colours, fileName, values.pattern.material.massPerSquareMetre);
+    d.colourGrid = ReadGrid(colours, fileName);
     d.settings = values;
     NoteKeys(root, d);
     return d;
@@ -384,6 +469,10 @@ QString DesignKey(core::InputField field) {
             return QStringLiteral("shape.size");
         case InputField::Profile:
             return QStringLiteral("shape.profile");
+        case InputField::Fabrics:
+            return QLatin1String(kFabricsKey);
+        case InputField::ColourGrid:
+            return QLatin1String(kGridKey);
         case InputField::None:
             return {};
         default:
@@ -402,7 +491,9 @@ QByteArray DesignJson(const Design& d) {
     const bool otherShape = d.settings.shape.kind != core::pattern::ShapeKind::Design;
     QJsonObject root{
         {"format", QLatin1String(kDesignFormat)},
-        {"version", otherShape ? kDesignVersion : 1},
+        {"version", ManyFabrics(d) ? 3
+                    : otherShape   ? 2
+                                   : 1},
     };
     for (const core::DesignInput& input : core::kDesignInputs) {
         root.insert(QLatin1String(input.key.data(), static_cast<qsizetype>(input.key.size())),
@@ -414,6 +505,7 @@ QByteArray DesignJson(const Design& d) {
         if (InShapeGroup(row) && (!otherShape || !core::pattern::Applies(values, row.id))) {
             continue;
         }
+        if (row.id == core::InputField::ColourPlan && !HasColours(d)) continue;
         const double value = core::pattern::ValueOf(values, row.id);
         QJsonValue json;
         switch (row.kind) {
@@ -438,6 +530,25 @@ QByteArray DesignJson(const Design& d) {
         QJsonObject shape = root.value(QLatin1String("shape")).toObject();
         shape.insert(QLatin1String("profile"), points);
         root.insert(QLatin1String("shape"), shape);
+    }
+    if (HasColours(d)) {
+        QJsonArray fabrics;
+        for (const core::pattern::Fabric& fabric : d.fabrics) {
+            fabrics.append(QJsonObject{
+                {QStringLiteral("name"), QString::fromStdString(fabric.name)},
+                {QStringLiteral("rgb"), QString::fromStdString(ColourText(fabric.colour))},
+                {QStringLiteral("mass_per_square_metre"), fabric.massPerSquareMetre}});
+        }
+        if (!fabrics.isEmpty()) Put(root, QString::fromLatin1(kFabricsKey).split('.'), 0, fabrics);
+        if (!d.colourGrid.empty()) {
+            QJsonArray grid;
+            for (const auto& row : d.colourGrid) {
+                QJsonArray cells;
+                for (const int index : row) cells.append(index);
+                grid.append(cells);
+            }
+            Put(root, QString::fromLatin1(kGridKey).split('.'), 0, grid);
+        }
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

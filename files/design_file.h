@@ -27,8 +27,10 @@ namespace files {
 
 inline constexpr const char* kDesignFormat = "ballonschnitt-entwurf";
 // The newest version read. A design of the designed shape is still written as version 1,
-// which older readers open; another shape needs version 2 for its "shape" group.
-inline constexpr int kDesignVersion = 2;
+// which older readers open; another shape needs version 2 for its "shape" group, and a colour
+// plan of more than one fabric version 3, which older readers refuse rather than cut it all
+// from one material.
+inline constexpr int kDesignVersion = 3;
 inline constexpr const char* kDesignSuffix = "ballon";
 
 enum class DesignProblem {
@@ -48,7 +50,13 @@ enum class DesignProblem {
     NotChoice,       // at `key`, none of `choices`
     NotGroup,        // at `key`, no object
     ProfileNotList,  // "shape.profile" is no array
-    BadProfilePoint  // point `number` (from 1) of "shape.profile" is no pair of numbers
+    BadProfilePoint,  // point `number` (from 1) of "shape.profile" is no pair of numbers
+    // Fabric `number` (from 1) of "pattern.colours.fabrics" lacks its name or its colour
+    // #RRGGBB (`text` where it is one), or its mass is no number; or that key is no list.
+    BadFabric,
+    // Row `number` (from 1) of "pattern.colours.grid" is no list of fabric numbers (0 for the
+    // whole value where it is no list).
+    BadColourGrid,
 };
 
 // No design comes near this size; a larger file is refused before it is parsed.

@@ -10,6 +10,7 @@
 #include "core/design_inputs.h"
 #include "core/envelope.h"
 #include "core/locale.h"
+#include "core/pattern/colour_plan.h"
 #include "core/pattern/setting_table.h"
 #include "core/pattern/shape_settings.h"
 
@@ -23,6 +24,16 @@ struct PatternJob {
     core::Locale designLocale;
     core::pattern::SettingValues settings;
     std::vector<core::pattern::MeridianPoint> profile;  // for the own profile, mm
+    // The fabrics in their order, empty for the one fabric of the table's mass; and a plan
+    // painted by hand, empty where the plan's pattern gives every piece its fabric.
+    std::vector<core::pattern::Fabric> fabrics;
+    core::pattern::FabricGrid paintedPlan;
+
+    std::vector<core::pattern::Fabric> Fabrics() const {
+        return fabrics.empty()
+                   ? core::pattern::DefaultFabrics(settings.pattern.material.massPerSquareMetre)
+                   : fabrics;
+    }
 
     bool isDesign() const { return settings.shape.kind == core::pattern::ShapeKind::Design; }
 };

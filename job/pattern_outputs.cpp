@@ -10,6 +10,27 @@
 
 namespace job {
 
+namespace {
+
+ColourOutputs ColoursOf(const PatternJob& job, const core::pattern::Pattern& pattern) {
+    ColourOutputs colours;
+    colours.fabrics = job.Fabrics();
+    auto plan = core::pattern::ResolvePlan(job.settings.pattern.colours, job.paintedPlan,
+                                           static_cast<int>(colours.fabrics.size()),
+                                           pattern.goreCount, pattern.pieces);
+    colours.grid = std::move(plan.grid);
+    colours.setAside = std::move(plan.setAside);
+    return colours;
+}
+
+core::Result<PatternStage> Staged(const PatternJob& job, core::pattern::ShapePtr shape,
+                                  core::pattern::Pattern pattern) {
+    ColourOutputs colours = ColoursOf(job, pattern);
+    return PatternStage{std::move(shape), std::move(pattern), std::move(colours)};
+}
+
+}  // namespace
+
 core::Result<PatternStage> BuildPatternStage(const PatternJob& job) {
     const core::Locale& locale = job.designLocale;
     const core::pattern::PatternSettings& settings = job.settings.pattern;
@@ -22,19 +43,38 @@ core::Result<PatternStage> BuildPatternStage(const PatternJob& job) {
         if (!pattern) return pattern.error();
         auto shape = core::pattern::MakeDesignShape(state, locale);
         if (!shape) return shape.error();
-        return PatternStage{shape.value(), std::move(pattern.value())};
+        return Staged(job, shape.value(), std::move(pattern.value()));
     }
     auto shape = core::pattern::MakeChosenShape(job.settings.shape, job.profile, locale);
     if (!shape) return shape.error();
     auto pattern = core::pattern::BuildPatternForLayout(*shape.value(), settings, locale);
     if (!pattern) return pattern.error();
-    return PatternStage{shape.value(), std::move(pattern.value())};
+    return Staged(job, shape.value(), std::move(pattern.value()));
 }
 
 core::Result<core::pattern::Layout> LayOutStage(PatternStage& stage, const PatternJob& job,
                                                 std::stop_token stop) {
     // Laid out on a copy, so that a stop or a failure leaves the stage's summary untouched.
     core::pattern::Pattern pattern = stage.pattern;
+    if (stage.colours.several()) {
+        auto fabrics =
+            core::pattern::LayOutFabrics(pattern, stage.colours.grid, stage.colours.fabrics,
+                                         job.settings.pattern, job.designLocale, std::move(stop));
+        if (!fabrics) return fabrics.error();
+        const core::pattern::MaterialKind kind = job.settings.pattern.material.kind;
+        core::pattern::SumFabrics(stage.pattern.summary, fabrics.value(), kind, pattern.goreCount);
+        core::pattern::Layout totals;
+        totals.kind = kind;
+        for (const auto& fabric : fabrics.value()) {
+            totals.sheets += fabric.layout.sheets;
+            totals.rollLength += fabric.layout.rollLength;
+            totals.pieceArea += fabric.layout.pieceArea;
+            totals.materialArea += fabric.layout.materialArea;
+        }
+        totals.utilisation = stage.pattern.summary.utilisation;
+        stage.colours.layouts = std::move(fabrics.value());
+        return totals;
+    }
     auto layout = core::pattern::LayOutPattern(pattern, job.settings.pattern, job.designLocale,
                                                std::move(stop));
     if (layout) stage.pattern.summary = pattern.summary;
@@ -51,8 +91,11 @@ Outputs FinishOutputs(const PatternJob& job, PatternStage stage, core::pattern::
         title[1] = texts::ShapeLine(job.settings.shape, labels);
         title.insert(2, texts::ShapeSizesLine(*stage.shape, labels));
     }
+    // The plan's pages and files show one material; with several fabrics there is none yet.
     std::optional<writers::CuttingPlan> plan =
-        writers::PlanOf(stage.pattern, layout, job.settings.pattern.material);
+        stage.colours.several()
+            ? std::nullopt
+            : writers::PlanOf(stage.pattern, layout, job.settings.pattern.material);
     writers::WidthTable table =
         job.isDesign() ? writers::WidthTable{}
                        : writers::WidthTableOf(*stage.shape, job.settings.pattern.steps);
@@ -65,6 +108,7 @@ Outputs FinishOutputs(const PatternJob& job, PatternStage stage, core::pattern::
                    std::move(stage.shape),
                    std::move(stage.pattern),
                    std::move(layout),
+                   std::move(stage.colours),
                    std::move(title),
                    std::move(plan),
                    std::move(table),

@@ -15,6 +15,8 @@
 
 #include "core/air_lift.h"
 #include "core/errors.h"
+#include "core/pattern/colour_plan.h"
+#include "core/pattern/fabric_layout.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/pattern_summary.h"
@@ -24,26 +26,40 @@
 
 namespace job {
 
+// The colour plan in force: the fabrics, each piece's fabric, the painted plan set aside where
+// it no longer fits the pattern, and with two or more fabrics each one's own layout.
+struct ColourOutputs {
+    std::vector<core::pattern::Fabric> fabrics;
+    core::pattern::FabricGrid grid;
+    std::optional<core::CalcError> setAside;
+    std::vector<core::pattern::FabricLayout> layouts;  // empty with one fabric
+    bool several() const { return fabrics.size() > 1; }
+};
+
 // The shape and its pattern, before the pieces are laid out.
 struct PatternStage {
     core::pattern::ShapePtr shape;
     core::pattern::Pattern pattern;
+    ColourOutputs colours;
 };
 
 // Errors name the field they came from; a profile's errors name InputField::Profile.
 core::Result<PatternStage> BuildPatternStage(const PatternJob& job);
 
 // Lays out the stage's pieces on the job's material and writes the layout's figures into
-// the stage's summary. Without material the layout is empty. A stop gives the Cancelled
-// error and leaves the stage as it was.
+// the stage's summary. Without material the layout is empty. With two or more fabrics each
+// fabric is laid out on its own (the stage's colours), the summary holds their sums and the
+// layout returned only its kind and totals. A stop gives the Cancelled error and leaves the
+// stage as it was.
 core::Result<core::pattern::Layout> LayOutStage(PatternStage& stage, const PatternJob& job,
                                                 std::stop_token stop = {});
 
 struct Outputs {
     PatternJob job;
     core::pattern::ShapePtr shape;
-    core::pattern::Pattern pattern;            // with the layout's figures in its summary
-    core::pattern::Layout layout;              // empty without material
+    core::pattern::Pattern pattern;  // with the layout's figures in its summary
+    core::pattern::Layout layout;    // empty without material
+    ColourOutputs colours;
     QStringList title;                         // the title block of every page and file
     std::optional<writers::CuttingPlan> plan;  // the plan pages; none without material
     writers::WidthTable table;                 // another shape's widths; empty for the design

@@ -5,6 +5,7 @@
 
 #include "texts/design_file_texts.h"
 #include "texts/detail/words.h"
+#include "texts/error_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
 #include "texts/shape_texts.h"
@@ -46,6 +47,13 @@ QString NotAChoice(const QString& option, QStringList names, bool paper, const Q
     }
     return Words::tr("Die Option %1 erwartet %2, nicht „%3“.")
         .arg(option, names.join(QStringLiteral(", ")), text);
+}
+
+QString NotAFabric(const QString& text) {
+    return Words::tr(
+               "Die Option --fabric erwartet NAME=#RRGGBB oder NAME=#RRGGBB:G mit dem "
+               "Flächengewicht G in g/m², zum Beispiel Rot=#C00000:40, nicht „%1“.")
+        .arg(text);
 }
 
 QString SheetAndRoll() {
@@ -172,6 +180,11 @@ constexpr OptionWords kOptionWords[] = {
          "Befehlszeile",
          "Eigenes Profil: je Zeile Radius und Höhe in mm, von der Öffnung aufwärts; setzt "
          "--shape profile.")},
+    {"fabric", QT_TRANSLATE_NOOP("Befehlszeile", "NAME=#RRGGBB[:G]"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Ein Stoff des Farbplans mit Name, Farbe und Flächengewicht in g/m² (Vorgabe "
+         "--mass-per-m2); mehrmals für bis zu 16 Stoffe, in ihrer Reihenfolge.")},
     {"seam", QT_TRANSLATE_NOOP("Befehlszeile", "MM"),
      QT_TRANSLATE_NOOP(
          "Befehlszeile",
@@ -262,6 +275,21 @@ QString PlanWithoutMaterial() {
     return Words::tr(
         "--plan: Ohne Material gibt es nichts zuzuschneiden: --material sheet oder roll "
         "angeben.");
+}
+
+QString PaintedPlanSetAside(const QString& source, const core::CalcError& why,
+                            const QString& pattern) {
+    //: Why the painted plan (named by its source) no longer fits, then the pattern used
+    //: instead, as --colour-plan names it.
+    return Words::tr("%1 Zugeschnitten wird nach dem Farbplan „%2“.")
+        .arg(CommandLineErrorMessage(why, source, QString::fromStdString(why.text)), pattern);
+}
+
+QString PlanOfSeveralFabrics() {
+    return Words::tr(
+        "--plan: Der Zuschnittplan zeigt ein Material; für mehrere Stoffe gibt es ihn noch "
+        "nicht. Bitte --plan mit einem Stoff verwenden; --summary nennt die Lage jedes Stücks "
+        "auf seinem Stoff.");
 }
 
 QString LargeOutputWarning(const QString& size) {

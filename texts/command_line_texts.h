@@ -23,6 +23,7 @@ QString UnexpectedArgument(const QString& text);
 QString NotANumber(const QString& option, const QString& text);
 QString NumberTooLarge(const QString& option, const QString& text);
 QString NotASheet(const QString& text);
+QString NotAFabric(const QString& text);
 // `paper`: the choices are --paper's, whose last one, a roll, is given with its width.
 QString NotAChoice(const QString& option, QStringList names, bool paper, const QString& text);
 QString SheetAndRoll();
@@ -55,6 +56,12 @@ QString PaperRollHelp();
 
 // The refusal of --plan where no material is chosen.
 QString PlanWithoutMaterial();
+// A painted colour plan that no longer fits the gores and pieces: why, and the plan's pattern
+// (its --colour-plan word) that is cut instead.
+QString PaintedPlanSetAside(const QString& source, const core::CalcError& why,
+                            const QString& pattern);
+// --plan with two or more fabrics.
+QString PlanOfSeveralFabrics();
 // "Warnung: Das PDF wird sehr groß: 19.051 Seiten, etwa 38 MB."
 QString LargeOutputWarning(const QString& size);
 // Standard output as a message names it.

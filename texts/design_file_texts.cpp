@@ -114,12 +114,12 @@ QString DesignErrorMessage(const files::DesignError& e) {
                                                : Words::tr("einer neueren Version");
             return Words::tr(
                        "Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur die Versionen "
-                       "1 und %3. Bitte eine neuere Ausgabe von Ballonschnitt verwenden.")
+                       "1 bis %3. Bitte eine neuere Ausgabe von Ballonschnitt verwenden.")
                 .arg(file, which, QString::number(files::kDesignVersion));
         }
         case DesignProblem::BadVersion:
             return Words::tr(
-                       "Die Datei %1 gibt keine gültige Entwurfsversion an (erwartet: 1 oder %2).")
+                       "Die Datei %1 gibt keine gültige Entwurfsversion an (erwartet: 1 bis %2).")
                 .arg(file, QString::number(files::kDesignVersion));
         case DesignProblem::Missing:
             return Words::tr("In der Datei %1 fehlt der Wert %2.").arg(file, key);
@@ -148,6 +148,28 @@ QString DesignErrorMessage(const files::DesignError& e) {
         case DesignProblem::BadProfilePoint:
             return Words::tr(
                        "In der Datei %1 ist der Punkt %2 von %3 kein Paar [r, z] aus zwei Zahlen.")
+                .arg(file, QString::number(e.number), key);
+        case DesignProblem::BadFabric:
+            if (e.number == 0) {
+                return Words::tr(
+                           "In der Datei %1 ist der Wert %2 keine Liste von Stoffen in eckigen "
+                           "Klammern.")
+                    .arg(file, key);
+            }
+            return Words::tr(
+                       "In der Datei %1 hat der Stoff %2 von %3 nicht Name, Farbe #RRGGBB und "
+                       "Flächengewicht%4.")
+                .arg(file, QString::number(e.number), key, TextFound(e));
+        case DesignProblem::BadColourGrid:
+            if (e.number == 0) {
+                return Words::tr(
+                           "In der Datei %1 ist der Wert %2 keine Liste von Bahnen in eckigen "
+                           "Klammern.")
+                    .arg(file, key);
+            }
+            return Words::tr(
+                       "In der Datei %1 ist die Bahn %2 von %3 keine Liste von Stoffnummern "
+                       "0 bis 15.")
                 .arg(file, QString::number(e.number), key);
     }
     return {};

@@ -91,6 +91,65 @@ TEST(DesignFile, KeysAndNumbersWithDecimalPoint) {
     EXPECT_TRUE(json.contains("\"sheet_height\": 760.5"));
 }
 
+// A plan of several fabrics goes up to version 3 and comes back whole; one of a single fabric
+// keeps the file of a design without colours, which older programs open.
+TEST(DesignFile, ColourPlansRaiseTheVersionOnlyForSeveralFabrics) {
+    using core::pattern::ColourPattern;
+    const std::vector<core::pattern::Fabric> three{
+        {"Rot", {192, 0, 0}, 40}, {"Weiß", {255, 255, 255}, 45.5}, {"Blau", {0, 0, 160}, 40}};
+    files::Design painted;
+    painted.settings.pattern.colours = ColourPattern::Diagonal;
+    painted.fabrics = three;
+    painted.colourGrid = {{0, 1, 2}, {2, 2, 1}};
+    files::Design gores;
+    gores.settings.pattern.colours = ColourPattern::Gores;
+    gores.fabrics = {three[0], three[1]};
+    files::Design allFirst;  // two fabrics, but every piece of the first
+    allFirst.fabrics = {three[0], three[1]};
+    allFirst.colourGrid = {{0, 0}, {0, 0}};
+    files::Design oneFabric;
+    oneFabric.fabrics = {three[2]};
+    oneFabric.settings.pattern.colours = ColourPattern::Rings;
+    const std::pair<files::Design, int> cases[] = {
+        {painted, 3}, {gores, 3}, {allFirst, 1}, {oneFabric, 1}};
+    QTemporaryDir dir;
+    for (const auto& [design, version] : cases) {
+        const QJsonObject root = QJsonDocument::fromJson(files::DesignJson(design)).object();
+        EXPECT_EQ(root["version"].toInt(), version);
+        const QString path = dir.filePath("Farben.ballon");
+        ASSERT_EQ(texts::SaveMessage(files::WriteDesignFile(path, design)), QString());
+        const files::DesignRead read = files::ReadDesignFile(path);
+        ASSERT_TRUE(read.ok()) << Why(read);
+        EXPECT_TRUE(read.value() == design);
+        EXPECT_TRUE(read.value().unknownKeys.empty());
+    }
+    const QJsonObject colours = QJsonDocument::fromJson(files::DesignJson(painted))
+                                    .object()["pattern"]
+                                    .toObject()["colours"]
+                                    .toObject();
+    EXPECT_EQ(colours["plan"].toString(), "diagonal");
+    const QJsonObject white = colours["fabrics"].toArray()[1].toObject();
+    EXPECT_EQ(white["rgb"].toString(), "#FFFFFF");
+    EXPECT_EQ(white["mass_per_square_metre"].toDouble(), 45.5);
+    EXPECT_EQ(colours["grid"].toArray()[1].toArray()[0].toInt(), 2);
+    // Without colours nothing is written, so such a file reads as before.
+    EXPECT_FALSE(QJsonDocument::fromJson(files::DesignJson(files::Design{}))
+                     .object()["pattern"]
+                     .toObject()
+                     .contains("colours"));
+    // A fabric without its mass takes the table's.
+    const QByteArray json = R"({"format": "ballonschnitt-entwurf", "version": 3, "alpha": 44,
+        "opening_radius": 623, "sphere_radius": 2300, "top_radius": 378, "gores": 12,
+        "steps": 20, "pattern": {"material": {"mass_per_square_metre": 33},
+        "colours": {"plan": "gores", "fabrics": [{"name": "A", "rgb": "#0000ff"},
+        {"name": "B", "rgb": "#00FF00", "mass_per_square_metre": 50}]}}})";
+    const files::DesignRead read = files::ReadDesign(json, "x.ballon");
+    ASSERT_TRUE(read.ok()) << Why(read);
+    EXPECT_EQ(read.value().fabrics[0].massPerSquareMetre, 33);
+    EXPECT_EQ(read.value().fabrics[0].colour, (core::pattern::Rgb{0, 0, 255}));
+    EXPECT_EQ(read.value().fabrics[1].massPerSquareMetre, 50);
+}
+
 // Another shape than the design: version 2, a "shape" object with only the keys its kind
 // uses (the natural shape's one "size" named by its size kind), and back unchanged.
 TEST(DesignFile, ShapesWriteTheirOwnKeysOnly) {
@@ -175,11 +234,13 @@ TEST(DesignFile, UnusableFilesGiveTheirMessage) {
          "lautet nicht „ballonschnitt-entwurf“."},
         {"format missing", Valid([](QJsonObject& o) { o.remove("format"); }),
          "ist kein Ballonschnitt-Entwurf: Die Angabe „format“ fehlt"},
-        {"version 3", Valid([](QJsonObject& o) { o["version"] = 3; }),
-         "Die Datei „x.ballon“ ist ein Entwurf der Version 3; dieses Programm liest nur die "
-         "Versionen 1 und 2. Bitte eine neuere Ausgabe von Ballonschnitt verwenden."},
+        {"version 4", Valid([](QJsonObject& o) { o["version"] = 4; }),
+         "Die Datei „x.ballon“ ist ein Entwurf der Version 4; dieses Programm liest nur die "
+         "Versionen 1 bis 3. Bitte eine neuere Ausgabe von Ballonschnitt verwenden."},
+        {"version 2.5", Valid([](QJsonObject& o) { o["version"] = 2.5; }),
+         "Die Datei „x.ballon“ gibt keine gültige Entwurfsversion an (erwartet: 1 bis 3)."},
         {"version as text", Valid([](QJsonObject& o) { o["version"] = "1"; }),
-         "Die Datei „x.ballon“ gibt keine gültige Entwurfsversion an (erwartet: 1 oder 2)."},
+         "Die Datei „x.ballon“ gibt keine gültige Entwurfsversion an (erwartet: 1 bis 3)."},
         {"version missing", Valid([](QJsonObject& o) { o.remove("version"); }),
          "In der Datei „x.ballon“ fehlt der Wert „version“."},
         {"alpha abc", Valid([](QJsonObject& o) { o["alpha"] = "abc"; }),
@@ -198,7 +259,30 @@ TEST(DesignFile, UnusableFilesGiveTheirMessage) {
          "Entwurf „x.ballon“, „pattern.material.overlap“: Die Zahl „-1.5e999“ ist zu groß."},
         {"version 1e300", Valid([](QJsonObject& o) { o["version"] = 1e300; }),
          "Die Datei „x.ballon“ ist ein Entwurf einer neueren Version; dieses Programm liest nur "
-         "die Versionen 1 und 2."},
+         "die Versionen 1 bis 3."},
+        {"fabrics no list", Valid([](QJsonObject& o) {
+             o["pattern"] = QJsonObject{{"colours", QJsonObject{{"fabrics", "Rot"}}}};
+         }),
+         "In der Datei „x.ballon“ ist der Wert „pattern.colours.fabrics“ keine Liste von Stoffen "
+         "in eckigen Klammern."},
+        {"fabric of no colour", Valid([](QJsonObject& o) {
+             const QJsonArray fabrics{QJsonObject{{"name", "Rot"}, {"rgb", "#C00000"}},
+                                      QJsonObject{{"name", "Weiß"}, {"rgb", "weiß"}}};
+             o["pattern"] = QJsonObject{{"colours", QJsonObject{{"fabrics", fabrics}}}};
+         }),
+         "In der Datei „x.ballon“ hat der Stoff 2 von „pattern.colours.fabrics“ nicht Name, "
+         "Farbe #RRGGBB und Flächengewicht, sondern der Text „weiß“."},
+        {"fabric without name", Valid([](QJsonObject& o) {
+             const QJsonArray fabrics{QJsonObject{{"rgb", "#C00000"}}};
+             o["pattern"] = QJsonObject{{"colours", QJsonObject{{"fabrics", fabrics}}}};
+         }),
+         "hat der Stoff 1 von „pattern.colours.fabrics“ nicht Name"},
+        {"grid index beyond the fabrics", Valid([](QJsonObject& o) {
+             const QJsonArray grid{QJsonArray{0, 1}, QJsonArray{1, 16}};
+             o["pattern"] = QJsonObject{{"colours", QJsonObject{{"grid", grid}}}};
+         }),
+         "In der Datei „x.ballon“ ist die Bahn 2 von „pattern.colours.grid“ keine Liste von "
+         "Stoffnummern 0 bis 15."},
         {"duplicate key",
          "{\"format\": \"ballonschnitt-entwurf\", \"version\": 1, \"alpha\": 40,"
          " \"alpha\": 44}",

@@ -260,6 +260,27 @@
         <source>Nur die rechte Hälfte, geteilt wie die ganze Bahn: Stücke über der Mitte im Stoffbruch, die übrigen 2× spiegelbildlich; Zuschnitt und Material wie die ganze Bahn.</source>
         <translation>Only the right half, split as the whole gore: panels across the centre on the fold, the others 2× mirrored; layout and material as for the whole gore.</translation>
     </message>
+    <message>
+        <source>Die Option --fabric erwartet NAME=#RRGGBB oder NAME=#RRGGBB:G mit dem Flächengewicht G in g/m², zum Beispiel Rot=#C00000:40, nicht „%1“.</source>
+        <translation>The option --fabric expects NAME=#RRGGBB or NAME=#RRGGBB:G with the area weight G in g/m², for example Red=#C00000:40, not “%1”.</translation>
+    </message>
+    <message>
+        <source>NAME=#RRGGBB[:G]</source>
+        <translation>NAME=#RRGGBB[:G]</translation>
+    </message>
+    <message>
+        <source>Ein Stoff des Farbplans mit Name, Farbe und Flächengewicht in g/m² (Vorgabe --mass-per-m2); mehrmals für bis zu 16 Stoffe, in ihrer Reihenfolge.</source>
+        <translation>A fabric of the colour plan with name, colour and area weight in g/m² (default --mass-per-m2); repeat for up to 16 fabrics, in their order.</translation>
+    </message>
+    <message>
+        <source>%1 Zugeschnitten wird nach dem Farbplan „%2“.</source>
+        <extracomment>Why the painted plan (named by its source) no longer fits, then the pattern used instead, as --colour-plan names it.</extracomment>
+        <translation>%1 The layout follows the colour plan “%2”.</translation>
+    </message>
+    <message>
+        <source>--plan: Der Zuschnittplan zeigt ein Material; für mehrere Stoffe gibt es ihn noch nicht. Bitte --plan mit einem Stoff verwenden; --summary nennt die Lage jedes Stücks auf seinem Stoff.</source>
+        <translation>--plan: The cutting plan shows one material; for several fabrics there is none yet. Please use --plan with one fabric; --summary gives the place of each panel on its fabric.</translation>
+    </message>
 </context>
 <context>
     <name>Berichtsdruck</name>
@@ -1038,14 +1059,6 @@ Save the report as a PDF file instead?</translation>
         <translation>of a newer version</translation>
     </message>
     <message>
-        <source>Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur die Versionen 1 und %3. Bitte eine neuere Ausgabe von Ballonschnitt verwenden.</source>
-        <translation>The file %1 is a design %2; this program reads only versions 1 and %3. Please use a newer release of Ballonschnitt.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 gibt keine gültige Entwurfsversion an (erwartet: 1 oder %2).</source>
-        <translation>The file %1 gives no valid design version (expected: 1 or %2).</translation>
-    </message>
-    <message>
         <source>In der Datei %1 fehlt der Wert %2.</source>
         <translation>In the file %1 the value %2 is missing.</translation>
     </message>
@@ -1097,6 +1110,30 @@ Save the report as a PDF file instead?</translation>
         <source>%1, gemeint ist vielleicht %2</source>
         <extracomment>An unknown key and the known key nearest to it.</extracomment>
         <translation>%1, perhaps %2 is meant</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist ein Entwurf %2; dieses Programm liest nur die Versionen 1 bis %3. Bitte eine neuere Ausgabe von Ballonschnitt verwenden.</source>
+        <translation>The file %1 is a design %2; this program reads only versions 1 to %3. Please use a newer release of Ballonschnitt.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt keine gültige Entwurfsversion an (erwartet: 1 bis %2).</source>
+        <translation>The file %1 gives no valid design version (expected: 1 to %2).</translation>
+    </message>
+    <message>
+        <source>In der Datei %1 ist der Wert %2 keine Liste von Stoffen in eckigen Klammern.</source>
+        <translation>In the file %1 the value %2 is not a list of fabrics in square brackets.</translation>
+    </message>
+    <message>
+        <source>In der Datei %1 hat der Stoff %2 von %3 nicht Name, Farbe #RRGGBB und Flächengewicht%4.</source>
+        <translation>In the file %1 the fabric %2 of %3 lacks its name, colour #RRGGBB or area weight%4.</translation>
+    </message>
+    <message>
+        <source>In der Datei %1 ist der Wert %2 keine Liste von Bahnen in eckigen Klammern.</source>
+        <translation>In the file %1 the value %2 is not a list of gores in square brackets.</translation>
+    </message>
+    <message>
+        <source>In der Datei %1 ist die Bahn %2 von %3 keine Liste von Stoffnummern 0 bis 15.</source>
+        <translation>In the file %1 the gore %2 of %3 is not a list of fabric numbers 0 to 15.</translation>
     </message>
 </context>
 <context>
