@@ -196,6 +196,53 @@ class CommandLineTest : public QObject {
             << 2
             << refused("--outside-temperature, Entwurf „klein.ballon“, „lift.humidity“",
                        boiling.arg("97", "99"));
+
+        // The colour plan's fabrics: each fault named by its option or its design key; a
+        // painted plan that no longer fits the gores is set aside with a warning.
+        const QString fabricForm =
+            "ballonschnitt-muster: Die Option --fabric erwartet NAME=#RRGGBB oder "
+            "NAME=#RRGGBB:G mit dem Flächengewicht G in g/m², zum Beispiel Rot=#C00000:40, "
+            "nicht „%1“.\n";
+        QStringList seventeen;
+        for (int i = 0; i <= 16; ++i) seventeen << "--fabric" << QString("F%1=#000000").arg(i);
+        QTest::newRow("fabric of no colour")
+            << QStringList{"--fabric", "Rot=#12345G"} << QByteArray() << 2
+            << refused("--fabric",
+                       "„#12345G“ ist keine Farbe. Bitte die Farbe als #RRGGBB schreiben, zum "
+                       "Beispiel #C00000 für Rot.");
+        QTest::newRow("two fabrics of one name")
+            << QStringList{"--fabric", "Rot=#C00000", "--fabric", "Rot=#ffffff"} << QByteArray()
+            << 2
+            << refused("--fabric",
+                       "Zwei Stoffe heißen „Rot“. Bitte jedem Stoff einen eigenen Namen geben.");
+        QTest::newRow("17 fabrics")
+            << seventeen << QByteArray() << 2
+            << refused("--fabric",
+                       "17 Stoffe sind zu viele; ein Farbplan hat höchstens 16 Stoffe.");
+        for (const char* text : {"Rot", "=#C00000", "Rot=#C00000:40:3"}) {
+            QTest::newRow(qPrintable(QString("fabric %1").arg(text)))
+                << QStringList{"--fabric", text} << QByteArray() << 2 << fabricForm.arg(text);
+        }
+        QTest::newRow("fabric of no mass")
+            << QStringList{"--fabric", "Rot=#C00000:0"} << QByteArray() << 2
+            << refused("--fabric", "Der Wert 0 ist nicht erlaubt: mindestens 1 g/m².");
+        QTest::newRow("colour plan stripes")
+            << QStringList{"--colour-plan", "stripes"} << QByteArray() << 2
+            << "ballonschnitt-muster: Die Option --colour-plan erwartet single, gores, rings, "
+               "checker, diagonal, nicht „stripes“.\n";
+        const QByteArray twoFabrics =
+            R"("pattern": {"colours": {"plan": "gores", "fabrics": [{"name": "Rot", "rgb":
+               "#C00000"}, {"name": "%1", "rgb": "#FFFFFF"}], "grid": [[0], [1]]}})";
+        QTest::newRow("design with a grid of two gores")
+            << QStringList{} << Design(QByteArray(twoFabrics).replace("%1", "Weiß")) << 0
+            << refused("Entwurf „klein.ballon“, „pattern.colours.grid“",
+                       "Der gemalte Farbplan hat 2 Felder, 12 Bahnen brauchen aber 12. Er passt "
+                       "nicht mehr zu den Bahnen und Stücken. Zugeschnitten wird nach dem "
+                       "Farbplan „gores“.");
+        QTest::newRow("design with two fabrics of one name")
+            << QStringList{} << Design(QByteArray(twoFabrics).replace("%1", "Rot")) << 2
+            << refused("Entwurf „klein.ballon“, „pattern.colours.fabrics“",
+                       "Zwei Stoffe heißen „Rot“. Bitte jedem Stoff einen eigenen Namen geben.");
     }
 
     void refusalsNameWhatIsWrong() {

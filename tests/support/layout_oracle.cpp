@@ -174,13 +174,22 @@ class Faults {
 std::vector<std::string> LayoutFaults(const Pattern& pattern, const Layout& layout,
                                       const Material& material, const LayoutSettings& settings,
                                       std::size_t most) {
+    return LayoutFaults(
+        pattern, layout, material, settings, [](std::size_t, int) { return true; }, most);
+}
+
+std::vector<std::string> LayoutFaults(const Pattern& pattern, const Layout& layout,
+                                      const Material& material, const LayoutSettings& settings,
+                                      const PieceOfGore& takes, std::size_t most) {
     Faults faults(most);
     // A half gore's mirrored piece is laid out twice, once mirrored.
-    std::size_t copies = 0;
-    for (const auto& piece : pattern.pieces) {
-        copies += static_cast<std::size_t>(core::pattern::CopiesPerGore(piece));
+    std::size_t expected = 0;
+    for (int gore = 1; gore <= pattern.goreCount; ++gore) {
+        for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+            if (!takes(i, gore)) continue;
+            expected += static_cast<std::size_t>(core::pattern::CopiesPerGore(pattern.pieces[i]));
+        }
     }
-    const std::size_t expected = copies * static_cast<std::size_t>(pattern.goreCount);
     if (layout.placements.size() != expected) {
         faults.Add(layout.placements.size(), " placements for ", expected, " pieces");
         return faults.Take();
@@ -196,6 +205,9 @@ std::vector<std::string> LayoutFaults(const Pattern& pattern, const Layout& layo
         }
         if (!seen.insert({p.piece, p.gore, p.mirrored}).second) {
             faults.Add(Name(p), ": placed twice");
+        }
+        if (p.gore < 1 || p.gore > pattern.goreCount || !takes(p.piece, p.gore)) {
+            faults.Add(Name(p), ": not a piece of this layout");
         }
         if (p.mirrored && pattern.pieces[p.piece].cutAs != core::pattern::PieceCut::Mirrored) {
             faults.Add(Name(p), ": mirrored, but not a mirrored pair");
