@@ -4,6 +4,9 @@
 // user's language (the command line reads and names numbers with the point in both).
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -308,6 +311,56 @@ class CommandLineTest : public QObject {
                                    "Au\\[u00DF]en, \\-100 bis 300 \\[u00B0]C (Vorgabe 20).\n"));
     }
 
+    // --summary with several fabrics: each fabric's figures match its placements, its sheets
+    // count from 1, and the totals are the fabrics' sums; one fabric has no such keys.
+    void summaryCountsEachFabric_data() {
+        QTest::addColumn<QStringList>("material");
+        QTest::newRow("sheets") << QStringList{"--sheet", "500x750", "--gores", "7"};
+        QTest::newRow("roll") << QStringList{"--roll", "1500"};
+    }
+
+    void summaryCountsEachFabric() {
+        QFETCH(QStringList, material);
+        const QStringList fabrics{"--fabric", "Rot=#C00000:40",  "--fabric",      "Weiß=#ffffff",
+                                  "--fabric", "Blau=#0000A0:60", "--colour-plan", "diagonal"};
+        const Run run = RunMuster(material + fabrics + QStringList{"--summary"}, "C", dir_.path());
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject root = QJsonDocument::fromJson(run.output).object();
+        const QJsonArray list = root["fabrics"].toArray();
+        QCOMPARE(list.size(), 3);
+        const bool sheets = material.first() == "--sheet";
+        int pieces = 0;
+        int sheetCount = 0;
+        double mass = 0.0;
+        for (qsizetype f = 0; f < list.size(); ++f) {
+            const QJsonObject fabric = list[f].toObject();
+            int placed = 0;
+            int lastSheet = 0;
+            for (const QJsonValue value : root["placements"].toArray()) {
+                const QJsonObject p = value.toObject();
+                if (p["fabric"].toInt(-1) != f) continue;
+                ++placed;
+                if (sheets) lastSheet = std::max(lastSheet, p["sheet"].toInt());
+            }
+            QCOMPARE(placed, fabric["pieces"].toInt());
+            if (sheets) QCOMPARE(lastSheet, fabric["sheets"].toInt());
+            QCOMPARE(fabric.contains("roll_length_mm"), !sheets);
+            pieces += placed;
+            sheetCount += fabric["sheets"].toInt();
+            mass += fabric["mass_kg"].toDouble();
+        }
+        QCOMPARE(list[0].toObject()["name"].toString(), QString("Rot"));
+        QCOMPARE(list[1].toObject()["rgb"].toString(), QString("#FFFFFF"));
+        QCOMPARE(pieces, root["pieces_in_all"].toInt());
+        QCOMPARE(root["placements"].toArray().size(), pieces);
+        if (sheets) QCOMPARE(sheetCount, root["sheets"].toInt());
+        QVERIFY(std::abs(mass - root["mass_kg"].toDouble()) < 2e-4);
+
+        const Run one = RunMuster(material + QStringList{"--summary"}, "C", dir_.path());
+        QCOMPARE(one.exitCode, 0);
+        QVERIFY(!one.output.contains("fabric"));
+    }
+
     // Every refusal in the user's language: German where German is asked for or nothing is,
     // English under an English locale, with the same exit code and no German word.
     void messagesSpeakTheUsersLanguage_data() {
@@ -328,6 +381,10 @@ class CommandLineTest : public QObject {
             {"--shape", "profile", "-o", pdf},
             {"--profile", "missing.csv", "-o", pdf},
             {"--design", "missing.ballon", "-o", pdf},
+            {"--fabric", "Rot=#12345G", "-o", pdf},
+            {"--fabric", "Rot", "-o", pdf},
+            {"--fabric", "A=#000000", "--fabric", "A=#FFFFFF", "-o", pdf},
+            {"--fabric", "A=#000000", "--fabric", "B=#FFFFFF", "--roll", "1500", "--plan", "x.svg"},
             {"--format", "png", "-o", "-"},
             {"-o"},
             {},

@@ -61,6 +61,9 @@ job::PatternJob RandomJob(const Draw& draw) {
     job.design = kDesigns[draw() % std::size(kDesigns)];
     job.design.goreCount = std::to_string(1 + draw() % 999);
     for (const SettingRow& row : core::pattern::SettingRows()) {
+        // The job has one fabric, for which every colour plan is the same; a draw for it
+        // would only shift the draws of the rows after it away from the seeds' known runs.
+        if (row.id == core::InputField::ColourPlan) continue;
         double value = row.fallback;
         switch (row.kind) {
             case ValueKind::Number:

@@ -208,9 +208,9 @@ class DesignFileWindowTest : public QObject {
         QTest::newRow("another format")
             << QByteArray(R"({"format": "tabelle", "version": 1, "alpha": 40})")
             << "ist kein Ballonschnitt-Entwurf: Die Angabe „format“ fehlt";
-        QTest::newRow("version 3")
-            << QByteArray(DesignBytes("40")).replace("\"version\": 1", "\"version\": 3")
-            << "ist ein Entwurf der Version 3";
+        QTest::newRow("version 4")
+            << QByteArray(DesignBytes("40")).replace("\"version\": 1", "\"version\": 4")
+            << "ist ein Entwurf der Version 4";
         QTest::newRow("alpha abc")
             << DesignBytes("\"abc\"") << "ist der Wert „alpha“ keine Zahl, sondern der Text „abc“.";
     }

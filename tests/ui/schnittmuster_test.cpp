@@ -138,6 +138,8 @@ class SchnittMusterTest : public PatternWindowTestBase {
                                 kNarrowRollDesign[3], kNarrowRollDesign[4]},
                                locale_,
                                values,
+                               {},
+                               {},
                                {}};
     }
 
@@ -986,6 +988,8 @@ class SchnittMusterTest : public PatternWindowTestBase {
                              kDefaultDesign[3], kDefaultDesign[4]},
                             locale_,
                             values,
+                            {},
+                            {},
                             {}});
         QVERIFY(expected.ok());
         QVERIFY(window_->pattern().has_value());
@@ -1052,6 +1056,8 @@ class SchnittMusterTest : public PatternWindowTestBase {
                              kNarrowRollDesign[3], kNarrowRollDesign[4]},
                             locale_,
                             window_->settings(),
+                            {},
+                            {},
                             {}});
         QVERIFY(expected.ok());
         QString rollLine;

@@ -388,7 +388,7 @@ void PatternWindow::recompute() {
 }
 
 job::PatternJob PatternWindow::jobOf(const core::PatternFormValues& values) const {
-    return job::PatternJob{design_, locale_, values, profile_};
+    return job::PatternJob{design_, locale_, values, profile_, {}, {}};
 }
 
 bool PatternWindow::buildsInWorker(const job::PatternJob& job) const {
