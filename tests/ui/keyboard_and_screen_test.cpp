@@ -122,7 +122,7 @@ class KeyboardAndScreenTest : public PatternWindowTestBase {
         const QList<QStringList> groups = {
             {"CBO_Form"},
             {"TXT_Schritte", "TXT_ZugabeLinks", "TXT_ZugabeRechts", "TXT_ZugabeUnten", "CBO_Ecken",
-             "CHK_Spitze", "CHK_HalbeBahn"},
+             "CBO_Farbplan", "CHK_Spitze", "CHK_HalbeBahn"},
             {"CBO_Material", "TXT_Flaechengewicht"},
             {"CBO_Papier", "TXT_Rand", "TXT_KachelUeberlappung"},
             {"CBO_DxfEinheit"},
