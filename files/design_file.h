@@ -34,22 +34,22 @@ inline constexpr int kDesignVersion = 3;
 inline constexpr const char* kDesignSuffix = "ballon";
 
 enum class DesignProblem {
-    NotOpened,       // `cause` says why
-    TooLarge,        // `number` bytes (0: more than the limit), far more than any design
-    NotReadWhole,    // reading stopped short
-    NotJson,         // broken JSON; `number` is the character, counted from 1
-    NotObject,       // JSON, but no object
-    NumberTooLarge,  // at `key`; `text` is the number as written
-    DuplicateKey,    // `key` twice in one group
-    NotDesign,       // "format" is missing or another
-    NewerVersion,    // `number` is the version, 0 where it is too large to name
-    BadVersion,      // "version" is no version this program knows
-    Missing,         // `key` is required and not there
-    NotNumber,       // at `key`
-    NotFlag,         // at `key`, neither true nor false
-    NotChoice,       // at `key`, none of `choices`
-    NotGroup,        // at `key`, no object
-    ProfileNotList,  // "shape.profile" is no array
+    NotOpened,        // `cause` says why
+    TooLarge,         // `number` bytes (0: more than the limit), far more than any design
+    NotReadWhole,     // reading stopped short
+    NotJson,          // broken JSON; `number` is the character, counted from 1
+    NotObject,        // JSON, but no object
+    NumberTooLarge,   // at `key`; `text` is the number as written
+    DuplicateKey,     // `key` twice in one group
+    NotDesign,        // "format" is missing or another
+    NewerVersion,     // `number` is the version, 0 where it is too large to name
+    BadVersion,       // "version" is no version this program knows
+    Missing,          // `key` is required and not there
+    NotNumber,        // at `key`
+    NotFlag,          // at `key`, neither true nor false
+    NotChoice,        // at `key`, none of `choices`
+    NotGroup,         // at `key`, no object
+    ProfileNotList,   // "shape.profile" is no array
     BadProfilePoint,  // point `number` (from 1) of "shape.profile" is no pair of numbers
     // Fabric `number` (from 1) of "pattern.colours.fabrics" lacks its name or its colour
     // #RRGGBB (`text` where it is one), or its mass is no number; or that key is no list.
