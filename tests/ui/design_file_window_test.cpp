@@ -513,6 +513,10 @@ class DesignFileWindowTest : public QObject {
             QProcess muster;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("SOURCE_DATE_EPOCH", "1700000000");
+            // German with the decimal comma, whatever the developer's desktop sets.
+            for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) {
+                env.remove(name);
+            }
             env.insert("LANG", "de_DE.UTF-8");
             muster.setProcessEnvironment(env);
             muster.start(BALLON_MUSTER, arguments + QStringList{"-o", path(name)});
