@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
@@ -108,6 +109,15 @@ QString SettingsFileText() {
     QFile file(settings.fileName());
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
+}
+
+// Every menu of the window's bar stands in the bar, none in an overflow list.
+void MenusFit(const QWidget* window) {
+    const auto* bar = FindControl<QMenuBar>(window, "MenuBar");
+    for (QAction* menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        QVERIFY2(!place.isEmpty() && bar->rect().contains(place), qPrintable(menu->text()));
+    }
 }
 
 using Prepare = std::function<std::unique_ptr<QWidget>(core::OrvoPara&, const core::Locale&)>;
@@ -325,11 +335,13 @@ class LanguageMenuTest : public PatternWindowTestBase {
         QCOMPARE(FindControl<QLabel>(&geometry, "LBL_Volumen")->text(), volume);
         QVERIFY(FindControl<QAbstractButton>(&geometry, "CMD_SCHNITT")->isEnabled());
         QCOMPARE(geometry.size(), size);
+        MenusFit(&geometry);
 
         Choose(&geometry, "ACT_SpracheDeutsch");
         QCOMPARE(FindControl<QAbstractButton>(&geometry, "CMD_berchnen")->text(),
                  QStringLiteral("&Berechnen"));
         QCOMPARE(FindControl<QAbstractButton>(&start, "CMD_ENDE")->text(), QStringLiteral("ENDE"));
+        MenusFit(&geometry);
     }
 
     // With its layout computed, the pattern window switched from its own menu keeps every
@@ -383,6 +395,33 @@ class LanguageMenuTest : public PatternWindowTestBase {
         const QString decimal(1, QLatin1Char(separator));
         QVERIFY2(after.at("LBL_Zusammenfassung").contains(decimal),
                  qPrintable(after.at("LBL_Zusammenfassung")));
+    }
+
+    // A red field's reason and the grey figures' notice take the new words; the field keeps
+    // what was typed and stays red.
+    void patternWindowRewordsARedField() {
+        const auto typedWrong = [this] {
+            open(',');
+            type("TXT_Schritte", "0");
+            QVERIFY(!window_->settingsUsable());
+        };
+        SwitchTo(io::Language::English);
+        typedWrong();
+        const Texts inEnglish = TextsOf(window_.get());
+        SwitchTo(io::Language::German);
+        typedWrong();
+        const int starts = window_->layoutStarts();
+        Choose(window_.get(), "ACT_SpracheEnglisch");
+        const Texts after = TextsOf(window_.get());
+        QCOMPARE(after.at("TXT_Schritte"), QStringLiteral("0"));
+        QVERIFY(!window_->settingsUsable());
+        QCOMPARE(window_->layoutStarts(), starts);
+        QVERIFY(!after.at("TXT_Schritte_Grund").isEmpty());
+        for (const auto& [name, text] : after) {
+            if (name == "LBL_Zeiger") continue;
+            QVERIFY2(inEnglish.count(name) && text == inEnglish.at(name),
+                     qPrintable(name + ": " + text));
+        }
     }
 
   private:
