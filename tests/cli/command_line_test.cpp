@@ -18,13 +18,15 @@ struct Run {
 };
 
 // In the folder `dir`, so that a design file is named by its name alone.
+// `configHome` holds the user's settings, as XDG_CONFIG_HOME.
 Run RunMuster(const QStringList& arguments, const QString& lang, const QString& dir,
-              const QString& language = {}) {
+              const QString& language = {}, const QString& configHome = {}) {
     QProcess muster;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) env.remove(name);
     env.insert("LANG", lang);
     if (!language.isEmpty()) env.insert("LANGUAGE", language);
+    if (!configHome.isEmpty()) env.insert("XDG_CONFIG_HOME", configHome);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     muster.setProcessEnvironment(env);
     muster.setWorkingDirectory(dir);
@@ -330,6 +332,25 @@ class CommandLineTest : public QObject {
         QCOMPARE(RunMuster({"--help"}, "de_DE.UTF-8", dir_.path(), "en").output, english.output);
         QCOMPARE(RunMuster({"--help"}, "C", dir_.path(), "en").output, english.output);
         QCOMPARE(RunMuster({"--help"}, "en_US.UTF-8", dir_.path(), "de:en").output, german.output);
+    }
+
+    // The language chosen in the windows' menu stays with the windows: the command line
+    // follows its environment only.
+    void windowsLanguageChoiceIsNotRead() {
+        const QString config = dir_.filePath("config");
+        QVERIFY(QDir().mkpath(config + "/Ballonschnitt"));
+        const auto choose = [&config](const char* language) {
+            QFile file(config + "/Ballonschnitt/ballonschnitt.conf");
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("[General]\nlanguage=") + language + "\n");
+        };
+        const QByteArray german = RunMuster({"--help"}, "C", dir_.path()).output;
+        const QByteArray english = RunMuster({"--help"}, "en_GB.UTF-8", dir_.path()).output;
+        QVERIFY(german.contains("--humidity <PROZENT>"));
+        choose("en");
+        QCOMPARE(RunMuster({"--help"}, "C", dir_.path(), {}, config).output, german);
+        choose("de");
+        QCOMPARE(RunMuster({"--help"}, "en_GB.UTF-8", dir_.path(), {}, config).output, english);
     }
 
   private:

@@ -564,7 +564,7 @@ class DesignFileWindowTest : public QObject {
         open(',');
         QStringList menus;
         for (QAction* action : control<QMenuBar>("MenuBar")->actions()) menus << action->text();
-        QCOMPARE(menus, QStringList({"&Datei", "&Schnittmuster", "&Hilfe"}));
+        QCOMPARE(menus, QStringList({"&Datei", "&Schnittmuster", "Sprache / Lan&guage", "&Hilfe"}));
         const QPair<const char*, const char*> entries[] = {{"ACT_Oeffnen", "Ctrl+O"},
                                                            {"ACT_Speichern", "Ctrl+S"},
                                                            {"ACT_SpeichernUnter", "Ctrl+Shift+S"}};

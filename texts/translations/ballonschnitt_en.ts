@@ -2491,4 +2491,31 @@ The line “Lift in the standard atmosphere” takes the air pressure at the lau
         <translation>Date: </translation>
     </message>
 </context>
+<context>
+    <name>Sprache</name>
+    <message>
+        <source>Sprache / Lan&amp;guage</source>
+        <comment>zweisprachig</comment>
+        <translation>Sprache / Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>Wie das System / As the system</source>
+        <comment>zweisprachig</comment>
+        <translation>Wie das System / As the system</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <comment>zweisprachig</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>zweisprachig</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Das Zahlenformat (Komma oder Punkt) wechselt beim nächsten Start.</source>
+        <translation>The number format (comma or point) changes at the next start.</translation>
+    </message>
+</context>
 </TS>
