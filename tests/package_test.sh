@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and looks for the program, the
 # desktop entry, the metainfo and the icon under the application id, the copyright file and
-# the man pages in English and German; checks the maintainer, the declared dependencies (each once) and that the
-# programs carry no debug information.
+# the man pages in English and German; checks the maintainer, the declared dependencies
+# (each once) and that the programs carry no debug information.
 set -euo pipefail
 build_dir=$1
 id=io.github.ballonschnitt.Ballonschnitt
