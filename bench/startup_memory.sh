@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program against a bare Qt Widgets window built beside
-# it (bench/baseline_window.cpp), both under Xvfb, printed as ratios.
+# it (bench/baseline_window.cpp), both under Xvfb, printed as ratios; and the program's start-up
+# in English against German, side by side, which is what choosing the language and loading
+# the catalogue cost.
 #   bench/startup_memory.sh [build dir] [runs]     (defaults: build, 7)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
@@ -10,6 +12,10 @@ runs=${2:-7}
 program=$build/ui/ballonschnitt
 baseline=$build/bench/baseline_window
 title='Modell Ballone'
+english_title='Model balloons'
+# The program in German and in English, whatever the machine's own languages.
+german=(env LANGUAGE=de LANG=de_DE.UTF-8 "$program")
+english=(env LANGUAGE=en LANG=en_US.UTF-8 "$program")
 
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -39,12 +45,13 @@ click() {  # window name, x and y in twips from the client area's top left
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
-startup_ms() {  # binary → milliseconds from start to the visible start window
-    local start pid
+startup_ms() {  # window title, command … → milliseconds from start to the visible window
+    local start pid name=$1
+    shift
     start=$(now_ms)
-    "$1" >/dev/null 2>&1 &
+    "$@" >/dev/null 2>&1 &
     pid=$!
-    wait_window "$title" >/dev/null
+    wait_window "$name" >/dev/null
     echo $(($(now_ms) - start))
     kill "$pid"
     wait "$pid" 2>/dev/null || true
@@ -52,14 +59,23 @@ startup_ms() {  # binary → milliseconds from start to the visible start window
 
 peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
 
-for _ in 1 2; do startup_ms "$baseline" >/dev/null; startup_ms "$program" >/dev/null; done
-base_times=() prog_times=()
+for _ in 1 2; do
+    startup_ms "$title" "$baseline" >/dev/null
+    startup_ms "$title" "${german[@]}" >/dev/null
+    startup_ms "$english_title" "${english[@]}" >/dev/null
+done
+# The three interleaved, so that a slow moment of the shared machine falls on all alike.
+base_times=() prog_times=() english_times=() language_steps=()
 for _ in $(seq "$runs"); do
-    base_times+=("$(startup_ms "$baseline")")
-    prog_times+=("$(startup_ms "$program")")
+    base_times+=("$(startup_ms "$title" "$baseline")")
+    prog_times+=("$(startup_ms "$title" "${german[@]}")")
+    english_times+=("$(startup_ms "$english_title" "${english[@]}")")
+    language_steps+=("$((english_times[-1] - prog_times[-1]))")
 done
 base_ms=$(printf '%s\n' "${base_times[@]}" | median)
 prog_ms=$(printf '%s\n' "${prog_times[@]}" | median)
+english_ms=$(printf '%s\n' "${english_times[@]}" | median)
+language_step_ms=$(printf '%s\n' "${language_steps[@]}" | median)
 
 # Peak memory: the baseline with its window shown; the program after every window was open.
 "$baseline" >/dev/null 2>&1 &
@@ -69,7 +85,7 @@ sleep 0.5
 base_kb=$(peak_kb "$pid")
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
-"$program" >/dev/null 2>&1 &
+"${german[@]}" >/dev/null 2>&1 &
 pid=$!
 click "$title" 4267 4327                    # OK
 click 'Schnitt - Berechnung' 1207 3667      # &Berechnen
@@ -85,7 +101,8 @@ click 'Schnitt - Berechnung' 7447 3667      # &Zurück
 click "$title" 7027 3907                    # ENDE
 wait "$pid" 2>/dev/null || true
 
-awk -v bm="$base_ms" -v pm="$prog_ms" -v bk="$base_kb" -v pk="$prog_kb" 'BEGIN {
+awk -v bm="$base_ms" -v pm="$prog_ms" -v em="$english_ms" -v ld="$language_step_ms" -v bk="$base_kb" -v pk="$prog_kb" 'BEGIN {
     printf "Start bis Startfenster: Programm %d ms, Vergleichsfenster %d ms, Verhältnis %.2f\n", pm, bm, pm / bm
+    printf "Start nach Sprache:     Deutsch %d ms, Englisch %d ms, Englisch − Deutsch %+d ms (Median je Lauf %+d ms)\n", pm, em, em - pm, ld
     printf "Höchster Speicher:      Programm %d KiB, Vergleichsfenster %d KiB, Verhältnis %.2f\n", pk, bk, pk / bk
 }'
