@@ -28,7 +28,8 @@ design_head='"format": "ballonschnitt-entwurf", "version": 2, "alpha": 44, "open
  "sphere_radius": 2300, "top_radius": 378, "gores": 12, "steps": 20'
 printf '{%s}\n' "$design_head" >"$inputs/good.ballon"
 printf '{%s, "colour": 3}\n' "$design_head" >"$inputs/unknown_key.ballon"
-printf '{%s, "gores": "zwölf"}\n' "$design_head" >"$inputs/bad_value.ballon"
+printf '{%s, "gores": "zwölf"}\n' "$design_head" >"$inputs/twice.ballon"
+printf '{%s}\n' "${design_head/'"gores": 12'/'"gores": "zwölf"'}" >"$inputs/bad_value.ballon"
 printf '{"format": "ballonschnitt-entwurf", "version": 2, "alpha": 44,\n' >"$inputs/broken.ballon"
 printf '# Radius, Höhe in mm\n0,0\n600,400\n900,1200\n700,2000\n0,2400\n' >"$inputs/profile.csv"
 printf '0,0\n600,400\nneunhundert,1200\n0,2400\n' >"$inputs/bad_profile.csv"
@@ -78,17 +79,18 @@ cases=(
     "bad_design_missing|--design missing.ballon --summary"
     "bad_design_broken|--design $inputs/broken.ballon --summary"
     "bad_design_value|--design $inputs/bad_value.ballon --summary"
+    "bad_design_twice|--design $inputs/twice.ballon --summary"
     "bad_profile_missing|--profile missing.csv --summary"
     "bad_profile_line|--profile $inputs/bad_profile.csv --summary"
     "bad_plan_no_material|--plan p.svg"
     "bad_stdout_no_format|-o -"
     "bad_stdout_summary|--summary -o - --format svg"
     "bad_no_folder|-o nowhere/a.svg"
-    "bad_folder|-o $inputs/a_folder"
+    "bad_folder|-o $inputs/a_folder --format svg"
     "bad_same_file|--sheet 500x750 -o a.svg --plan a.svg"
     "bad_output_is_design|--design $inputs/good.ballon -o $inputs/good.ballon --format svg"
     "bad_nothing|"
-    "bad_roll_selvedge|--roll 300 --selvedge 100 --summary"
+    "bad_roll_selvedge|--roll 300 --selvedge 100 --seam 50 --summary"
     # Summaries of several designs and materials, and the warning for an unknown key.
     "summary_default|--summary"
     "summary_sheet|--sheet 500x750 --summary"
@@ -112,6 +114,8 @@ cases=(
     "files_natural_dxf|--shape natural --volume 10 --opening-radius 300 --roll 1500 -o n.dxf --plan np.dxf"
     "files_half_pdf|--half --roll 1500 --paper roll:914 -o h.pdf"
     "files_stdout_svg|--no-tip -o - --format svg"
+    # The warning about a large PDF (1498 pages), and that PDF.
+    "warn_large_pdf|--shape sphere --sphere-radius 4000 --gores 3 -o big.pdf"
 )
 
 # Runs every case with one program under one LANG, into its own folder.
