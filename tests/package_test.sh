@@ -27,8 +27,12 @@ if command -v update-mime-database >/dev/null; then
 fi
 grep -qx 'Name=Ballonschnitt' "$desktop"
 grep -qx "Icon=$id" "$desktop"
-grep -q '^Comment=.*Heißluftballone' "$desktop"
+# Menu entry and metainfo in English, each with its German variant.
+grep -q '^Comment=.*hot-air balloons' "$desktop"
+grep -q '^Comment\[de\]=.*Heißluftballone' "$desktop"
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+grep -q '<summary>.*hot-air balloons</summary>' "$metainfo"
+grep -q '<summary xml:lang="de">.*Heißluftballone</summary>' "$metainfo"
 grep -q "<id>$id</id>" "$metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
