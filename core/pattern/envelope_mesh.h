@@ -35,6 +35,12 @@ struct EnvelopeMesh {
     double maxRadius = 0.0;  // the widest seam radius
 };
 
+// The detail of the 3D view: bands along the meridian when it stands still and while it is
+// turned, and cells across each gore (lengthwise strips end within a twelfth of the gore).
+inline constexpr int kViewRings = 240;
+inline constexpr int kViewRingsWhileTurning = 60;
+inline constexpr int kViewColumns = 12;
+
 // The gores from the mouth up to where the pattern's gore ends (the crown with the tip, the
 // top edge without), in `rings` bands along the meridian (at least 2) and `columns` across
 // each gore (at least 1). A cell belongs to the piece whose sewing line holds the cell's

@@ -23,27 +23,46 @@ struct Screen {
     double x, y, depth;
 };
 
-// Fills one triangle into the buffers where it lies nearer than what is there.
+// Fills one triangle into the buffers where it lies nearer than what is there: row by row,
+// only the pixels whose middles lie inside it, the depth from the triangle's plane.
 void Fill(EnvelopeImage& image, std::vector<double>& depth, const Screen& a, const Screen& b,
           const Screen& c, Rgb rgb, std::int32_t panel) {
     const double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (area == 0.0) return;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-    const int x1 =
-        std::min(image.width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-    const int y1 =
-        std::min(image.height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    // The depth's slope across and down the image.
+    const double dzdx =
+        ((b.depth - a.depth) * (c.y - a.y) - (c.depth - a.depth) * (b.y - a.y)) / area;
+    const double dzdy =
+        ((c.depth - a.depth) * (b.x - a.x) - (b.depth - a.depth) * (c.x - a.x)) / area;
+    const Screen* corner[3] = {&a, &b, &c};
+    const double top = std::min({a.y, b.y, c.y});
+    const double bottom = std::max({a.y, b.y, c.y});
+    const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
+    const int y1 = std::min(image.height - 1, static_cast<int>(std::floor(bottom - 0.5)));
     for (int y = y0; y <= y1; ++y) {
         const double py = y + 0.5;
-        for (int x = x0; x <= x1; ++x) {
-            const double px = x + 0.5;
-            const double wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
-            const double wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
-            const double wc = 1.0 - wa - wb;
-            if (wa < 0 || wb < 0 || wc < 0) continue;
-            const double z = wa * a.depth + wb * b.depth + wc * c.depth;
-            const std::size_t at = static_cast<std::size_t>(y) * image.width + x;
+        double left = std::numeric_limits<double>::infinity();
+        double right = -left;
+        for (int k = 0; k < 3; ++k) {
+            const Screen& p = *corner[k];
+            const Screen& q = *corner[(k + 1) % 3];
+            if ((p.y <= py) == (q.y <= py)) {
+                if (p.y == py) {
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                }
+                continue;
+            }
+            const double x = p.x + (py - p.y) * (q.x - p.x) / (q.y - p.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (!(right >= left)) continue;
+        const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5)));
+        const int x1 = std::min(image.width - 1, static_cast<int>(std::floor(right - 0.5)));
+        std::size_t at = static_cast<std::size_t>(y) * image.width + x0;
+        double z = a.depth + dzdx * (x0 + 0.5 - a.x) + dzdy * (py - a.y);
+        for (int x = x0; x <= x1; ++x, ++at, z += dzdx) {
             if (z <= depth[at]) continue;
             depth[at] = z;
             image.pixels[at] = rgb;
@@ -58,27 +77,55 @@ std::uint8_t Shaded(std::uint8_t channel, double light) {
 
 }  // namespace
 
+namespace {
+
+// The view's turn and tilt, worked out once per frame.
+struct Camera {
+    double cosA, sinA, cosE, sinE, middle;
+
+    Camera(const EnvelopeMesh& mesh, const EnvelopeView& view)
+        : cosA(std::cos(view.azimuth * kDegrees)),
+          sinA(std::sin(view.azimuth * kDegrees)),
+          cosE(std::cos(view.elevation * kDegrees)),
+          sinE(std::sin(view.elevation * kDegrees)),
+          middle(mesh.height / 2) {}
+
+    // Turn the envelope by −azimuth about its axis, so that the seam at that azimuth faces
+    // the viewer's right, then tilt it towards the viewer by the elevation; y > 0 lies away
+    // from the viewer before the tilt.
+    Point3 operator()(const Point3& p) const {
+        const double x = p.x * cosA + p.y * sinA;
+        const double y = -p.x * sinA + p.y * cosA;
+        const double z = p.z - middle;
+        return {x, z * cosE + y * sinE, -y * cosE + z * sinE};
+    }
+};
+
+}  // namespace
+
 Point3 IntoView(const EnvelopeMesh& mesh, const EnvelopeView& view, const Point3& point) {
-    const double a = view.azimuth * kDegrees;
-    const double e = view.elevation * kDegrees;
-    // Turn the envelope by −azimuth about its axis, so that the seam at that azimuth faces the
-    // viewer's right, then tilt it towards the viewer by the elevation.
-    const double x = point.x * std::cos(a) + point.y * std::sin(a);
-    const double y = -point.x * std::sin(a) + point.y * std::cos(a);
-    const double z = point.z - mesh.height / 2;
-    // y > 0 lies away from the viewer before the tilt.
-    return {x, z * std::cos(e) + y * std::sin(e), -y * std::cos(e) + z * std::sin(e)};
+    return Camera(mesh, view)(point);
 }
 
 EnvelopeImage RenderEnvelope(const EnvelopeMesh& mesh, const PanelColour& colour,
                              const EnvelopeView& view, int width, int height, Rgb background) {
     EnvelopeImage image;
-    image.width = std::max(width, 1);
-    image.height = std::max(height, 1);
+    image.width = width;
+    image.height = height;
+    RenderEnvelopeInto(mesh, colour, view, background, image);
+    return image;
+}
+
+void RenderEnvelopeInto(const EnvelopeMesh& mesh, const PanelColour& colour,
+                        const EnvelopeView& view, Rgb background, EnvelopeImage& image) {
+    image.width = std::max(image.width, 1);
+    image.height = std::max(image.height, 1);
     const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
     image.pixels.assign(count, background);
     image.panels.assign(count, -1);
-    std::vector<double> depth(count, -std::numeric_limits<double>::infinity());
+    image.depth.assign(count, -std::numeric_limits<double>::infinity());
+    std::vector<double>& depth = image.depth;
+    const Camera camera(mesh, view);
 
     // The envelope's bounding sphere about its middle fills the shorter side at zoom 1.
     const double reach = std::hypot(mesh.maxRadius, mesh.height / 2);
@@ -94,7 +141,7 @@ EnvelopeImage RenderEnvelope(const EnvelopeMesh& mesh, const PanelColour& colour
     for (const MeshCell& cell : mesh.cells) {
         Point3 turned[4];
         for (int k = 0; k < 4; ++k) {
-            turned[k] = IntoView(mesh, view, cell.corners[k]);
+            turned[k] = camera(cell.corners[k]);
             corners[k] = {image.centreX + image.scale * turned[k].x,
                           image.centreY - image.scale * turned[k].y, turned[k].z};
         }
@@ -117,8 +164,8 @@ EnvelopeImage RenderEnvelope(const EnvelopeMesh& mesh, const PanelColour& colour
         Fill(image, depth, corners[0], corners[1], corners[2], rgb, panel);
         Fill(image, depth, corners[0], corners[2], corners[3], rgb, panel);
     }
-    // Seams: where the panel changes from one pixel to the next, the nearer one darkens.
-    std::vector<Rgb> shaded = image.pixels;
+    // Seams: where the panel changes from one pixel to the next, the nearer one darkens. Only
+    // the id buffer is read, so the colours change in place.
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * image.width + x;
@@ -129,13 +176,10 @@ EnvelopeImage RenderEnvelope(const EnvelopeMesh& mesh, const PanelColour& colour
                               (y + 1 < image.height && image.panels[at + image.width] >= 0 &&
                                image.panels[at + image.width] != here);
             if (!seam) continue;
-            const Rgb p = image.pixels[at];
-            shaded[at] = {Shaded(p.r, kSeamShade), Shaded(p.g, kSeamShade),
-                          Shaded(p.b, kSeamShade)};
+            Rgb& p = image.pixels[at];
+            p = {Shaded(p.r, kSeamShade), Shaded(p.g, kSeamShade), Shaded(p.b, kSeamShade)};
         }
     }
-    image.pixels = std::move(shaded);
-    return image;
 }
 
 }  // namespace core::pattern

@@ -31,6 +31,7 @@ struct Rgb {
 struct EnvelopeImage {
     int width = 0;
     int height = 0;
+    std::vector<double> depth;         // nearness of what each pixel shows, kept between frames
     std::vector<Rgb> pixels;           // row by row from the top
     std::vector<std::int32_t> panels;  // (gore − 1) × pieces + piece, −1 where no envelope
     // Where a point of the envelope lands: column = centreX + scale·(its x across the view),
@@ -46,6 +47,11 @@ using PanelColour = std::function<Rgb(int gore, std::size_t piece)>;
 // Draws the mesh at `width` × `height` pixels (each at least 1) on `background`.
 EnvelopeImage RenderEnvelope(const EnvelopeMesh& mesh, const PanelColour& colour,
                              const EnvelopeView& view, int width, int height, Rgb background);
+
+// The same into `image` at its width and height, reusing its buffers: a view that turns draws
+// frame after frame without asking for memory.
+void RenderEnvelopeInto(const EnvelopeMesh& mesh, const PanelColour& colour,
+                        const EnvelopeView& view, Rgb background, EnvelopeImage& image);
 
 // The point of the envelope turned into the view: x across (to the right), y up, z towards
 // the viewer; the envelope's middle at the origin.
