@@ -2402,6 +2402,19 @@ The line “Lift in the standard atmosphere” takes the air pressure at the lau
         <source>Die Datei „%1“ hat keine Endung eines Zuschnittplans: .svg oder .dxf.</source>
         <translation>The file “%1” has no ending of a cutting plan: .svg or .dxf.</translation>
     </message>
+    <message>
+        <source>3D</source>
+        <extracomment>The tab that shows the envelope in three dimensions, as it will be built.</extracomment>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Ansicht zurücksetzen</source>
+        <translation>Reset view</translation>
+    </message>
+    <message>
+        <source>Ziehen dreht und kippt den Ballon, das Mausrad vergrößert.</source>
+        <translation>Drag to turn and tilt the balloon; the mouse wheel zooms.</translation>
+    </message>
 </context>
 <context>
     <name>Schriftfeld</name>

@@ -40,6 +40,7 @@
 #include "texts/shape_table_texts.h"
 #include "texts/shape_texts.h"
 #include "ui/language_menu.h"
+#include "ui/pattern/envelope_view.h"
 #include "ui/pattern/layout_runner.h"
 #include "ui/pattern/pattern_export_dialogs.h"
 #include "ui/pattern/pattern_form_widget.h"
@@ -172,6 +173,12 @@ QLayout* PatternWindow::buildPreview() {
     LST_Tabelle->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     TAB_Vorschau->addTab(LST_Tabelle, texts::TableTab());
     TAB_Vorschau->setTabEnabled(TAB_Vorschau->indexOf(LST_Tabelle), false);
+    PIC_3D = new ui::EnvelopeView;
+    PIC_3D->setObjectName("PIC_3D");
+    TAB_Vorschau->addTab(PIC_3D, texts::EnvelopeTab());
+    connect(TAB_Vorschau, &QTabWidget::currentChanged, this, [this] {
+        if (TAB_Vorschau->currentWidget() == PIC_3D) showEnvelope();
+    });
 
     LBL_Zeiger = new QLabel(QStringLiteral(" "));
     LBL_Zeiger->setObjectName("LBL_Zeiger");
@@ -481,6 +488,14 @@ void PatternWindow::showPattern(const core::PatternFormValues& values,
     }
     pattern_ = stage.pattern;
     PIC_Muster->setPattern(*pattern_);
+    envelopeStale_ = true;
+    if (TAB_Vorschau->currentWidget() == PIC_3D) showEnvelope();
+}
+
+void PatternWindow::showEnvelope() {
+    if (!envelopeStale_ || !pattern_ || !shape_) return;
+    envelopeStale_ = false;
+    PIC_3D->setEnvelope(shape_, std::make_shared<const core::pattern::Pattern>(*pattern_));
 }
 
 // The worker's pattern of the newest edit: shown as the sync path shows it, its layout
@@ -798,6 +813,7 @@ void PatternWindow::retranslate() {
     TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(PIC_Muster), texts::PatternTab());
     TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(PIC_Ballon), texts::SideViewTab());
     TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(PIC_Zuschnitt), texts::PlanTab());
+    TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(PIC_3D), texts::EnvelopeTab());
     TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(LST_Tabelle), texts::TableTab());
     CMD_Einpassen->setText(texts::FitButton());
     CMD_Einpassen->setToolTip(texts::FitButtonToolTip());

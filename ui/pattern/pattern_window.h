@@ -34,6 +34,7 @@ class QTabWidget;
 
 namespace ui {
 
+class EnvelopeView;
 class LayoutRunner;
 class PatternFormWidget;
 class ProfileLoader;
@@ -178,6 +179,11 @@ class PatternWindow : public QDialog {
     QWidget* formScroll_ = nullptr;
     ui::ProfileLoader* profileLoader_ = nullptr;
     ui::PlanPreview* PIC_Zuschnitt = nullptr;
+    ui::EnvelopeView* PIC_3D = nullptr;
+    // The 3D tab gets the pattern shown when it is shown: it copies the pattern and builds
+    // its meshes, which a keystroke should not pay for while the tab is hidden.
+    bool envelopeStale_ = true;
+    void showEnvelope();
     QListWidget* LST_Tabelle = nullptr;
     QWidget* BOX_ZuschnittLaeuft = nullptr;
     QLabel* LBL_ZuschnittLaeuft = nullptr;
