@@ -41,6 +41,12 @@ struct EnvelopeImage {
     double centreY = 0.0;
 };
 
+// The first view of the window's tab and of --picture: a little from above, a seam towards
+// the viewer's right; one fabric in a warm red, as envelopes are often sewn.
+inline constexpr EnvelopeView kFirstEnvelopeView{20.0, 15.0, 1.0};
+inline constexpr Rgb kOneFabricColour{196, 52, 40};
+inline constexpr Rgb kEnvelopeBackground{250, 250, 247};
+
 // The colour of a piece of a gore (gore 1 … N, piece index into the pattern's pieces).
 using PanelColour = std::function<Rgb(int gore, std::size_t piece)>;
 

@@ -4,6 +4,7 @@
 // user's language (the command line reads and names numbers with the point in both).
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -297,6 +298,11 @@ class CommandLineTest : public QObject {
             {"--paper", "B5", "-o", pdf},
             {"--opening-radius", "5000", "-o", pdf},
             {"--top-radius", "-1", "-o", pdf},
+            {"--picture", "x.jpg"},
+            {"--picture", "x.png", "--view", "30"},
+            {"--picture", "x.png", "--view", "30,95"},
+            {"--picture", "x.png", "--view", "a,b"},
+            {"--picture", "x.png", "--plan", "x.png", "--roll", "1500"},
         };
         for (const QStringList& arguments : cases) {
             QTest::newRow(qPrintable(arguments.join(' '))) << arguments;
@@ -351,6 +357,45 @@ class CommandLineTest : public QObject {
         QCOMPARE(RunMuster({"--help"}, "C", dir_.path(), {}, config).output, german);
         choose("de");
         QCOMPARE(RunMuster({"--help"}, "en_GB.UTF-8", dir_.path(), {}, config).output, english);
+    }
+
+    // --picture draws the envelope as the window's 3D tab does: side-on, the sphere's outline
+    // lies evenly about the middle; from straight above, it is as wide as it is deep.
+    void pictureShowsTheEnvelopeFromTheView() {
+        const auto extent = [](const QImage& image, bool across, int line) {
+            int first = -1, last = -1;
+            const int count = across ? image.width() : image.height();
+            for (int i = 0; i < count; ++i) {
+                const QColor c = across ? image.pixelColor(i, line) : image.pixelColor(line, i);
+                if (c != QColor(250, 250, 247)) {
+                    if (first < 0) first = i;
+                    last = i;
+                }
+            }
+            return std::pair{first, last};
+        };
+        for (const char* view : {"0,0", "0,90"}) {
+            const QString path = dir_.filePath(QString("kugel_%1.png").arg(view[2]));
+            const Run run = RunMuster({"--shape", "sphere", "--picture", path, "--view", view},
+                                      "de_DE.UTF-8", dir_.path());
+            QCOMPARE(run.exitCode, 0);
+            const QImage image(path);
+            QCOMPARE(image.size(), QSize(1000, 1000));
+            QCOMPARE(image.pixelColor(0, 0), QColor(250, 250, 247));
+            const QColor middle = image.pixelColor(500, 500);
+            QVERIFY2(middle.red() > 2 * middle.green() && middle.red() > 2 * middle.blue(),
+                     qPrintable(middle.name()));
+            const auto [left, right] = extent(image, true, 500);
+            QVERIFY(left > 0 && right < 999);
+            QVERIFY2(std::abs((left + right) - 999) <= 4,
+                     qPrintable(QString("%1 %2").arg(left).arg(right)));
+            if (view == std::string("0,90")) {
+                const auto [top, bottom] = extent(image, false, 500);
+                QVERIFY2(
+                    std::abs((right - left) - (bottom - top)) <= 0.02 * (right - left),
+                    qPrintable(QString("%1 %2 %3 %4").arg(left).arg(right).arg(top).arg(bottom)));
+            }
+        }
     }
 
   private:

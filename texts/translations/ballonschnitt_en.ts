@@ -260,6 +260,26 @@
         <source>Nur die rechte Hälfte, geteilt wie die ganze Bahn: Stücke über der Mitte im Stoffbruch, die übrigen 2× spiegelbildlich; Zuschnitt und Material wie die ganze Bahn.</source>
         <translation>Only the right half, split as the whole gore: panels across the centre on the fold, the others 2× mirrored; layout and material as for the whole gore.</translation>
     </message>
+    <message>
+        <source>--picture schreibt ein PNG-Bild: „%1“ braucht die Endung .png.</source>
+        <translation>--picture writes a PNG image: “%1” needs the extension .png.</translation>
+    </message>
+    <message>
+        <source>Die Option --view erwartet AZIMUT,HÖHE in Grad, die Höhe von -90 bis 90, zum Beispiel 30,15, nicht „%1“.</source>
+        <translation>The option --view expects AZIMUTH,ELEVATION in degrees, the elevation from -90 to 90, for example 30,15, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Der Ballon in 3D als PNG-Bild, wie im Reiter „3D“ des Fensters; die Richtung gibt --view.</source>
+        <translation>The balloon in 3D as a PNG image, as in the window’s tab “3D”; --view gives the direction.</translation>
+    </message>
+    <message>
+        <source>AZIMUT,HÖHE</source>
+        <translation>AZIMUTH,ELEVATION</translation>
+    </message>
+    <message>
+        <source>Blickrichtung von --picture in Grad: Drehung um die Achse und Höhe über der Mitte (Vorgabe 20,15); bei 0,0 liegt eine Naht am rechten Rand.</source>
+        <translation>Direction of view of --picture in degrees: turn about the axis and elevation above the middle (default 20,15); at 0,0 a seam lies on the right edge.</translation>
+    </message>
 </context>
 <context>
     <name>Berichtsdruck</name>

@@ -15,15 +15,13 @@ namespace ui {
 
 namespace {
 
-// The first view: a little from above, a seam towards the viewer's right.
-constexpr core::pattern::EnvelopeView kFirstView{20.0, 15.0, 1.0};
+constexpr core::pattern::EnvelopeView kFirstView = core::pattern::kFirstEnvelopeView;
 constexpr double kDegreesPerPixel = 0.5;
 constexpr double kMostTilt = 89.0;
 constexpr int kSettleMs = 150;
 constexpr int kClickSlack = 3;  // pixels a click may move and still be a click
-// One fabric where no plan gives colours: a warm red, as envelopes are often sewn.
-constexpr core::pattern::Rgb kOneFabric{196, 52, 40};
-constexpr core::pattern::Rgb kBackground{250, 250, 247};
+constexpr core::pattern::Rgb kOneFabric = core::pattern::kOneFabricColour;
+constexpr core::pattern::Rgb kBackground = core::pattern::kEnvelopeBackground;
 
 }  // namespace
 
