@@ -1642,7 +1642,7 @@ The options or design keys the values came from, then why they do not fit.</extr
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation>&amp;Clear</translation>
+        <translation>C&amp;lear</translation>
     </message>
     <message>
         <source>   Liste   &amp;DRUCKEN</source>
