@@ -4,23 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/pattern/polygon_contains.h"
+
 namespace core::pattern {
 
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-
-bool Inside(const Polygon& polygon, Point p) {
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Point& a = polygon[i];
-        const Point& b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
 
 // The piece whose sewing line holds the point; where rounding puts it on no piece's (on a
 // cut), the piece whose sewing line's band along the gore is nearest.
@@ -30,7 +20,7 @@ std::size_t PieceAt(const Pattern& pattern, Point p) {
     for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
         const Polygon& sew = pattern.pieces[i].sew;
         if (sew.size() < 3) continue;
-        if (Inside(sew, p)) return i;
+        if (Contains(sew, p)) return i;
         double low = sew.front().y, high = low;
         for (const Point& q : sew) {
             low = std::min(low, q.y);
