@@ -158,7 +158,7 @@ void RenderEnvelopeInto(const EnvelopeMesh& mesh, const PanelColour& colour,
                        : 0.0;
         const double light = kAmbient + (1.0 - kAmbient) * facing;
         const Rgb base = colour(cell.gore, cell.piece);
-        const Rgb rgb{Shaded(base.r, light), Shaded(base.g, light), Shaded(base.b, light)};
+        const Rgb rgb{Shaded(base.red, light), Shaded(base.green, light), Shaded(base.blue, light)};
         const auto panel = static_cast<std::int32_t>(
             static_cast<std::size_t>(cell.gore - 1) * mesh.pieceCount + cell.piece);
         Fill(image, depth, corners[0], corners[1], corners[2], rgb, panel);
@@ -177,7 +177,8 @@ void RenderEnvelopeInto(const EnvelopeMesh& mesh, const PanelColour& colour,
                                image.panels[at + image.width] != here);
             if (!seam) continue;
             Rgb& p = image.pixels[at];
-            p = {Shaded(p.r, kSeamShade), Shaded(p.g, kSeamShade), Shaded(p.b, kSeamShade)};
+            p = {Shaded(p.red, kSeamShade), Shaded(p.green, kSeamShade),
+                 Shaded(p.blue, kSeamShade)};
         }
     }
 }

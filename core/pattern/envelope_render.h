@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/pattern/envelope_mesh.h"
+#include "core/pattern/rgb.h"
 
 namespace core::pattern {
 
@@ -22,10 +23,6 @@ struct EnvelopeView {
     double azimuth = 0.0;    // degrees about the axis, counter-clockwise seen from above
     double elevation = 0.0;  // degrees, the eye above (positive) or below the middle
     double zoom = 1.0;       // 1: the whole envelope fills the image's shorter side
-};
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
 };
 
 struct EnvelopeImage {

@@ -165,7 +165,7 @@ TEST(EnvelopeRender, IdBufferAndShadingNameThePanelUnderEachPoint) {
                 const Rgb want = PrimaryOf(key.first, key.second);
                 const Rgb got = image.pixels[at];
                 const auto strongest = [](Rgb p) {
-                    return p.r >= p.g && p.r >= p.b ? 0 : p.g >= p.b ? 1 : 2;
+                    return p.red >= p.green && p.red >= p.blue ? 0 : p.green >= p.blue ? 1 : 2;
                 };
                 EXPECT_EQ(strongest(got), strongest(want));
                 ++checked;
