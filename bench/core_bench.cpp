@@ -8,6 +8,8 @@
 #include "core/gore_report.h"
 #include "core/gore_table.h"
 #include "core/lift.h"
+#include "core/pattern/envelope_mesh.h"
+#include "core/pattern/envelope_render.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/shapes.h"
 #include "core/surface_area.h"
@@ -101,6 +103,40 @@ void BM_NaturalShapePattern999(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_NaturalShapePattern999)->Unit(benchmark::kMillisecond);
+
+// One frame of the 3D view while it is turned and when it stands still: the default design
+// with 24 gores at 999 steps on tissue-paper sheets, 800 × 600 pixels, each frame from
+// another side. The mesh is built once per detail, as the view keeps it while turning.
+void BM_EnvelopeFrame(benchmark::State& run) {
+    using namespace core::pattern;
+    const core::Locale locale = German();
+    core::OrvoPara state;
+    if (!core::ComputeEnvelope({"44", "623", "2300", "378", "24"}, state, locale).ok()) return;
+    PatternSettings settings;
+    settings.steps = 999;
+    settings.material.kind = MaterialKind::Sheet;
+    const auto shape = MakeDesignShape(state, locale);
+    const auto pattern = BuildPattern(*shape.value(), settings, locale);
+    const EnvelopeMesh mesh = BuildEnvelopeMesh(*shape.value(), pattern.value(),
+                                                static_cast<int>(run.range(0)), kViewColumns);
+    const PanelColour colour = [](int gore, std::size_t piece) {
+        return (gore + static_cast<int>(piece)) % 2 == 0 ? Rgb{200, 30, 30} : Rgb{240, 240, 240};
+    };
+    EnvelopeImage image;
+    image.width = 800;
+    image.height = 600;
+    double azimuth = 0;
+    for (auto _ : run) {
+        azimuth += 7;
+        RenderEnvelopeInto(mesh, colour, {azimuth, 15, 1}, {255, 255, 255}, image);
+        benchmark::DoNotOptimize(image.pixels.data());
+    }
+    run.counters["Zellen"] = static_cast<double>(mesh.cells.size());
+}
+BENCHMARK(BM_EnvelopeFrame)
+    ->Arg(core::pattern::kViewRingsWhileTurning)
+    ->Arg(core::pattern::kViewRings)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

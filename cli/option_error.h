@@ -29,6 +29,8 @@ enum class OptionProblem {
     DesignFile,           // --design: `design`
     NotAllowed,           // `option` (or the design file's key): `calc` is out of bounds
     UnknownPlanFormat,    // --plan `text`
+    PictureNotPng,        // --picture `text`
+    NotAView,             // --view `text`
     UnknownFormat,        // --format `text`
     NoFileName,           // -o without a name
     NothingToDo,          // neither -o, --summary nor --plan

@@ -17,6 +17,7 @@
 #include "texts/command_line_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/shape_texts.h"
+#include "writers/envelope_picture.h"
 #include "writers/output_size.h"
 #include "writers/pattern_file.h"
 
@@ -96,6 +97,7 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
     // Every output checked before any is computed or written: a refused run leaves every
     // file as it was.
     const std::vector<NamedFile> targets{{QStringLiteral("--plan"), request.plan},
+                                         {QStringLiteral("--picture"), request.picture},
                                          {QStringLiteral("-o"), request.output}};
     if (const auto refused = CheckTargets(targets, request.inputs)) {
         return Fail(err, TargetMessage(*refused));
@@ -147,6 +149,17 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
         if (problem)
             return Fail(err, QStringLiteral("--plan: ") + texts::SaveErrorMessage(*problem));
         written = texts::AlreadyWritten(QStringLiteral("--plan"), Shown(request.plan));
+    }
+
+    if (!request.picture.isEmpty()) {
+        const io::SaveResult problem = writers::WriteEnvelopePicture(
+            request.picture, *outputs.shape, outputs.pattern, request.view,
+            [](int, std::size_t) { return core::pattern::kOneFabricColour; });
+        if (problem) {
+            return Fail(
+                err, QStringLiteral("--picture: ") + texts::SaveErrorMessage(*problem) + written);
+        }
+        written += texts::AlreadyWritten(QStringLiteral("--picture"), Shown(request.picture));
     }
 
     if (!request.output.isEmpty()) {

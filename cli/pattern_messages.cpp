@@ -147,6 +147,10 @@ QString OptionErrorMessage(const OptionError& e, const core::Locale& numbers) {
             return texts::NotAllowed(e.option, e.calc, numbers);
         case OptionProblem::UnknownPlanFormat:
             return texts::UnknownPlanFormat(e.text);
+        case OptionProblem::PictureNotPng:
+            return texts::PictureNotPng(e.text);
+        case OptionProblem::NotAView:
+            return texts::NotAView(e.text);
         case OptionProblem::UnknownFormat:
             return texts::UnknownFormat(e.text);
         case OptionProblem::NoFileName:

@@ -36,7 +36,7 @@ constexpr int kShownPath = 200;
 
 constexpr const char* kAliases[] = {"seam", "no-tip", "half", "sheet", "roll"};
 
-constexpr const char* kOutputOptions[] = {"format", "summary", "plan", "quiet"};
+constexpr const char* kOutputOptions[] = {"format", "summary", "plan", "picture", "view", "quiet"};
 
 QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -421,6 +421,22 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
             return false;
         }
     }
+    request.picture = r.value("picture");
+    if (r.set("picture") && !request.picture.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        error = Problem(OptionProblem::PictureNotPng, io::VisibleText(request.picture, kShownPath));
+        return false;
+    }
+    if (r.set("view")) {
+        const QStringList parts = r.value("view").split(QLatin1Char(','));
+        const auto azimuth = parts.size() == 2 ? ReadNumber(parts[0]) : std::nullopt;
+        const auto elevation = parts.size() == 2 ? ReadNumber(parts[1]) : std::nullopt;
+        if (!azimuth || !elevation || std::abs(*elevation) > 90) {
+            error = Problem(OptionProblem::NotAView, io::VisibleText(r.value("view")));
+            return false;
+        }
+        request.view.azimuth = std::fmod(*azimuth, 360.0);
+        request.view.elevation = *elevation;
+    }
     if (r.set("format")) {
         const QString format = r.value("format").trimmed().toLower();
         if (format == QLatin1String("pdf")) {
@@ -439,7 +455,7 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
             error = Problem(OptionProblem::NoFileName);
             return false;
         }
-        if (!request.summary && request.plan.isEmpty()) {
+        if (!request.summary && request.plan.isEmpty() && request.picture.isEmpty()) {
             error = Problem(OptionProblem::NothingToDo);
             return false;
         }

@@ -14,6 +14,7 @@
 
 #include "cli/option_error.h"
 #include "cli/output_targets.h"
+#include "core/pattern/envelope_render.h"
 #include "job/pattern_job.h"
 #include "writers/pattern_file.h"
 
@@ -35,6 +36,8 @@ struct PatternRequest {
     std::optional<FileFormat> format;  // from --format or the output file's extension
     QString output;                    // empty: no file; "-": standard output
     QString plan;                      // the cutting plan, SVG or DXF by its extension
+    QString picture;                   // the 3D view as PNG
+    core::pattern::EnvelopeView view = core::pattern::kFirstEnvelopeView;
     bool summary = false;
     bool quiet = false;  // no warning before enormous output
 };

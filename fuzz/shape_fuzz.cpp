@@ -3,13 +3,18 @@
 // through the profile reader, the spline and the sphere and natural shape at the sizes read
 // from the bytes. Nothing may crash or hang; a profile that reads has finite points, a shape
 // that is made has a finite, positive length within the labels' range and a finite volume,
-// and an error names lines within the file.
+// and an error names lines within the file. A profile shape is then drawn in 3D, as the
+// window's tab and --picture draw it, from a view the bytes choose: every pixel names a panel
+// of the pattern or none.
 // fuzz-max-len: 1024
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
+#include "core/pattern/envelope_mesh.h"
+#include "core/pattern/envelope_render.h"
+#include "core/pattern/pattern.h"
 #include "core/pattern/shapes.h"
 #include "fuzz/fuzz_input.h"
 
@@ -25,6 +30,21 @@ void CheckShape(const core::Result<core::pattern::ShapePtr>& made) {
         const core::pattern::MeridianPoint p = shape.At(s);
         fuzz::Require(std::isfinite(p.radius) && std::isfinite(p.height) && p.radius >= 0);
     }
+}
+
+void CheckPicture(const core::pattern::Shape& shape, const std::uint8_t* data,
+                  const core::Locale& locale) {
+    const auto pattern = core::pattern::BuildPattern(shape, {}, locale);
+    if (!pattern.ok()) return;
+    const core::pattern::EnvelopeMesh mesh =
+        core::pattern::BuildEnvelopeMesh(shape, pattern.value(), 8, 2);
+    const core::pattern::EnvelopeView view{data[1] * 7.0, (data[2] % 181) - 90.0,
+                                           0.2 + data[0] / 16.0};
+    const core::pattern::EnvelopeImage image = core::pattern::RenderEnvelope(
+        mesh, [](int, std::size_t) { return core::pattern::kOneFabricColour; }, view, 24, 16,
+        core::pattern::kEnvelopeBackground);
+    const auto panels = static_cast<std::int32_t>(mesh.pieceCount * mesh.goreCount);
+    for (const std::int32_t panel : image.panels) fuzz::Require(panel >= -1 && panel < panels);
 }
 
 }  // namespace
@@ -43,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& p : profile.value()) {
             fuzz::Require(std::isfinite(p.radius) && std::isfinite(p.height));
         }
-        CheckShape(core::pattern::MakeProfileShape(profile.value(), cut, locale));
+        const auto shape = core::pattern::MakeProfileShape(profile.value(), cut, locale);
+        CheckShape(shape);
+        if (shape.ok()) CheckPicture(*shape.value(), data, locale);
         // The points' first radius as the sphere's and the natural shape's size.
         if (!profile.value().empty()) {
             const double size = std::abs(profile.value().front().radius);

@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the manual of ballonschnitt-muster: the hand-written page PAGE with the OPTIONS
+# Makes a manual of ballonschnitt-muster: the hand-written page PAGE with the OPTIONS
 # section that PROGRAM prints (--manual-options, from the same options as --help) in place
-# of the line that holds @OPTIONS@, written to OUTPUT. The options are printed in German
-# whatever the build machine's language, and without a display.
-set(ENV{LANGUAGE} de)
+# of the line that holds @OPTIONS@, written to OUTPUT. The options are printed in the page's
+# LANGUAGE (de or en) whatever the build machine's language, and without a display.
+if(NOT LANGUAGE MATCHES "^(de|en)$")
+    message(FATAL_ERROR "LANGUAGE must be de or en, not '${LANGUAGE}'")
+endif()
+set(ENV{LANGUAGE} ${LANGUAGE})
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND ${PROGRAM} --manual-options
                 OUTPUT_VARIABLE options

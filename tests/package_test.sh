@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and looks for the program, the
 # desktop entry, the metainfo and the icon under the application id, the copyright file and
-# both man pages; checks the maintainer, the declared dependencies (each once) and that the
-# programs carry no debug information.
+# the man pages in English and German; checks the maintainer, the declared dependencies
+# (each once) and that the programs carry no debug information.
 set -euo pipefail
 build_dir=$1
 id=io.github.ballonschnitt.Ballonschnitt
@@ -27,8 +27,12 @@ if command -v update-mime-database >/dev/null; then
 fi
 grep -qx 'Name=Ballonschnitt' "$desktop"
 grep -qx "Icon=$id" "$desktop"
-grep -q '^Comment=.*Heißluftballone' "$desktop"
+# Menu entry and metainfo in English, each with its German variant.
+grep -q '^Comment=.*hot-air balloons' "$desktop"
+grep -q '^Comment\[de\]=.*Heißluftballone' "$desktop"
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+grep -q '<summary>.*hot-air balloons</summary>' "$metainfo"
+grep -q '<summary xml:lang="de">.*Heißluftballone</summary>' "$metainfo"
 grep -q "<id>$id</id>" "$metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
@@ -47,23 +51,36 @@ case "$maintainer" in
     *) echo "Maintainer nicht in der Form »Name <Adresse>«: $maintainer" >&2; exit 1 ;;
 esac
 test -x "$root/usr/bin/ballonschnitt-muster"
-test -s "$root/usr/share/man/man1/ballonschnitt-muster.1"
-# Both man pages: the program's names its file argument and the design file type, the
-# command line's names the pattern window.
-man_page="$root/usr/share/man/man1/ballonschnitt.1"
-test -s "$man_page"
-grep -q 'DATEI.ballon' "$man_page"
-grep -q 'application/x\\-ballonschnitt' "$man_page"
-muster_page="$root/usr/share/man/man1/ballonschnitt-muster.1"
-grep -q 'Schnittmuster' "$muster_page"
-# The installed page is the generated one: its options come from the program.
-grep -qF '\fB\-\-humidity\fR' "$muster_page"
+# The man pages in English under man1 and in German under de/man1: the program's name its
+# file argument and the design file type, the command line's name the pattern window.
+pages=()
+for language in en de; do
+    if [ "$language" = en ]; then
+        dir=$root/usr/share/man/man1 file_word=FILE.ballon pattern_word=Pattern
+    else
+        dir=$root/usr/share/man/de/man1 file_word=DATEI.ballon pattern_word=Schnittmuster
+    fi
+    man_page=$dir/ballonschnitt.1
+    muster_page=$dir/ballonschnitt-muster.1
+    test -s "$man_page"
+    test -s "$muster_page"
+    grep -q "$file_word" "$man_page"
+    grep -q 'application/x\\-ballonschnitt' "$man_page"
+    grep -q "$pattern_word" "$muster_page"
+    # The installed page is the generated one: its options come from the program.
+    grep -qF '\fB\-\-humidity\fR' "$muster_page"
+    pages+=("$man_page" "$muster_page")
+done
+if grep -q 'DATEI.ballon' "$root/usr/share/man/man1/ballonschnitt.1"; then
+    echo "Die englische Handbuchseite ist deutsch" >&2
+    exit 1
+fi
 if command -v man >/dev/null; then
     # Rendered without a warning from groff.
-    for page in "$man_page" "$muster_page"; do
+    for page in "${pages[@]}"; do
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || true)
         if [ -n "$warnings" ]; then
-            echo "Handbuchseite $(basename "$page"): $warnings" >&2
+            echo "Handbuchseite ${page#"$root"}: $warnings" >&2
             exit 1
         fi
     done

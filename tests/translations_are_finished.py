@@ -3,7 +3,9 @@
 """Every text of a catalogue has a finished translation: none unfinished or empty, the same
 placeholders %1 … as the German, the same blanks and line breaks at both ends (lines of the
 designed panels that end in blanks keep their width, so that their columns stay), and no
-German word left in it. A text that lupdate adds to the catalogue fails here until it is
+German word left in it. A text marked "zweisprachig" (the language menu's caption and
+choices, by which a user finds the way back from a language they cannot read) reads the same
+in every language: its translation is its German, word for word. A text that lupdate adds to the catalogue fails here until it is
 translated.
 
     translations_are_finished.py CATALOGUE ..."""
@@ -22,6 +24,8 @@ WORD = re.compile(r"\b(?:%s)\b" % "|".join(NOUNS))
 SMALL_WORD = re.compile(r"\b(?:%s)\b" % "|".join(SMALL), re.IGNORECASE)
 # Letters and quotation marks of German typesetting.
 GERMAN_LETTERS = re.compile("[äöüÄÖÜß„]")
+# The disambiguation of texts that read the same in every language.
+BILINGUAL = "zweisprachig"
 PLACEHOLDER = re.compile(r"%(?:L?\d+|n)")
 
 
@@ -70,6 +74,10 @@ def check(path):
             if kind in ("unfinished", "obsolete", "vanished"):
                 problems.append(f"{where}: translation is {kind}")
             forms = [f.text or "" for f in element.iter("numerusform")] or [element.text or ""]
+            if message.findtext("comment") == BILINGUAL:
+                problems += [f"{where}: not the same in every language: {form!r}"
+                             for form in forms if form != source]
+                continue
             for form in forms:
                 if not form.strip():
                     problems.append(f"{where}: empty translation")

@@ -13,4 +13,10 @@ namespace texts {
 // empty for German, and where it could not be installed.
 QString InstallCatalogue(io::Language language);
 
+// The windows' catalogues of `language` in place of those installed before: the program's own
+// and, in German, Qt's German for its own dialogs (file dialog, message box buttons), which are
+// English by themselves. Every window then receives QEvent::LanguageChange. Names the
+// program's catalogue as InstallCatalogue does.
+QString UseWindowCatalogues(io::Language language);
+
 }  // namespace texts

@@ -102,6 +102,17 @@ QString UnknownPlanFormat(const QString& text) {
         .arg(text);
 }
 
+QString PictureNotPng(const QString& text) {
+    return Words::tr("--picture schreibt ein PNG-Bild: „%1“ braucht die Endung .png.").arg(text);
+}
+
+QString NotAView(const QString& text) {
+    return Words::tr(
+               "Die Option --view erwartet AZIMUT,HÖHE in Grad, die Höhe von -90 bis 90, zum "
+               "Beispiel 30,15, nicht „%1“.")
+        .arg(text);
+}
+
 QString UnknownFormat(const QString& text) {
     return Words::tr("Die Option --format erwartet pdf, svg oder dxf, nicht „%1“.").arg(text);
 }
@@ -219,6 +230,14 @@ constexpr OptionWords kOptionWords[] = {
          "Befehlszeile",
          "Zuschnittplan 1:1 als SVG oder DXF (nach der Endung): jedes Stück jeder Bahn auf Bogen "
          "oder Rolle gelegt; braucht --material sheet oder roll.")},
+    {"picture", QT_TRANSLATE_NOOP("Befehlszeile", "DATEI"),
+     QT_TRANSLATE_NOOP("Befehlszeile",
+                       "Der Ballon in 3D als PNG-Bild, wie im Reiter „3D“ des Fensters; die "
+                       "Richtung gibt --view.")},
+    {"view", QT_TRANSLATE_NOOP("Befehlszeile", "AZIMUT,HÖHE"),
+     QT_TRANSLATE_NOOP("Befehlszeile",
+                       "Blickrichtung von --picture in Grad: Drehung um die Achse und Höhe über "
+                       "der Mitte (Vorgabe 20,15); bei 0,0 liegt eine Naht am rechten Rand.")},
     {"quiet", nullptr,
      QT_TRANSLATE_NOOP("Befehlszeile",
                        "Keine Warnung vor einem PDF mit mehr als 1000 Seiten oder 100 MB.")},

@@ -36,6 +36,8 @@ QString ProfileUnreadable(const QString& text, const core::CalcError& calc,
 QString DesignOptionProblem(const files::DesignError* design);
 QString NotAllowed(const QString& option, const core::CalcError& calc, const core::Locale& numbers);
 QString UnknownPlanFormat(const QString& text);
+QString PictureNotPng(const QString& text);
+QString NotAView(const QString& text);
 QString UnknownFormat(const QString& text);
 QString NoFileName();
 QString NothingToDo();

@@ -71,6 +71,15 @@ QString SideViewTab() { return Words::tr("Ballon"); }
 //: The preview tab of the pieces laid out on the material.
 QString PlanTab() { return Words::tr("Zuschnitt"); }
 
+//: The tab that shows the envelope in three dimensions, as it will be built.
+QString EnvelopeTab() { return Words::tr("3D"); }
+
+QString ResetViewButton() { return Words::tr("Ansicht zurücksetzen"); }
+
+QString EnvelopeViewHint() {
+    return Words::tr("Ziehen dreht und kippt den Ballon, das Mausrad vergrößert.");
+}
+
 //: The preview tab of the shape's table of widths.
 QString TableTab() { return Words::tr("Tabelle"); }
 

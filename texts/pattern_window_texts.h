@@ -29,6 +29,10 @@ QString MaterialChoiceCaption(std::string_view presetId);
 QString PatternTab();
 QString SideViewTab();
 QString PlanTab();
+// The 3D view of the envelope as it will be built: its tab, its button and its tooltip.
+QString EnvelopeTab();
+QString ResetViewButton();
+QString EnvelopeViewHint();
 QString TableTab();
 QString TableOfDesignElsewhere();
 

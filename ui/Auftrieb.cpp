@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/widgets/caption_text.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/language_follower.h"
 #include "ui/window_hints.h"
 
 namespace {
@@ -72,19 +73,23 @@ Auftrieb::Auftrieb(core::OrvoPara& state, const core::Locale& locale, QWidget* o
 
     Label4 = ui::MakeLabel(this, "Label4", QString(), kResult, ui::WhiteOnWindow(WindowFont()));
     ui::MakeShape(this, "Shape1", kShape1, kShapeColor);
-    ui::MakeLabel(this, "Label3", texts::LiftTemperaturesCaption(), kTitle,
-                  ui::WhiteOnWindow(CaptionFont()));
+    ui::Worded(ui::MakeLabel(this, "Label3", QString(), kTitle, ui::WhiteOnWindow(CaptionFont())),
+               texts::LiftTemperaturesCaption);
     ui::MakeShape(this, "Shape2", kShape2, kShapeColor);
     TEMPAU = MakeTemperatureBox(this, "TEMPAU", kOutsideDefault, kOutsideBox);
-    ui::MakeLabel(this, "Label1", texts::LiftOutsideCaption(), kOutsideLabel,
-                  ui::WhiteOnWindow(CaptionFont()));
+    ui::Worded(
+        ui::MakeLabel(this, "Label1", QString(), kOutsideLabel, ui::WhiteOnWindow(CaptionFont())),
+        texts::LiftOutsideCaption);
     TEMPIN = MakeTemperatureBox(this, "TEMPIN", kInsideDefault, kInsideBox);
-    ui::MakeLabel(this, "Label2", texts::LiftInsideCaption(), kInsideLabel,
-                  ui::WhiteOnWindow(CaptionFont()));
+    ui::Worded(
+        ui::MakeLabel(this, "Label2", QString(), kInsideLabel, ui::WhiteOnWindow(CaptionFont())),
+        texts::LiftInsideCaption);
     CMD_RECHNEN =
-        ui::MakeButton(this, "CMD_RECHNEN", texts::LiftRecomputeButton(), kRecompute, WindowFont());
-    cmdzurueck = ui::MakeButton(this, "cmdzurueck", texts::LiftBackButton(), kBack,
-                                ui::DesignFont("MS Sans Serif", 12, true));
+        ui::Worded(ui::MakeButton(this, "CMD_RECHNEN", QString(), kRecompute, WindowFont()),
+                   texts::LiftRecomputeButton);
+    cmdzurueck = ui::Worded(ui::MakeButton(this, "cmdzurueck", QString(), kBack,
+                                           ui::DesignFont("MS Sans Serif", 12, true)),
+                            texts::LiftBackButton);
 
     QWidget* tabOrder[] = {TEMPAU, TEMPIN, CMD_RECHNEN, cmdzurueck, LST_auftrieb};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -93,6 +98,8 @@ Auftrieb::Auftrieb(core::OrvoPara& state, const core::Locale& locale, QWidget* o
     connect(CMD_RECHNEN, &QPushButton::clicked, this, &Auftrieb::CMD_RECHNEN_Click);
     connect(cmdzurueck, &QPushButton::clicked, this, &Auftrieb::cmdzurueck_Click);
     ui::WithoutTaskbarEntry(this);
+    // The table keeps the words it was computed in.
+    ui::FollowLanguage(this, [this] { setWindowTitle(texts::LiftWindowTitle()); });
 
     Form_Load();
 }

@@ -18,6 +18,7 @@
 #include "ui/start_window_placement.h"
 #include "ui/widgets/caption_text.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/language_follower.h"
 #include "ui/window_hints.h"
 
 namespace {
@@ -66,16 +67,20 @@ Ballon::Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* paren
                            {PanelFont(), ui::kWhite, ui::kBlack, true});
     Label1->hide();
     const ui::LabelStyle wrapped{ControlFont(), ui::kWindowColor, ui::kWhite, false, true};
-    ui::MakeLabel(this, "Label3", texts::StartParametersCaption(), kLabel3, wrapped);
-    ui::MakeLabel(this, "Label4", texts::StartPatternCaption(), kLabel4, wrapped);
+    ui::Worded(ui::MakeLabel(this, "Label3", QString(), kLabel3, wrapped),
+               texts::StartParametersCaption);
+    ui::Worded(ui::MakeLabel(this, "Label4", QString(), kLabel4, wrapped),
+               texts::StartPatternCaption);
     ui::MakeShape(this, "Shape1", kShape1, ui::kBlack);
     ui::MakeShape(this, "Shape2", kShape2, ui::kBlack);
 
     CMD_PARAMETER = ui::MakeButton(this, "CMD_PARAMETER", texts::StartShowParameters(),
                                    kCmdParameter, ControlFont());
-    CMD_BERECHNUNG = ui::MakeButton(this, "CMD_BERECHNUNG", texts::StartOkButton(), kCmdBerechnung,
-                                    ControlFont());
-    CMD_ENDE = ui::MakeButton(this, "CMD_ENDE", texts::StartEndButton(), kCmdEnde, ControlFont());
+    CMD_BERECHNUNG =
+        ui::Worded(ui::MakeButton(this, "CMD_BERECHNUNG", QString(), kCmdBerechnung, ControlFont()),
+                   texts::StartOkButton);
+    CMD_ENDE = ui::Worded(ui::MakeButton(this, "CMD_ENDE", QString(), kCmdEnde, ControlFont()),
+                          texts::StartEndButton);
     setTabOrder(CMD_PARAMETER, CMD_BERECHNUNG);
     setTabOrder(CMD_BERECHNUNG, CMD_ENDE);
     CMD_PARAMETER->setFocus();
@@ -85,6 +90,18 @@ Ballon::Ballon(core::OrvoPara& state, const core::Locale& locale, QWidget* paren
     connect(CMD_ENDE, &QPushButton::clicked, this, &Ballon::CMD_ENDE_Click);
 
     Form_Load();
+    new ui::LanguageFollower(this, [this] { Retranslate(); });
+}
+
+// The words of the language now; the panels keep what they show.
+void Ballon::Retranslate() {
+    setWindowTitle(texts::StartWindowTitle());
+    const bool shown = state_.ParametersShown.value_or(0) != 0;
+    CMD_PARAMETER->setText(shown ? texts::StartHideParameters() : texts::StartShowParameters());
+    Label2->setText(PanelText(texts::StartInfoLines(), std::string(kLineBreak)));
+    if (!Label1->text().isEmpty()) {
+        Label1->setText(PanelText(texts::StartParameterLines(), std::string(kLineBreak)));
+    }
 }
 
 void Ballon::Form_Load() {

@@ -39,6 +39,7 @@ class Ballon : public QWidget {
 
   private:
     void Form_Load();
+    void Retranslate();
     void ShowGeometryWindow(const QString& designPath);
 
     core::OrvoPara& state_;

@@ -20,12 +20,14 @@
 #include "ui/calc_error_message.h"
 #include "ui/controls.h"
 #include "ui/design_dialogs.h"
+#include "ui/language_menu.h"
 #include "ui/pattern/pattern_window.h"
 #include "ui/recent_designs.h"
 #include "ui/widgets/caption_text.h"
 #include "ui/widgets/click_line_edit.h"
 #include "ui/widgets/design_frame.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/language_follower.h"
 #include "ui/window_centring.h"
 
 namespace {
@@ -69,9 +71,10 @@ QFont FrameFont() { return ui::DesignFont("MS Sans Serif", 9.75, true); }
 QFont FieldFont() { return ui::DesignFont("MS Sans Serif", 12, true); }
 QFont ButtonFont() { return ui::DesignFont("MS Sans Serif", 13.5, true); }
 
-ui::DesignFrame* MakeFrame(QWidget* parent, const char* name, const QString& caption,
+ui::DesignFrame* MakeFrame(QWidget* parent, const char* name, QString (*caption)(),
                            const ui::TwipsBox& box) {
-    auto* frame = new ui::DesignFrame(caption, parent);
+    auto* frame = new ui::DesignFrame(QString(), parent);
+    ui::FollowLanguage(frame, [frame, caption] { frame->setCaption(caption()); });
     frame->setObjectName(name);
     frame->setGeometry(ui::TwipsRect(box));
     frame->setFont(FrameFont());
@@ -108,14 +111,16 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     layout->setMenuBar(menuBar_);
     layout->addWidget(client_);
 
-    ui::DesignFrame* frame1 = MakeFrame(client_, "Frame1", texts::GeometryInputFrame(), kFrame1);
+    ui::DesignFrame* frame1 = MakeFrame(client_, "Frame1", texts::GeometryInputFrame, kFrame1);
     const ui::LabelStyle captionStyle{FieldFont(), ui::kCaptionLabelColor, ui::kBlack, true};
     ui::ClickLineEdit* boxes[5] = {};
     for (int row = 0; row < 5; ++row) {
         const InputRow& design = kInputRows[row];
-        ui::MakeLabel(frame1, design.labelName, texts::GeometryInputCaption(row),
-                      {kInputLabelLeft, kInputRowTops[row], kInputLabelWidth, kLabelHeight},
-                      captionStyle);
+        QLabel* caption = ui::MakeLabel(
+            frame1, design.labelName, QString(),
+            {kInputLabelLeft, kInputRowTops[row], kInputLabelWidth, kLabelHeight}, captionStyle);
+        ui::FollowLanguage(caption,
+                           [caption, row] { caption->setText(texts::GeometryInputCaption(row)); });
         auto* box = new ui::ClickLineEdit(frame1);
         box->setObjectName(design.boxName);
         box->setGeometry(ui::TwipsRect(kBoxLeft, kInputRowTops[row], kBoxWidth, kBoxHeight));
@@ -128,14 +133,16 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     TXT_E = boxes[3];
     TXT_N = boxes[4];
 
-    ui::DesignFrame* frame2 = MakeFrame(client_, "Frame2", texts::GeometryResultFrame(), kFrame2);
+    ui::DesignFrame* frame2 = MakeFrame(client_, "Frame2", texts::GeometryResultFrame, kFrame2);
     const ui::LabelStyle resultStyle{FieldFont(), ui::kWhite, ui::kBlack, true};
     QLabel* results[5] = {};
     for (int row = 0; row < 5; ++row) {
         const ResultRow& design = kResultRows[row];
-        ui::MakeLabel(frame2, design.labelName, texts::GeometryResultCaption(row),
-                      {kResultLabelLeft, kResultRowTops[row], kResultLabelWidth, kLabelHeight},
-                      captionStyle);
+        QLabel* caption = ui::MakeLabel(
+            frame2, design.labelName, QString(),
+            {kResultLabelLeft, kResultRowTops[row], kResultLabelWidth, kLabelHeight}, captionStyle);
+        ui::FollowLanguage(caption,
+                           [caption, row] { caption->setText(texts::GeometryResultCaption(row)); });
         results[row] = ui::MakeLabel(frame2, design.resultName, QString(),
                                      {kResultLeft, kResultRowTops[row], kResultWidth, kLabelHeight},
                                      resultStyle);
@@ -146,14 +153,17 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
     LBL_SEIL = results[3];
     LBL_MAXLAENGE = results[4];
 
-    CMD_berchnen = ui::MakeButton(client_, "CMD_berchnen", texts::GeometryCalculateButton(),
-                                  kCmdBerchnen, ButtonFont());
-    CMD_SCHNITT = ui::MakeButton(client_, "CMD_SCHNITT", texts::GeometryGoresButton(), kCmdSchnitt,
-                                 ButtonFont());
-    CMDAuftrieb = ui::MakeButton(client_, "CMDAuftrieb", texts::GeometryLiftButton(), kCmdAuftrieb,
-                                 ButtonFont());
-    CMD_ENDE =
-        ui::MakeButton(client_, "CMD_ENDE", texts::GeometryBackButton(), kCmdEnde, ButtonFont());
+    CMD_berchnen =
+        ui::Worded(ui::MakeButton(client_, "CMD_berchnen", QString(), kCmdBerchnen, ButtonFont()),
+                   texts::GeometryCalculateButton);
+    CMD_SCHNITT =
+        ui::Worded(ui::MakeButton(client_, "CMD_SCHNITT", QString(), kCmdSchnitt, ButtonFont()),
+                   texts::GeometryGoresButton);
+    CMDAuftrieb =
+        ui::Worded(ui::MakeButton(client_, "CMDAuftrieb", QString(), kCmdAuftrieb, ButtonFont()),
+                   texts::GeometryLiftButton);
+    CMD_ENDE = ui::Worded(ui::MakeButton(client_, "CMD_ENDE", QString(), kCmdEnde, ButtonFont()),
+                          texts::GeometryBackButton);
     CMD_SCHNITT->setEnabled(false);
     CMDAuftrieb->setEnabled(false);
 
@@ -184,6 +194,8 @@ SCHNITT::SCHNITT(core::OrvoPara& state, const core::Locale& locale, QWidget* own
 
     TXT_Alpha->setFocus();
     Form_Load();
+    // Only the words change with the language: the boxes and results stay as they are.
+    new ui::LanguageFollower(this, [this] { UpdateTitle(); });
 }
 
 SCHNITT::~SCHNITT() = default;
@@ -285,33 +297,45 @@ void SCHNITT::SetFollowOnEnabled(bool enabled) {
 }
 
 void SCHNITT::BuildMenus() {
-    fileMenu_ = menuBar_->addMenu(texts::FileMenu());
+    fileMenu_ = menuBar_->addMenu(QString());
     fileMenu_->setObjectName("MNU_Datei");
-    QAction* open = fileMenu_->addAction(texts::OpenDesignEntry(), this, &SCHNITT::AskOpen);
+    QAction* open = fileMenu_->addAction(QString(), this, &SCHNITT::AskOpen);
     open->setObjectName("ACT_Oeffnen");
     open->setShortcut(QKeySequence::Open);
-    QAction* save = fileMenu_->addAction(texts::SaveDesignEntry(), this, [this] { SaveDesign(); });
+    QAction* save = fileMenu_->addAction(QString(), this, [this] { SaveDesign(); });
     save->setObjectName("ACT_Speichern");
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* saveAs = fileMenu_->addAction(texts::SaveDesignAsEntry(), this, &SCHNITT::AskSaveAs);
+    QAction* saveAs = fileMenu_->addAction(QString(), this, &SCHNITT::AskSaveAs);
     saveAs->setObjectName("ACT_SpeichernUnter");
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     recentSeparator_ = fileMenu_->addSeparator();
     connect(fileMenu_, &QMenu::aboutToShow, this, &SCHNITT::FillRecentMenu);
     FillRecentMenu();
 
-    QMenu* patternMenu = menuBar_->addMenu(texts::PatternMenu());
+    QMenu* patternMenu = menuBar_->addMenu(QString());
     patternMenu->setObjectName("MNU_Schnittmuster");
-    patternAction_ =
-        patternMenu->addAction(texts::ShowPatternEntry(), this, &SCHNITT::patternWindowRequested);
+    patternAction_ = patternMenu->addAction(QString(), this, &SCHNITT::patternWindowRequested);
     patternAction_->setObjectName("ACT_Schnittmuster");
     patternAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     patternAction_->setEnabled(false);
 
-    QMenu* helpMenu = menuBar_->addMenu(texts::HelpMenu());
+    ui::AddLanguageMenu(menuBar_);
+
+    QMenu* helpMenu = menuBar_->addMenu(QString());
     helpMenu->setObjectName("MNU_Hilfe");
-    helpMenu->addAction(texts::AboutEntry(), this, [this] { ui::ShowAboutBox(this); })
-        ->setObjectName("ACT_Ueber");
+    QAction* about = helpMenu->addAction(QString(), this, [this] { ui::ShowAboutBox(this); });
+    about->setObjectName("ACT_Ueber");
+
+    ui::FollowLanguage(menuBar_, [=, this] {
+        fileMenu_->setTitle(texts::FileMenu());
+        open->setText(texts::OpenDesignEntry());
+        save->setText(texts::SaveDesignEntry());
+        saveAs->setText(texts::SaveDesignAsEntry());
+        patternMenu->setTitle(texts::PatternMenu());
+        patternAction_->setText(texts::ShowPatternEntry());
+        helpMenu->setTitle(texts::HelpMenu());
+        about->setText(texts::AboutEntry());
+    });
 
     // The shortcuts work while the menus are closed.
     addActions({open, save, saveAs, patternAction_});

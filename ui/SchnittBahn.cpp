@@ -27,6 +27,7 @@
 #include "ui/widgets/caption_text.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/gore_picture.h"
+#include "ui/widgets/language_follower.h"
 #include "ui/window_centring.h"
 #include "ui/window_hints.h"
 
@@ -123,8 +124,9 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     Liste->setUniformItemSizes(true);  // a table of 999 rows is listed at once
     KeepSystemColors(Liste);
 
-    Label3 = ui::MakeLabel(this, "Label3", texts::GoreAreaCaption(), kAreaCaption,
-                           ui::WhiteOnWindow(MediumBold(), false));
+    Label3 = ui::Worded(ui::MakeLabel(this, "Label3", QString(), kAreaCaption,
+                                      ui::WhiteOnWindow(MediumBold(), false)),
+                        texts::GoreAreaCaption);
     Label3->hide();
 
     TXTschritte = new QLineEdit(kStepDefault, this);
@@ -133,8 +135,9 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     TXTschritte->setFont(LargeBold());
     TXTschritte->setMaxLength(kStepLength);
 
-    ui::MakeLabel(this, "Label1", texts::GoreStepsCaption(), kStepCaption,
-                  ui::WhiteOnWindow(SmallBold(), true));
+    ui::Worded(ui::MakeLabel(this, "Label1", QString(), kStepCaption,
+                             ui::WhiteOnWindow(SmallBold(), true)),
+               texts::GoreStepsCaption);
 
     txt_m2 = new QPlainTextEdit(this);
     txt_m2->setObjectName("txt_m2");
@@ -145,14 +148,18 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     txt_m2->document()->setDocumentMargin(2);
     SetTextThatFits(txt_m2, texts::GoreAreaBoxInitial());
 
-    ui::MakeLabel(this, "Label2", texts::GoreAreaUnit(), kAreaUnit,
-                  ui::WhiteOnWindow(SmallBold(), true));
+    ui::Worded(
+        ui::MakeLabel(this, "Label2", QString(), kAreaUnit, ui::WhiteOnWindow(SmallBold(), true)),
+        texts::GoreAreaUnit);
 
-    Cmd_Liste =
-        ui::MakeButton(this, "Cmd_Liste", texts::GoreCalculateButton(), kCalculate, SmallBold());
-    Cmdloesch = ui::MakeButton(this, "Cmdloesch", texts::GoreClearButton(), kClear, MediumBold());
-    CmdDRUCK = ui::MakeButton(this, "CmdDRUCK", texts::GorePrintButton(), kPrint, MediumBold());
-    cmdzurueck = ui::MakeButton(this, "cmdzurueck", texts::GoreBackButton(), kBack, MediumBold());
+    Cmd_Liste = ui::Worded(ui::MakeButton(this, "Cmd_Liste", QString(), kCalculate, SmallBold()),
+                           texts::GoreCalculateButton);
+    Cmdloesch = ui::Worded(ui::MakeButton(this, "Cmdloesch", QString(), kClear, MediumBold()),
+                           texts::GoreClearButton);
+    CmdDRUCK = ui::Worded(ui::MakeButton(this, "CmdDRUCK", QString(), kPrint, MediumBold()),
+                          texts::GorePrintButton);
+    cmdzurueck = ui::Worded(ui::MakeButton(this, "cmdzurueck", QString(), kBack, MediumBold()),
+                            texts::GoreBackButton);
 
     QWidget* tabOrder[] = {TXTschritte, Cmd_Liste, Cmdloesch, CmdDRUCK,
                            cmdzurueck,  Liste,     txt_m2,    picbahn};
@@ -175,6 +182,9 @@ SchnittBahn::SchnittBahn(core::OrvoPara& state, const core::Locale& locale, QWid
     ui::CentreOnScreen(this, owner);
 
     TXTschritte->setFocus();
+    // The table and the drawing keep the words they were computed in: nothing is computed
+    // again for a change of language.
+    ui::FollowLanguage(this, [this] { setWindowTitle(texts::GoreWindowTitle()); });
 }
 
 void SchnittBahn::Cmd_Liste_Click() {

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 #include "core/design_state.h"
 #include "core/locale.h"
 #include "io/language.h"
+#include "io/language_choice.h"
 #include "texts/catalogue.h"
 #include "texts/program_texts.h"
 #include "ui/Ballon.h"
@@ -19,17 +18,11 @@ int main(int argc, char* argv[]) {
     // Window managers match the windows to the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ballonschnitt.Ballonschnitt"));
 
-    // German or English, as the user's languages ask; in German also the texts of Qt's own
-    // dialogs (file dialog, message box buttons), which are English by themselves.
-    const io::Language language = io::SystemLanguage();
+    // German or English: as chosen in the language menu, else as the user's languages ask. In
+    // German also the texts of Qt's own dialogs. The numbers follow the language of the start.
+    const io::Language language = io::StartLanguage();
     io::UseLanguage(language);
-    QTranslator qtGerman;
-    if (language == io::Language::German &&
-        qtGerman.load(QStringLiteral("qtbase_de"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtGerman);
-    }
-    texts::InstallCatalogue(language);
+    texts::UseWindowCatalogues(language);
 
     // "ballonschnitt DATEI.ballon", as a file manager calls it for a design file.
     QCommandLineParser arguments;

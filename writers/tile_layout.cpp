@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/pattern/polygon_contains.h"
 #include "core/pattern/setting_table.h"
 
 namespace writers {
@@ -36,18 +37,6 @@ bool ClipSegment(const Point& a, const Point& b, const Rect& r, double& t0, doub
 
 Point At(const Point& a, const Point& b, double t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
-bool Inside(const std::vector<Point>& polygon, const Point& p) {
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Point& a = polygon[i];
-        const Point& b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-            inside = !inside;
-        }
-    }
-    return inside;
 }
 
 // Far more than any paper the settings allow can need; keeps the counts and their product
@@ -254,7 +243,8 @@ bool Overlaps(const std::vector<Point>& polygon, const Rect& rect) {
         double t1 = 0.0;
         if (ClipSegment(a, b, rect, t0, t1)) return true;
     }
-    return Inside(polygon, {(rect.left + rect.right) / 2.0, (rect.bottom + rect.top) / 2.0});
+    return core::pattern::Contains(
+        polygon, {(rect.left + rect.right) / 2.0, (rect.bottom + rect.top) / 2.0});
 }
 
 }  // namespace writers

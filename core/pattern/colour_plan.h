@@ -6,7 +6,6 @@
 // fabric; a grid painted by hand (one row per gore, one index per piece) overrides it.
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,15 +14,9 @@
 #include "core/errors.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/pattern_settings.h"
+#include "core/pattern/rgb.h"
 
 namespace core::pattern {
-
-struct Rgb {
-    std::uint8_t red = 255;
-    std::uint8_t green = 255;
-    std::uint8_t blue = 255;
-    bool operator==(const Rgb&) const = default;
-};
 
 struct Fabric {
     std::string name;  // unique within the list; empty for the one default fabric

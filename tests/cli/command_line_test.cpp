@@ -4,6 +4,7 @@
 // user's language (the command line reads and names numbers with the point in both).
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,13 +22,15 @@ struct Run {
 };
 
 // In the folder `dir`, so that a design file is named by its name alone.
+// `configHome` holds the user's settings, as XDG_CONFIG_HOME.
 Run RunMuster(const QStringList& arguments, const QString& lang, const QString& dir,
-              const QString& language = {}) {
+              const QString& language = {}, const QString& configHome = {}) {
     QProcess muster;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) env.remove(name);
     env.insert("LANG", lang);
     if (!language.isEmpty()) env.insert("LANGUAGE", language);
+    if (!configHome.isEmpty()) env.insert("XDG_CONFIG_HOME", configHome);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     muster.setProcessEnvironment(env);
     muster.setWorkingDirectory(dir);
@@ -399,6 +402,11 @@ class CommandLineTest : public QObject {
             {"--paper", "B5", "-o", pdf},
             {"--opening-radius", "5000", "-o", pdf},
             {"--top-radius", "-1", "-o", pdf},
+            {"--picture", "x.jpg"},
+            {"--picture", "x.png", "--view", "30"},
+            {"--picture", "x.png", "--view", "30,95"},
+            {"--picture", "x.png", "--view", "a,b"},
+            {"--picture", "x.png", "--plan", "x.png", "--roll", "1500"},
         };
         for (const QStringList& arguments : cases) {
             QTest::newRow(qPrintable(arguments.join(' '))) << arguments;
@@ -434,6 +442,64 @@ class CommandLineTest : public QObject {
         QCOMPARE(RunMuster({"--help"}, "de_DE.UTF-8", dir_.path(), "en").output, english.output);
         QCOMPARE(RunMuster({"--help"}, "C", dir_.path(), "en").output, english.output);
         QCOMPARE(RunMuster({"--help"}, "en_US.UTF-8", dir_.path(), "de:en").output, german.output);
+    }
+
+    // The language chosen in the windows' menu stays with the windows: the command line
+    // follows its environment only.
+    void windowsLanguageChoiceIsNotRead() {
+        const QString config = dir_.filePath("config");
+        QVERIFY(QDir().mkpath(config + "/Ballonschnitt"));
+        const auto choose = [&config](const char* language) {
+            QFile file(config + "/Ballonschnitt/ballonschnitt.conf");
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("[General]\nlanguage=") + language + "\n");
+        };
+        const QByteArray german = RunMuster({"--help"}, "C", dir_.path()).output;
+        const QByteArray english = RunMuster({"--help"}, "en_GB.UTF-8", dir_.path()).output;
+        QVERIFY(german.contains("--humidity <PROZENT>"));
+        choose("en");
+        QCOMPARE(RunMuster({"--help"}, "C", dir_.path(), {}, config).output, german);
+        choose("de");
+        QCOMPARE(RunMuster({"--help"}, "en_GB.UTF-8", dir_.path(), {}, config).output, english);
+    }
+
+    // --picture draws the envelope as the window's 3D tab does: side-on, the sphere's outline
+    // lies evenly about the middle; from straight above, it is as wide as it is deep.
+    void pictureShowsTheEnvelopeFromTheView() {
+        const auto extent = [](const QImage& image, bool across, int line) {
+            int first = -1, last = -1;
+            const int count = across ? image.width() : image.height();
+            for (int i = 0; i < count; ++i) {
+                const QColor c = across ? image.pixelColor(i, line) : image.pixelColor(line, i);
+                if (c != QColor(250, 250, 247)) {
+                    if (first < 0) first = i;
+                    last = i;
+                }
+            }
+            return std::pair{first, last};
+        };
+        for (const char* view : {"0,0", "0,90"}) {
+            const QString path = dir_.filePath(QString("kugel_%1.png").arg(view[2]));
+            const Run run = RunMuster({"--shape", "sphere", "--picture", path, "--view", view},
+                                      "de_DE.UTF-8", dir_.path());
+            QCOMPARE(run.exitCode, 0);
+            const QImage image(path);
+            QCOMPARE(image.size(), QSize(1000, 1000));
+            QCOMPARE(image.pixelColor(0, 0), QColor(250, 250, 247));
+            const QColor middle = image.pixelColor(500, 500);
+            QVERIFY2(middle.red() > 2 * middle.green() && middle.red() > 2 * middle.blue(),
+                     qPrintable(middle.name()));
+            const auto [left, right] = extent(image, true, 500);
+            QVERIFY(left > 0 && right < 999);
+            QVERIFY2(std::abs((left + right) - 999) <= 4,
+                     qPrintable(QString("%1 %2").arg(left).arg(right)));
+            if (view == std::string("0,90")) {
+                const auto [top, bottom] = extent(image, false, 500);
+                QVERIFY2(
+                    std::abs((right - left) - (bottom - top)) <= 0.02 * (right - left),
+                    qPrintable(QString("%1 %2 %3 %4").arg(left).arg(right).arg(top).arg(bottom)));
+            }
+        }
     }
 
   private:

@@ -3,10 +3,13 @@
 // of every label, button and frame caption fits inside the area its control draws it in,
 // captions that wrap do so within the control's height, the texts of the boxes fit their
 // boxes and list lines their list.
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -55,6 +58,38 @@ QRect LineEditArea(const QLineEdit* edit) {
     return edit->style()
         ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
         .adjusted(2, 1, -2, -1);
+}
+
+// Access keys that two controls of one window share: Alt with that letter then only moves the
+// focus between them instead of pressing either. One description per shared key.
+QStringList SharedAccessKeys(const QWidget* window) {
+    QMap<QChar, QStringList> owners;
+    const auto note = [&owners](const QString& text, const QString& owner) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '&') continue;
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            owners[text[i + 1].toLower()] << owner;
+            break;
+        }
+    };
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) note(button->text(), button->objectName());
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->buddy()) note(label->text(), label->objectName());
+    }
+    if (const auto* bar = window->findChild<QMenuBar*>()) {
+        for (const QAction* action : bar->actions()) note(action->text(), action->text());
+    }
+    QStringList shared;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << QString("Alt+%1: %2").arg(it.key(), it.value().join(", "));
+    }
+    return shared;
 }
 
 // Lines that do not fit, one description each; the number of controls checked in `checked`.
@@ -208,6 +243,8 @@ class CaptionsFitTest : public QObject {
         int checked = 0;
         const QStringList cut = CutCaptions(window.get(), wholeLists, checked);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+        const QStringList shared = SharedAccessKeys(window.get());
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join("\n")));
         QTEST(checked, "controls");
     }
 };

@@ -513,6 +513,10 @@ class DesignFileWindowTest : public QObject {
             QProcess muster;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("SOURCE_DATE_EPOCH", "1700000000");
+            // German with the decimal comma, whatever the developer's desktop sets.
+            for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) {
+                env.remove(name);
+            }
             env.insert("LANG", "de_DE.UTF-8");
             muster.setProcessEnvironment(env);
             muster.start(BALLON_MUSTER, arguments + QStringList{"-o", path(name)});
@@ -560,7 +564,7 @@ class DesignFileWindowTest : public QObject {
         open(',');
         QStringList menus;
         for (QAction* action : control<QMenuBar>("MenuBar")->actions()) menus << action->text();
-        QCOMPARE(menus, QStringList({"&Datei", "&Schnittmuster", "&Hilfe"}));
+        QCOMPARE(menus, QStringList({"&Datei", "&Schnittmuster", "Sprache / Lan&guage", "&Hilfe"}));
         const QPair<const char*, const char*> entries[] = {{"ACT_Oeffnen", "Ctrl+O"},
                                                            {"ACT_Speichern", "Ctrl+S"},
                                                            {"ACT_SpeichernUnter", "Ctrl+Shift+S"}};

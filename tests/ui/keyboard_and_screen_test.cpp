@@ -187,7 +187,7 @@ class KeyboardAndScreenTest : public PatternWindowTestBase {
     void controlTabSwitchesTabs() {
         openActive();
         auto* tabs = control<QTabWidget>("TAB_Vorschau");
-        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->count(), 5);
         QVERIFY(!tabs->isTabEnabled(3));
         auto* field = control<QLineEdit>("TXT_Schritte");
         field->setFocus(Qt::TabFocusReason);
@@ -201,13 +201,13 @@ class KeyboardAndScreenTest : public PatternWindowTestBase {
         shown << tabs->currentIndex();
         Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         shown << tabs->currentIndex();
-        QCOMPARE(shown, QList<int>({1, 2, 0, 1, 0, 2}));
+        QCOMPARE(shown, QList<int>({1, 2, 4, 0, 4, 2}));
         QCOMPARE(FocusName(), QStringLiteral("TXT_Schritte"));
         QCOMPARE(field->text(), QStringLiteral("20"));
         // On the tab bar itself the same.
         QVERIFY(tabTo("qt_tabwidget_tabbar"));
         Press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->currentIndex(), 4);
     }
 
     // Up and Down in a field leave the form where it is (and the field as it is).

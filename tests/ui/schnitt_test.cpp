@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <array>
 
 #include "core/design_state.h"
 #include "core/locale.h"
@@ -106,6 +107,42 @@ class SchnittTest : public QObject {
         QVERIFY(followOnEnabled());
         QCOMPARE(state_.Volume, 76.2);
         QCOMPARE(state_.GoreCount, std::string("12"));
+    }
+
+    // A design typed with the decimal point in English gives the same envelope, to the last
+    // bit, as the same design typed with the decimal comma in German; the figures differ in
+    // their separator only.
+    void typedDecimalsGiveTheSameDesignInEitherNumberFormat() {
+        struct Outcome {
+            QStringList results;
+            std::array<double, 8> figures;
+        };
+        const auto run = [&](char separator) {
+            open(separator);
+            const QString sep(QChar::fromLatin1(separator));
+            const QStringList typed{"44" + sep + "5", "623" + sep + "25", "2300" + sep + "5",
+                                    "378" + sep + "75", "12"};
+            for (int i = 0; i < 5; ++i) {
+                auto* box = control<QLineEdit>(kBoxes[i]);
+                box->selectAll();
+                QTest::keyClicks(box, typed[i]);
+            }
+            calculate();
+            Outcome outcome{
+                texts(kResults).replaceInStrings(sep, "#"),
+                {state_.Alpha, state_.TanAlpha, state_.CenterHeight, state_.RopeLength,
+                 state_.TangentHeight, state_.MeridianLength, state_.MaxGoreLength, state_.Volume}};
+            window_.reset();
+            return outcome;
+        };
+        const Outcome german = run(',');
+        const Outcome english = run('.');
+        QCOMPARE(english.results, german.results);
+        QVERIFY(german.results[0].contains('#'));
+        QVERIFY(german.results[0] != "76#2");  // the typed design, not the default one
+        for (std::size_t i = 0; i < german.figures.size(); ++i) {
+            QCOMPARE(english.figures[i], german.figures[i]);
+        }
     }
 
     void accessKeys() {

@@ -281,6 +281,26 @@
         <source>--plan: Der Zuschnittplan zeigt ein Material; für mehrere Stoffe gibt es ihn noch nicht. Bitte --plan mit einem Stoff verwenden; --summary nennt die Lage jedes Stücks auf seinem Stoff.</source>
         <translation>--plan: The cutting plan shows one material; for several fabrics there is none yet. Please use --plan with one fabric; --summary gives the place of each panel on its fabric.</translation>
     </message>
+    <message>
+        <source>--picture schreibt ein PNG-Bild: „%1“ braucht die Endung .png.</source>
+        <translation>--picture writes a PNG image: “%1” needs the extension .png.</translation>
+    </message>
+    <message>
+        <source>Die Option --view erwartet AZIMUT,HÖHE in Grad, die Höhe von -90 bis 90, zum Beispiel 30,15, nicht „%1“.</source>
+        <translation>The option --view expects AZIMUTH,ELEVATION in degrees, the elevation from -90 to 90, for example 30,15, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Der Ballon in 3D als PNG-Bild, wie im Reiter „3D“ des Fensters; die Richtung gibt --view.</source>
+        <translation>The balloon in 3D as a PNG image, as in the window’s tab “3D”; --view gives the direction.</translation>
+    </message>
+    <message>
+        <source>AZIMUT,HÖHE</source>
+        <translation>AZIMUTH,ELEVATION</translation>
+    </message>
+    <message>
+        <source>Blickrichtung von --picture in Grad: Drehung um die Achse und Höhe über der Mitte (Vorgabe 20,15); bei 0,0 liegt eine Naht am rechten Rand.</source>
+        <translation>Direction of view of --picture in degrees: turn about the axis and elevation above the middle (default 20,15); at 0,0 a seam lies on the right edge.</translation>
+    </message>
 </context>
 <context>
     <name>Berichtsdruck</name>
@@ -1710,7 +1730,7 @@ The options or design keys the values came from, then why they do not fit.</extr
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation>&amp;Clear</translation>
+        <translation>C&amp;lear</translation>
     </message>
     <message>
         <source>   Liste   &amp;DRUCKEN</source>
@@ -2490,6 +2510,19 @@ The line “Lift in the standard atmosphere” takes the air pressure at the lau
         <source>Die Datei „%1“ hat keine Endung eines Zuschnittplans: .svg oder .dxf.</source>
         <translation>The file “%1” has no ending of a cutting plan: .svg or .dxf.</translation>
     </message>
+    <message>
+        <source>3D</source>
+        <extracomment>The tab that shows the envelope in three dimensions, as it will be built.</extracomment>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Ansicht zurücksetzen</source>
+        <translation>Reset view</translation>
+    </message>
+    <message>
+        <source>Ziehen dreht und kippt den Ballon, das Mausrad vergrößert.</source>
+        <translation>Drag to turn and tilt the balloon; the mouse wheel zooms.</translation>
+    </message>
 </context>
 <context>
     <name>Schriftfeld</name>
@@ -2577,6 +2610,33 @@ The line “Lift in the standard atmosphere” takes the air pressure at the lau
     <message>
         <source>Datum: </source>
         <translation>Date: </translation>
+    </message>
+</context>
+<context>
+    <name>Sprache</name>
+    <message>
+        <source>Sprache / Lan&amp;guage</source>
+        <comment>zweisprachig</comment>
+        <translation>Sprache / Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>Wie das System / As the system</source>
+        <comment>zweisprachig</comment>
+        <translation>Wie das System / As the system</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <comment>zweisprachig</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>zweisprachig</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Das Zahlenformat (Komma oder Punkt) wechselt beim nächsten Start.</source>
+        <translation>The number format (comma or point) changes at the next start.</translation>
     </message>
 </context>
 </TS>

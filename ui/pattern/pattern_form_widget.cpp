@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "core/number_format.h"
@@ -16,6 +17,7 @@
 #include "texts/pattern_window_texts.h"
 #include "texts/setting_texts.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/language_follower.h"
 
 namespace ui {
 namespace {
@@ -123,6 +125,15 @@ std::string Std(const QString& text) { return text.toStdString(); }
 
 void Caption(QWidget* widget) { ui::SetColors(widget, ui::kWindowColor, ui::kWhite); }
 
+// A choice box's items in the words of the language, in the order of the table's choices.
+void FollowChoiceWords(QComboBox* box, InputField field) {
+    ui::FollowLanguage(box, [box, field] {
+        for (int i = 0; i < box->count(); ++i) {
+            box->setItemText(i, texts::ChoiceCaption(field, box->itemData(i).toInt()));
+        }
+    });
+}
+
 }  // namespace
 
 PatternFormWidget::PatternFormWidget(const core::Locale& locale, QWidget* parent)
@@ -130,8 +141,9 @@ PatternFormWidget::PatternFormWidget(const core::Locale& locale, QWidget* parent
     Caption(this);
     auto* formLayout = new QVBoxLayout(this);
     std::map<Group, QFormLayout*> groups;
-    auto group = [&](Group id, const QString& title) {
-        auto* box = new QGroupBox(title);
+    auto group = [&](Group id, std::function<QString()> title) {
+        auto* box = new QGroupBox;
+        ui::FollowLanguage(box, [box, title] { box->setTitle(title()); });
         Caption(box);
         auto* layout = new QFormLayout(box);
         layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -139,49 +151,52 @@ PatternFormWidget::PatternFormWidget(const core::Locale& locale, QWidget* parent
         groups[id] = layout;
         return layout;
     };
-    QFormLayout* shape = group(Group::Shape, texts::SettingCaption(InputField::ShapeKind));
+    QFormLayout* shape =
+        group(Group::Shape, [] { return texts::SettingCaption(InputField::ShapeKind); });
     shapeGroup_ = shape;
-    QFormLayout* gore = group(Group::Gore, texts::GoreGroupTitle());
-    QFormLayout* material = group(Group::Material, texts::SettingCaption(InputField::MaterialKind));
-    QFormLayout* paper = group(Group::Paper, texts::PaperGroupTitle());
-    group(Group::Output, texts::FilesGroupTitle());
-    group(Group::Lift, texts::LiftGroupTitle());
+    QFormLayout* gore = group(Group::Gore, texts::GoreGroupTitle);
+    QFormLayout* material =
+        group(Group::Material, [] { return texts::SettingCaption(InputField::MaterialKind); });
+    QFormLayout* paper = group(Group::Paper, texts::PaperGroupTitle);
+    group(Group::Output, texts::FilesGroupTitle);
+    group(Group::Lift, texts::LiftGroupTitle);
     formLayout->addStretch();
 
     CBO_Material = new QComboBox;
     CBO_Material->setObjectName("CBO_Material");
-    for (const MaterialChoice& m : kMaterials)
-        CBO_Material->addItem(texts::MaterialChoiceCaption(m.id));
+    for (std::size_t i = 0; i < std::size(kMaterials); ++i) CBO_Material->addItem(QString());
+    ui::FollowLanguage(CBO_Material, [box = CBO_Material] {
+        for (int i = 0; i < box->count(); ++i) {
+            box->setItemText(i, texts::MaterialChoiceCaption(kMaterials[i].id));
+        }
+    });
     CBO_Papier = new QComboBox;
     CBO_Papier->setObjectName("CBO_Papier");
     for (const auto& choice : core::pattern::RowOf(InputField::PaperKind).choices) {
-        CBO_Papier->addItem(texts::ChoiceCaption(InputField::PaperKind, choice.value));
+        CBO_Papier->addItem(QString(), choice.value);
     }
+    FollowChoiceWords(CBO_Papier, InputField::PaperKind);
     for (QComboBox* box : {CBO_Material, CBO_Papier})
         ui::SetColors(box, ui::kButtonColor, ui::kBlack, ui::DisabledText::Readable);
     material->addRow(CBO_Material);
     paper->addRow(CBO_Papier);
 
-    // One caption width for all groups, so that the fields stand in one column.
-    int captionWidth = 0;
-    for (const auto& row : core::pattern::SettingRows()) {
-        captionWidth =
-            std::max(captionWidth, fontMetrics().horizontalAdvance(texts::SettingCaption(row.id)));
-    }
+    std::vector<QLabel*> captions;
     for (const auto& row : core::pattern::SettingRows()) {
         if (row.kind != core::pattern::ValueKind::Number && !OwnChoiceBox(row)) continue;
-        auto* caption = new QLabel(texts::SettingCaption(row.id));
+        auto* caption = new QLabel;
+        const InputField id = row.id;
+        ui::FollowLanguage(caption, [caption, id] { caption->setText(texts::SettingCaption(id)); });
+        captions.push_back(caption);
         Caption(caption);
-        caption->setMinimumWidth(captionWidth + 4);
         if (row.kind == core::pattern::ValueKind::Number) {
             groups.at(GroupOf(row))->addRow(caption, fieldRow(row.id));
             continue;
         }
         auto* box = new QComboBox;
         box->setObjectName(NameOf(row.id));
-        for (const auto& choice : row.choices) {
-            box->addItem(texts::ChoiceCaption(row.id, choice.value), choice.value);
-        }
+        for (const auto& choice : row.choices) box->addItem(QString(), choice.value);
+        FollowChoiceWords(box, row.id);
         ui::SetColors(box, ui::kButtonColor, ui::kBlack, ui::DisabledText::Readable);
         caption->setBuddy(box);
         choices_[row.id] = box;
@@ -195,10 +210,23 @@ PatternFormWidget::PatternFormWidget(const core::Locale& locale, QWidget* parent
     LBL_Formgroessen->setWordWrap(true);
     Caption(LBL_Formgroessen);
     shape->addRow(LBL_Formgroessen);
-    CHK_Spitze = new QCheckBox(texts::SettingCaption(InputField::WithTip));
+    CHK_Spitze = new QCheckBox;
     CHK_Spitze->setObjectName("CHK_Spitze");
-    CHK_HalbeBahn = new QCheckBox(texts::SettingCaption(InputField::HalfGore));
+    CHK_HalbeBahn = new QCheckBox;
     CHK_HalbeBahn->setObjectName("CHK_HalbeBahn");
+    ui::FollowLanguage(this, [this, captions] {
+        CHK_Spitze->setText(texts::SettingCaption(InputField::WithTip));
+        CHK_HalbeBahn->setText(texts::SettingCaption(InputField::HalfGore));
+        // One caption width for all groups, so that the fields stand in one column.
+        int captionWidth = 0;
+        for (const auto& row : core::pattern::SettingRows()) {
+            captionWidth = std::max(captionWidth,
+                                    fontMetrics().horizontalAdvance(texts::SettingCaption(row.id)));
+        }
+        for (QLabel* caption : captions) caption->setMinimumWidth(captionWidth + 4);
+        // A field's reason in the new words.
+        markProblems(std::vector<core::CalcError>(marked_));
+    });
     for (QCheckBox* box : {CHK_Spitze, CHK_HalbeBahn}) {
         Caption(box);
         gore->addRow(box);
@@ -338,6 +366,7 @@ void PatternFormWidget::updateEnabledFields() {
 }
 
 void PatternFormWidget::markProblems(const std::vector<core::CalcError>& problems) {
+    marked_ = problems;
     // Only the enabled look changes: a field that does not apply keeps its light grey.
     const auto setBase = [](QLineEdit* edit, const QColor& colour) {
         QPalette p = edit->palette();

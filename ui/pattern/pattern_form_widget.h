@@ -54,7 +54,8 @@ class PatternFormWidget : public QWidget {
     void editedByUser();
 
     const core::Locale& locale_;
-    core::PatternFormValues base_;  // kept for every field that is not read
+    core::PatternFormValues base_;         // kept for every field that is not read
+    std::vector<core::CalcError> marked_;  // the problems shown, worded again for a new language
     bool filling_ = false;
 
     struct Field {

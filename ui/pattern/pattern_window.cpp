@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProgressBar>
@@ -38,6 +39,8 @@
 #include "texts/setting_texts.h"
 #include "texts/shape_table_texts.h"
 #include "texts/shape_texts.h"
+#include "ui/language_menu.h"
+#include "ui/pattern/envelope_view.h"
 #include "ui/pattern/layout_runner.h"
 #include "ui/pattern/pattern_export_dialogs.h"
 #include "ui/pattern/pattern_form_widget.h"
@@ -50,6 +53,7 @@
 #include "ui/screen_fit.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/focus_mark.h"
+#include "ui/widgets/language_follower.h"
 #include "ui/widgets/layout_tab_order.h"
 #include "ui/widgets/window_keys.h"
 #include "writers/pattern_file.h"
@@ -89,6 +93,11 @@ PatternWindow::PatternWindow(const core::OrvoPara& state, core::EnvelopeInputs d
     columns->addWidget(buildForm());
     columns->addLayout(buildPreview(), 1);
     auto* outer = new QVBoxLayout(this);
+    // The language menu, where the geometry window has its menus.
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName("MenuBar");
+    ui::AddLanguageMenu(menuBar);
+    outer->setMenuBar(menuBar);
     outer->addWidget(ui::ScrollingWhereTooSmall(columns), 1);
     outer->addLayout(buildButtons());
 
@@ -116,6 +125,7 @@ PatternWindow::PatternWindow(const core::OrvoPara& state, core::EnvelopeInputs d
     new ui::WindowKeys(this, TAB_Vorschau);
 
     recompute();
+    new ui::LanguageFollower(this, [this] { retranslate(); });
     const QSize remembered =
         QSettings("Ballonschnitt", "Ballonschnitt").value(kSizeKey, kDefaultSize).toSize();
     ui::FitToScreen(this, remembered.isValid() ? remembered : kDefaultSize);
@@ -133,6 +143,7 @@ QWidget* PatternWindow::buildForm() {
     form_->addUnderShapeChoice(profileLoader_);
     connect(profileLoader_, &ui::ProfileLoader::fileChosen, this, &PatternWindow::loadProfile);
     auto* scroll = new QScrollArea;
+    formScroll_ = scroll;
     scroll->setWidget(form_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -162,6 +173,12 @@ QLayout* PatternWindow::buildPreview() {
     LST_Tabelle->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     TAB_Vorschau->addTab(LST_Tabelle, texts::TableTab());
     TAB_Vorschau->setTabEnabled(TAB_Vorschau->indexOf(LST_Tabelle), false);
+    PIC_3D = new ui::EnvelopeView;
+    PIC_3D->setObjectName("PIC_3D");
+    TAB_Vorschau->addTab(PIC_3D, texts::EnvelopeTab());
+    connect(TAB_Vorschau, &QTabWidget::currentChanged, this, [this] {
+        if (TAB_Vorschau->currentWidget() == PIC_3D) showEnvelope();
+    });
 
     LBL_Zeiger = new QLabel(QStringLiteral(" "));
     LBL_Zeiger->setObjectName("LBL_Zeiger");
@@ -209,7 +226,9 @@ QLayout* PatternWindow::buildPreview() {
     auto* running = new QHBoxLayout(BOX_ZuschnittLaeuft);
     running->setContentsMargins(0, 0, 0, 0);
     auto* runningText = new QLabel(texts::LayoutRunning());
+    runningText->setObjectName("LBL_ZuschnittLaeuft");
     Caption(runningText);
+    LBL_ZuschnittLaeuft = runningText;
     BAR_Zuschnitt = new QProgressBar;
     BAR_Zuschnitt->setObjectName("BAR_Zuschnitt");
     BAR_Zuschnitt->setRange(0, 0);
@@ -309,6 +328,7 @@ void PatternWindow::setProfile(std::vector<core::pattern::MeridianPoint> points,
     profile_ = std::move(points);
     profileSource_ = source;
     profileLines_.clear();
+    profileFileName_.clear();
     profileLoader_->showSource(profile_.empty() ? texts::NoProfileLoaded()
                                                 : texts::ProfileOfDesign());
     recompute();
@@ -333,6 +353,7 @@ void PatternWindow::loadProfile(const QString& path) {
     profileLines_ = std::move(file.lines);
     profileSource_ = texts::ProfileFileSource(name);
     profileLoader_->showSource(texts::ProfileFileShown(name));
+    profileFileName_ = name;
     recompute();
 }
 
@@ -467,6 +488,14 @@ void PatternWindow::showPattern(const core::PatternFormValues& values,
     }
     pattern_ = stage.pattern;
     PIC_Muster->setPattern(*pattern_);
+    envelopeStale_ = true;
+    if (TAB_Vorschau->currentWidget() == PIC_3D) showEnvelope();
+}
+
+void PatternWindow::showEnvelope() {
+    if (!envelopeStale_ || !pattern_ || !shape_) return;
+    envelopeStale_ = false;
+    PIC_3D->setEnvelope(shape_, std::make_shared<const core::pattern::Pattern>(*pattern_));
 }
 
 // The worker's pattern of the newest edit: shown as the sync path shows it, its layout
@@ -774,6 +803,59 @@ void PatternWindow::planExportClicked() {
     if (!awaitOutputsShown(texts::PlanExportDialogTitle())) return;
     const QString problem = exportPlanTo(path);
     if (!problem.isEmpty()) QMessageBox::warning(this, texts::PlanExportDialogTitle(), problem);
+}
+
+// The words of the language now. The summary, the table and the shape's lines are worded
+// again from the pattern shown and its layout; neither is computed again, and every field
+// keeps what it holds.
+void PatternWindow::retranslate() {
+    setWindowTitle(texts::PatternWindowTitle());
+    TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(PIC_Muster), texts::PatternTab());
+    TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(PIC_Ballon), texts::SideViewTab());
+    TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(PIC_Zuschnitt), texts::PlanTab());
+    TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(PIC_3D), texts::EnvelopeTab());
+    TAB_Vorschau->setTabText(TAB_Vorschau->indexOf(LST_Tabelle), texts::TableTab());
+    CMD_Einpassen->setText(texts::FitButton());
+    CMD_Einpassen->setToolTip(texts::FitButtonToolTip());
+    LBL_ZuschnittLaeuft->setText(texts::LayoutRunning());
+    CMD_ZuschnittAbbrechen->setText(texts::CancelDialogButton());
+    for (QLabel* label : {LBL_Zusammenfassung, LBL_Auftrieb, LBL_Nutzlast}) {
+        label->setToolTip(texts::LiftFiguresToolTip());
+    }
+    CMD_Drucken->setText(texts::PrintButton());
+    CMD_Exportieren->setText(texts::ExportButton());
+    CMD_Zuschnittplan->setText(texts::PlanExportButton());
+    CMD_Schliessen->setText(texts::CloseButton());
+    LBL_Zeiger->setText(QStringLiteral(" "));
+    profileLoader_->rewordSource(profile_.empty() ? texts::NoProfileLoaded()
+                                 : profileFileName_.isEmpty()
+                                     ? texts::ProfileOfDesign()
+                                     : texts::ProfileFileShown(profileFileName_));
+    if (!profileFileName_.isEmpty()) profileSource_ = texts::ProfileFileSource(profileFileName_);
+    // The English captions may be wider: the form keeps every one of them in view.
+    formScroll_->setMinimumWidth(form_->sizeHint().width() + 20);
+
+    if (pattern_ && shape_) {
+        const int row = LST_Tabelle->currentRow();
+        showTable(good_.shape.kind == core::pattern::ShapeKind::Design);
+        LST_Tabelle->setCurrentRow(row);
+        if (!patternPending_ && good_.pattern.material.kind == MaterialKind::None) {
+            PIC_Zuschnitt->setHint(texts::PlanNeedsMaterial());
+        }
+        showSummaryOf(*pattern_);
+    }
+    // Why the figures are not the fields': the fields' own problem is read again from them;
+    // a refusal of the geometry keeps the words it came in.
+    if (profileMissing_) {
+        staleReason_ = texts::NoProfileLoaded();
+    } else if (!staleReason_.isEmpty() && LBL_Fehler->isHidden()) {
+        const core::PatternFormReading reading = core::ReadPatternForm(form_->texts(), locale_);
+        if (!reading.problems.empty()) {
+            staleReason_ = texts::SettingMessage(reading.problems.front(), locale_);
+        }
+    }
+    markStale(staleReason_);
+    showShapeLines();
 }
 
 void PatternWindow::done(int result) {

@@ -34,6 +34,7 @@ class QTabWidget;
 
 namespace ui {
 
+class EnvelopeView;
 class LayoutRunner;
 class PatternFormWidget;
 class ProfileLoader;
@@ -111,6 +112,8 @@ class PatternWindow : public QDialog {
 
   private:
     QWidget* buildForm();
+    // Sets the words of the language now; called on QEvent::LanguageChange.
+    void retranslate();
     QLayout* buildPreview();
     QLayout* buildButtons();
     // Builds and shows the pattern of `values`, or hands it to the worker where it has many
@@ -156,6 +159,7 @@ class PatternWindow : public QDialog {
     std::optional<core::pattern::Pattern> pattern_;
     std::vector<core::pattern::MeridianPoint> profile_;
     QString profileSource_;
+    QString profileFileName_;        // of a loaded profile file, shown; empty for a design's points
     std::vector<int> profileLines_;  // a loaded file's line of each point; empty for a design's
     // "Eigenes Profil" is chosen and has no points: nothing to build.
     bool profileMissing_ = false;
@@ -172,10 +176,17 @@ class PatternWindow : public QDialog {
     SavePathLookup savePathLookup_;
 
     ui::PatternFormWidget* form_ = nullptr;
+    QWidget* formScroll_ = nullptr;
     ui::ProfileLoader* profileLoader_ = nullptr;
     ui::PlanPreview* PIC_Zuschnitt = nullptr;
+    ui::EnvelopeView* PIC_3D = nullptr;
+    // The 3D tab gets the pattern shown when it is shown: it copies the pattern and builds
+    // its meshes, which a keystroke should not pay for while the tab is hidden.
+    bool envelopeStale_ = true;
+    void showEnvelope();
     QListWidget* LST_Tabelle = nullptr;
     QWidget* BOX_ZuschnittLaeuft = nullptr;
+    QLabel* LBL_ZuschnittLaeuft = nullptr;
     QProgressBar* BAR_Zuschnitt = nullptr;
     QPushButton* CMD_ZuschnittAbbrechen = nullptr;
     ui::LayoutRunner* runner_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "texts/pattern_profile_texts.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/language_follower.h"
 
 namespace ui {
 namespace {
@@ -24,7 +25,7 @@ ProfileLoader::ProfileLoader(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    CMD_ProfilLaden = new QPushButton(texts::LoadProfileButton());
+    CMD_ProfilLaden = ui::Worded(new QPushButton, texts::LoadProfileButton);
     CMD_ProfilLaden->setObjectName("CMD_ProfilLaden");
     CMD_ProfilLaden->setAutoDefault(false);
     ui::SetColors(CMD_ProfilLaden, ui::kButtonColor, ui::kBlack, ui::DisabledText::Readable);
@@ -52,6 +53,8 @@ void ProfileLoader::showSource(const QString& text) {
     LBL_ProfilFehler->clear();
     LBL_ProfilFehler->hide();
 }
+
+void ProfileLoader::rewordSource(const QString& text) { LBL_Profil->setText(text); }
 
 void ProfileLoader::showProblem(const QString& message) {
     LBL_ProfilFehler->setText(message);

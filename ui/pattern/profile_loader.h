@@ -20,6 +20,8 @@ class ProfileLoader : public QWidget {
 
     // The profile in use, in the form's caption colours; clears a problem shown.
     void showSource(const QString& text);
+    // The same line in other words; a problem shown stays.
+    void rewordSource(const QString& text);
     // Why the file chosen last could not be read, in red under the profile's line.
     void showProblem(const QString& message);
 

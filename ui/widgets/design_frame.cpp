@@ -16,6 +16,11 @@ const QColor kHighlight(0xFF, 0xFF, 0xFF);
 DesignFrame::DesignFrame(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption) {}
 
+void DesignFrame::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
 QRect DesignFrame::captionRect() const {
     const QFontMetrics metrics(font());
     return QRect(kCaptionLeft, 0, metrics.horizontalAdvance(caption_), metrics.height());

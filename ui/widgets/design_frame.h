@@ -15,6 +15,7 @@ class DesignFrame : public QWidget {
     DesignFrame(const QString& caption, QWidget* parent = nullptr);
 
     QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
     // Where the caption is drawn; exposed so that tests measure what is painted.
     QRect captionRect() const;
 

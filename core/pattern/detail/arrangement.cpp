@@ -168,18 +168,24 @@ Block TurnedAround(const Block& block, const std::vector<Kind>& kinds, const Bin
     return out;
 }
 
+// Appends `part` to `out`, shifted `shift` along the roll, its gores counted on by `gores`.
+void AppendShifted(Block& out, const Block& part, int gores, cInt shift) {
+    for (Placed placed : part.placed) {
+        placed.gore += gores;
+        placed.spot.x += shift;
+        out.placed.push_back(placed);
+    }
+    out.length = std::max(out.length, shift + part.length);
+    out.reach = std::max(out.reach, shift + part.reach);
+}
+
 // `right` after `left` on the roll, shifted as far back as the pieces allow.
 Block Joined(const Block& left, const Block& right, Nester& shapes, cInt widest,
              const std::stop_token& stop) {
     const cInt lowest = std::max<cInt>(0, left.reach - 2 * widest);
     const cInt shift = Follow(shapes, left, right, lowest, stop);
     Block out = left;
-    for (Placed placed : right.placed) {
-        placed.spot.x += shift;
-        out.placed.push_back(placed);
-    }
-    out.length = std::max(left.length, shift + right.length);
-    out.reach = std::max(left.reach, shift + right.reach);
+    AppendShifted(out, right, 0, shift);
     return out;
 }
 
@@ -251,25 +257,13 @@ Block Repeated(const std::vector<Kind>& kinds, const Bins& bins, cInt gap,
         CheckStop(stop);
         const Block& next = b % 2 == 0 ? plain : turned;
         if (b > 0) at += b % 2 == 0 ? toPlain : toTurned;
-        for (Placed placed : next.placed) {
-            placed.gore += b * perBlock;
-            placed.spot.x += at;
-            out.placed.push_back(placed);
-        }
-        out.length = std::max(out.length, at + next.length);
-        out.reach = std::max(out.reach, at + next.reach);
+        AppendShifted(out, next, b * perBlock, at);
     }
     if (!rest.empty()) {
         const Block last = Nest(kinds, bins, gap, rest, stop, laterTurns);
         const Block& before = (blocks - 1) % 2 == 0 ? plain : turned;
-        const cInt after = at + Follow(shapes, before, last, lowest, stop);
-        for (Placed placed : last.placed) {
-            placed.gore += blocks * perBlock;
-            placed.spot.x += after;
-            out.placed.push_back(placed);
-        }
-        out.length = std::max(out.length, after + last.length);
-        out.reach = std::max(out.reach, after + last.reach);
+        AppendShifted(out, last, blocks * perBlock,
+                      at + Follow(shapes, before, last, lowest, stop));
     }
     return out;
 }
