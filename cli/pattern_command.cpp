@@ -65,6 +65,13 @@ QString TargetMessage(const TargetError& error) {
     return {};
 }
 
+// The 3D picture's colours: each panel's fabric by the plan in force.
+core::pattern::PanelColour PlanColoursOf(const job::ColourOutputs& colours) {
+    std::vector<core::pattern::Rgb> fabrics;
+    for (const core::pattern::Fabric& fabric : colours.fabrics) fabrics.push_back(fabric.colour);
+    return core::pattern::PlanColours(std::move(fabrics), colours.grid);
+}
+
 }  // namespace
 
 int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* err) {
@@ -152,9 +159,9 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
     }
 
     if (!request.picture.isEmpty()) {
-        const io::SaveResult problem = writers::WriteEnvelopePicture(
-            request.picture, *outputs.shape, outputs.pattern, request.view,
-            [](int, std::size_t) { return core::pattern::kOneFabricColour; });
+        const io::SaveResult problem =
+            writers::WriteEnvelopePicture(request.picture, *outputs.shape, outputs.pattern,
+                                          request.view, PlanColoursOf(outputs.colours));
         if (problem) {
             return Fail(
                 err, QStringLiteral("--picture: ") + texts::SaveErrorMessage(*problem) + written);

@@ -41,8 +41,7 @@ void CheckPicture(const core::pattern::Shape& shape, const std::uint8_t* data,
     const core::pattern::EnvelopeView view{data[1] * 7.0, (data[2] % 181) - 90.0,
                                            0.2 + data[0] / 16.0};
     const core::pattern::EnvelopeImage image = core::pattern::RenderEnvelope(
-        mesh, [](int, std::size_t) { return core::pattern::kOneFabricColour; }, view, 24, 16,
-        core::pattern::kEnvelopeBackground);
+        mesh, core::pattern::PlanColours({}, {}), view, 24, 16, core::pattern::kEnvelopeBackground);
     const auto panels = static_cast<std::int32_t>(mesh.pieceCount * mesh.goreCount);
     for (const std::int32_t panel : image.panels) fuzz::Require(panel >= -1 && panel < panels);
 }

@@ -103,6 +103,18 @@ struct Camera {
 
 }  // namespace
 
+PanelColour PlanColours(std::vector<Rgb> fabrics, std::vector<std::vector<int>> grid) {
+    if (fabrics.empty()) fabrics.push_back(Rgb{});
+    return [fabrics = std::move(fabrics), grid = std::move(grid)](int gore, std::size_t piece) {
+        const auto row = static_cast<std::size_t>(gore - 1);
+        if (row < grid.size() && piece < grid[row].size()) {
+            const auto index = static_cast<std::size_t>(grid[row][piece]);
+            if (index < fabrics.size()) return fabrics[index];
+        }
+        return fabrics.front();
+    };
+}
+
 Point3 IntoView(const EnvelopeMesh& mesh, const EnvelopeView& view, const Point3& point) {
     return Camera(mesh, view)(point);
 }

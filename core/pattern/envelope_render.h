@@ -39,13 +39,16 @@ struct EnvelopeImage {
 };
 
 // The first view of the window's tab and of --picture: a little from above, a seam towards
-// the viewer's right; one fabric in a warm red, as envelopes are often sewn.
+// the viewer's right; behind the balloon a pale sky, against which a white fabric shows.
 inline constexpr EnvelopeView kFirstEnvelopeView{20.0, 15.0, 1.0};
-inline constexpr Rgb kOneFabricColour{196, 52, 40};
-inline constexpr Rgb kEnvelopeBackground{250, 250, 247};
+inline constexpr Rgb kEnvelopeBackground{214, 226, 238};
 
 // The colour of a piece of a gore (gore 1 … N, piece index into the pattern's pieces).
 using PanelColour = std::function<Rgb(int gore, std::size_t piece)>;
+
+// Each panel in the colour of its fabric by the plan: `grid[gore − 1][piece]` indexes
+// `fabrics`; a panel the grid does not name is in the first fabric's colour.
+PanelColour PlanColours(std::vector<Rgb> fabrics, std::vector<std::vector<int>> grid);
 
 // Draws the mesh at `width` × `height` pixels (each at least 1) on `background`.
 EnvelopeImage RenderEnvelope(const EnvelopeMesh& mesh, const PanelColour& colour,

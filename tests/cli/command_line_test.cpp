@@ -463,15 +463,16 @@ class CommandLineTest : public QObject {
         QCOMPARE(RunMuster({"--help"}, "en_GB.UTF-8", dir_.path(), {}, config).output, english);
     }
 
-    // --picture draws the envelope as the window's 3D tab does: side-on, the sphere's outline
-    // lies evenly about the middle; from straight above, it is as wide as it is deep.
+    // --picture draws the envelope as the window's 3D tab does, in the fabric's colour:
+    // side-on, the sphere's outline lies evenly about the middle; from straight above, it is
+    // as wide as it is deep.
     void pictureShowsTheEnvelopeFromTheView() {
         const auto extent = [](const QImage& image, bool across, int line) {
             int first = -1, last = -1;
             const int count = across ? image.width() : image.height();
             for (int i = 0; i < count; ++i) {
                 const QColor c = across ? image.pixelColor(i, line) : image.pixelColor(line, i);
-                if (c != QColor(250, 250, 247)) {
+                if (c != QColor(214, 226, 238)) {
                     if (first < 0) first = i;
                     last = i;
                 }
@@ -480,12 +481,13 @@ class CommandLineTest : public QObject {
         };
         for (const char* view : {"0,0", "0,90"}) {
             const QString path = dir_.filePath(QString("kugel_%1.png").arg(view[2]));
-            const Run run = RunMuster({"--shape", "sphere", "--picture", path, "--view", view},
-                                      "de_DE.UTF-8", dir_.path());
+            const Run run = RunMuster(
+                {"--shape", "sphere", "--fabric", "Rot=#C03020", "--picture", path, "--view", view},
+                "de_DE.UTF-8", dir_.path());
             QCOMPARE(run.exitCode, 0);
             const QImage image(path);
             QCOMPARE(image.size(), QSize(1000, 1000));
-            QCOMPARE(image.pixelColor(0, 0), QColor(250, 250, 247));
+            QCOMPARE(image.pixelColor(0, 0), QColor(214, 226, 238));
             const QColor middle = image.pixelColor(500, 500);
             QVERIFY2(middle.red() > 2 * middle.green() && middle.red() > 2 * middle.blue(),
                      qPrintable(middle.name()));
@@ -500,6 +502,24 @@ class CommandLineTest : public QObject {
                     qPrintable(QString("%1 %2 %3 %4").arg(left).arg(right).arg(top).arg(bottom)));
             }
         }
+    }
+
+    // Gores in turn of two fabrics: across the middle the picture shows both colours, and
+    // nothing else but seams and the sky.
+    void pictureShowsEachPanelInItsFabric() {
+        const QString path = dir_.filePath("zwei.png");
+        const Run run = RunMuster({"--fabric", "Rot=#C03020", "--fabric", "Blau=#2040C0",
+                                   "--colour-plan", "gores", "--picture", path, "--view", "0,0"},
+                                  "de_DE.UTF-8", dir_.path());
+        QCOMPARE(run.exitCode, 0);
+        const QImage image(path);
+        int red = 0, blue = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, image.height() / 2);
+            if (c.red() > 2 * c.blue() && c.red() > 2 * c.green()) ++red;
+            if (c.blue() > 2 * c.red() && c.blue() > c.green()) ++blue;
+        }
+        QVERIFY2(red > 50 && blue > 50, qPrintable(QString("%1 %2").arg(red).arg(blue)));
     }
 
   private:

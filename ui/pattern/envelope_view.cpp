@@ -20,13 +20,12 @@ constexpr double kDegreesPerPixel = 0.5;
 constexpr double kMostTilt = 89.0;
 constexpr int kSettleMs = 150;
 constexpr int kClickSlack = 3;  // pixels a click may move and still be a click
-constexpr core::pattern::Rgb kOneFabric = core::pattern::kOneFabricColour;
 constexpr core::pattern::Rgb kBackground = core::pattern::kEnvelopeBackground;
 
 }  // namespace
 
 EnvelopeView::EnvelopeView(QWidget* parent)
-    : QWidget(parent), colour_([](int, std::size_t) { return kOneFabric; }), view_(kFirstView) {
+    : QWidget(parent), colour_(core::pattern::PlanColours({}, {})), view_(kFirstView) {
     setMinimumSize(120, 120);
     setToolTip(texts::EnvelopeViewHint());
     reset_ = new QPushButton(texts::ResetViewButton(), this);

@@ -488,6 +488,11 @@ void PatternWindow::showPattern(const core::PatternFormValues& values,
     }
     pattern_ = stage.pattern;
     PIC_Muster->setPattern(*pattern_);
+    std::vector<core::pattern::Rgb> fabrics;
+    for (const core::pattern::Fabric& fabric : stage.colours.fabrics) {
+        fabrics.push_back(fabric.colour);
+    }
+    envelopeColours_ = core::pattern::PlanColours(std::move(fabrics), stage.colours.grid);
     envelopeStale_ = true;
     if (TAB_Vorschau->currentWidget() == PIC_3D) showEnvelope();
 }
@@ -495,6 +500,7 @@ void PatternWindow::showPattern(const core::PatternFormValues& values,
 void PatternWindow::showEnvelope() {
     if (!envelopeStale_ || !pattern_ || !shape_) return;
     envelopeStale_ = false;
+    PIC_3D->setColours(envelopeColours_);
     PIC_3D->setEnvelope(shape_, std::make_shared<const core::pattern::Pattern>(*pattern_));
 }
 

@@ -15,6 +15,7 @@
 #include "core/design_state.h"
 #include "core/envelope.h"
 #include "core/locale.h"
+#include "core/pattern/envelope_render.h"
 #include "core/pattern/envelope_side_view.h"
 #include "core/pattern/pattern.h"
 #include "core/pattern/pattern_form.h"
@@ -183,6 +184,7 @@ class PatternWindow : public QDialog {
     // The 3D tab gets the pattern shown when it is shown: it copies the pattern and builds
     // its meshes, which a keystroke should not pay for while the tab is hidden.
     bool envelopeStale_ = true;
+    core::pattern::PanelColour envelopeColours_;  // by the plan of the pattern shown
     void showEnvelope();
     QListWidget* LST_Tabelle = nullptr;
     QWidget* BOX_ZuschnittLaeuft = nullptr;
