@@ -179,8 +179,9 @@ int main(int argc, char** argv) {
         if (row.kind != MaterialKind::Roll) continue;
         const Ours ours = LayOutOurs(row);
         const auto& d = row.design;
-        const std::string svg = folder.empty() ? "" : folder + "/libnest2d_" + d.sphereRadius +
-                                                          "_" + d.goreCount + ".svg";
+        const std::string svg =
+            folder.empty() ? ""
+                           : folder + "/libnest2d_" + d.sphereRadius + "_" + d.goreCount + ".svg";
         const Theirs theirs = LayOutTheirs(ours, row, runs, svg);
         std::printf("| %s/%s/%s/%s/%s | %.0f mm | %.3f m | %.2f s | %.3f m | %.1f s |\n",
                     d.alpha.c_str(), d.openingRadius.c_str(), d.sphereRadius.c_str(),
