@@ -17,8 +17,8 @@ struct Strip {
 };
 
 struct Result {
-    bool ok = false;          // every outline in one strip
-    std::int64_t length = 0;  // µm, from the first outline's start to the last one's end
+    bool ok = false;              // every outline in one strip
+    std::int64_t length = 0;      // µm, from the first outline's start to the last one's end
     std::vector<Outline> placed;  // the outlines where they were put
 };
 
