@@ -504,6 +504,21 @@ class CommandLineTest : public QObject {
         }
     }
 
+    // The view's elevation at both ends of its range is drawn, just beyond them refused.
+    void viewAtTheEndsOfItsRange() {
+        const struct {
+            const char* view;
+            int exitCode;
+        } cases[] = {{"-720,-90", 0}, {"720,90", 0}, {"0,-90.01", 2}, {"0,90.01", 2}};
+        for (const auto& c : cases) {
+            const QString path = dir_.filePath("ende.png");
+            QFile::remove(path);
+            const Run run = RunMuster({"--picture", path, "--view", c.view}, "C", dir_.path());
+            QVERIFY2(run.exitCode == c.exitCode, qPrintable(QString(c.view) + run.error));
+            QCOMPARE(QFile::exists(path), c.exitCode == 0);
+        }
+    }
+
     // Gores in turn of two fabrics: across the middle the picture shows both colours, and
     // nothing else but seams and the sky.
     void pictureShowsEachPanelInItsFabric() {
