@@ -15,17 +15,17 @@ namespace ui {
 
 namespace {
 
-constexpr core::pattern::EnvelopeView kFirstView = core::pattern::kFirstEnvelopeView;
 constexpr double kDegreesPerPixel = 0.5;
 constexpr double kMostTilt = 89.0;
 constexpr int kSettleMs = 150;
 constexpr int kClickSlack = 3;  // pixels a click may move and still be a click
-constexpr core::pattern::Rgb kBackground = core::pattern::kEnvelopeBackground;
 
 }  // namespace
 
 EnvelopeView::EnvelopeView(QWidget* parent)
-    : QWidget(parent), colour_(core::pattern::PlanColours({}, {})), view_(kFirstView) {
+    : QWidget(parent),
+      colour_(core::pattern::PlanColours({}, {})),
+      view_(core::pattern::kFirstEnvelopeView) {
     setMinimumSize(120, 120);
     setToolTip(texts::EnvelopeViewHint());
     reset_ = new QPushButton(texts::ResetViewButton(), this);
@@ -66,7 +66,7 @@ void EnvelopeView::setView(const core::pattern::EnvelopeView& view) {
 
 void EnvelopeView::resetView() {
     turning_ = false;
-    setView(kFirstView);
+    setView(core::pattern::kFirstEnvelopeView);
 }
 
 const core::pattern::EnvelopeMesh* EnvelopeView::mesh(bool turning) {
@@ -88,10 +88,12 @@ void EnvelopeView::render() {
     image_.height = std::max(1, static_cast<int>(std::lround(height() * ratio)));
     const core::pattern::EnvelopeMesh* shown = mesh(turning_);
     if (shown == nullptr) {
-        image_.pixels.assign(static_cast<std::size_t>(image_.width) * image_.height, kBackground);
+        image_.pixels.assign(static_cast<std::size_t>(image_.width) * image_.height,
+                             core::pattern::kEnvelopeBackground);
         image_.panels.assign(image_.pixels.size(), -1);
     } else {
-        core::pattern::RenderEnvelopeInto(*shown, colour_, view_, kBackground, image_);
+        core::pattern::RenderEnvelopeInto(*shown, colour_, view_,
+                                          core::pattern::kEnvelopeBackground, image_);
     }
     static_assert(sizeof(core::pattern::Rgb) == 3);
     shown_ = QImage(reinterpret_cast<const uchar*>(image_.pixels.data()), image_.width,
