@@ -6,8 +6,8 @@
 
 namespace io {
 
-// `text` with control characters written visibly (NUL as \0, tab as \t, others as \xHH) and
-// cut to `limit` characters with "…".
+// `text` with control characters written visibly (NUL as \0, tab as \t, others as \xHH),
+// the marks that turn the text's direction as \uHHHH, and cut to `limit` characters with "…".
 QString VisibleText(const QString& text, int limit = 40);
 
 }  // namespace io

@@ -90,6 +90,9 @@ CASES = [
          ["--gores", "32767", "999"]),
     Case("Kugel mit 1000 Bahnen", ["--shape", "sphere", "--gores", "1000", "--summary"], 2,
          ["--gores", "1000"]),
+    # A terminal would obey the escape, and the direction mark would show the name reversed.
+    Case("Steuerzeichen im Namen", ["-o", "fehlt\x1b[31m\u202egvs/x.svg"], 2,
+         ["\\x1b[31m\\u202egvs", "Ordner"]),
     Case("Entwurf mit 5000 Bahnen", ["--design", "viele.ballon", "--summary"], 2,
          ["viele.ballon", "gores", "5000"], before=lambda work: design_with(work, gores=5000)),
 ]
