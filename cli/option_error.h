@@ -29,6 +29,8 @@ enum class OptionProblem {
     DesignFile,           // --design: `design`
     NotAllowed,           // `option` (or the design file's key): `calc` is out of bounds
     UnknownPlanFormat,    // --plan `text`
+    PlanFabricNoPlan,     // --plan-fabric without --plan
+    UnknownPlanFabric,    // --plan-fabric `text`, none of `choices`
     PictureNotPng,        // --picture `text`
     NotAView,             // --view `text`
     UnknownFormat,        // --format `text`

@@ -145,14 +145,16 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
                     QLatin1Char('\n'))
                        .toUtf8());
     }
-    if (!request.plan.isEmpty() && outputs.colours.several()) {
-        return Fail(err, texts::PlanOfSeveralFabrics());
-    }
     if (!request.plan.isEmpty() && !outputs.plan) return Fail(err, texts::PlanWithoutMaterial());
     QString written;  // said where a later output fails
     if (!request.plan.isEmpty()) {
-        const io::SaveResult problem =
-            writers::WritePlanFile(request.plan, *outputs.plan, paper.dxfUnit);
+        // --plan-fabric picks one fabric's plan, which has one fabric's layers; with one
+        // fabric that is the plan itself.
+        const bool alone = request.planFabric && !outputs.plan->fabrics.empty();
+        const io::SaveResult problem = writers::WritePlanFile(
+            request.plan,
+            alone ? writers::FabricCut(*outputs.plan, *request.planFabric) : *outputs.plan,
+            paper.dxfUnit);
         if (problem)
             return Fail(err, QStringLiteral("--plan: ") + texts::SaveErrorMessage(*problem));
         written = texts::AlreadyWritten(QStringLiteral("--plan"), Shown(request.plan));

@@ -147,6 +147,10 @@ QString OptionErrorMessage(const OptionError& e, const core::Locale& numbers) {
             return texts::NotAllowed(e.option, e.calc, numbers);
         case OptionProblem::UnknownPlanFormat:
             return texts::UnknownPlanFormat(e.text);
+        case OptionProblem::PlanFabricNoPlan:
+            return texts::PlanFabricWithoutPlan();
+        case OptionProblem::UnknownPlanFabric:
+            return texts::UnknownPlanFabric(e.text, e.choices);
         case OptionProblem::PictureNotPng:
             return texts::PictureNotPng(e.text);
         case OptionProblem::NotAView:

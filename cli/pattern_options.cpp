@@ -36,7 +36,8 @@ constexpr int kShownPath = 200;
 
 constexpr const char* kAliases[] = {"seam", "no-tip", "half", "sheet", "roll"};
 
-constexpr const char* kOutputOptions[] = {"format", "summary", "plan", "picture", "view", "quiet"};
+constexpr const char* kOutputOptions[] = {"format",  "summary", "plan", "plan-fabric",
+                                          "picture", "view",    "quiet"};
 
 QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -418,6 +419,25 @@ bool ReadOutput(Reader& r, PatternRequest& request, OptionError& error) {
         const auto plan = writers::FormatOfPath(request.plan);
         if (plan != FileFormat::Svg && plan != FileFormat::Dxf) {
             error = Problem(OptionProblem::UnknownPlanFormat, io::VisibleText(request.plan, 200));
+            return false;
+        }
+    }
+    if (r.set("plan-fabric")) {
+        if (!r.set("plan")) {
+            error = Problem(OptionProblem::PlanFabricNoPlan);
+            return false;
+        }
+        // The fabrics are read by now: a name none of them has is refused before any output.
+        const QString name = r.value("plan-fabric");
+        const std::vector<core::pattern::Fabric> fabrics = request.job.Fabrics();
+        QStringList names;
+        for (std::size_t f = 0; f < fabrics.size(); ++f) {
+            names << QString::fromStdString(fabrics[f].name);
+            if (names.back() == name) request.planFabric = f;
+        }
+        if (!request.planFabric) {
+            error = Problem(OptionProblem::UnknownPlanFabric, io::VisibleText(name, kShownPath));
+            error.choices = names;
             return false;
         }
     }

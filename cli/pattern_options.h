@@ -37,6 +37,8 @@ struct PatternRequest {
     QString output;                    // empty: no file; "-": standard output
     QString plan;                      // the cutting plan, SVG or DXF by its extension
     QString picture;                   // the 3D view as PNG
+    // --plan-fabric: the index of the fabric whose plan --plan writes alone.
+    std::optional<std::size_t> planFabric;
     core::pattern::EnvelopeView view = core::pattern::kFirstEnvelopeView;
     bool summary = false;
     bool quiet = false;  // no warning before enormous output

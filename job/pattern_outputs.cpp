@@ -91,11 +91,21 @@ Outputs FinishOutputs(const PatternJob& job, PatternStage stage, core::pattern::
         title[1] = texts::ShapeLine(job.settings.shape, labels);
         title.insert(2, texts::ShapeSizesLine(*stage.shape, labels));
     }
-    // The plan's pages and files show one material; with several fabrics there is none yet.
+    // With two or more fabrics the plan holds each fabric's own layout, in their order.
     std::optional<writers::CuttingPlan> plan =
-        stage.colours.several()
-            ? std::nullopt
-            : writers::PlanOf(stage.pattern, layout, job.settings.pattern.material);
+        writers::PlanOf(stage.pattern, layout, job.settings.pattern.material);
+    const ColourOutputs& colours = stage.colours;
+    if (plan && colours.several()) {
+        if (colours.layouts.size() != colours.fabrics.size()) {
+            plan.reset();
+        } else {
+            for (std::size_t f = 0; f < colours.fabrics.size(); ++f) {
+                const core::pattern::Fabric& fabric = colours.fabrics[f];
+                plan->fabrics.push_back({QString::fromStdString(fabric.name), fabric.colour,
+                                         colours.layouts[f].layout});
+            }
+        }
+    }
     writers::WidthTable table =
         job.isDesign() ? writers::WidthTable{}
                        : writers::WidthTableOf(*stage.shape, job.settings.pattern.steps);

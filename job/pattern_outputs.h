@@ -60,9 +60,11 @@ struct Outputs {
     core::pattern::Pattern pattern;  // with the layout's figures in its summary
     core::pattern::Layout layout;    // empty without material
     ColourOutputs colours;
-    QStringList title;                         // the title block of every page and file
-    std::optional<writers::CuttingPlan> plan;  // the plan pages; none without material
-    writers::WidthTable table;                 // another shape's widths; empty for the design
+    QStringList title;  // the title block of every page and file
+    // The plan pages and files; none without material. With two or more fabrics it holds
+    // each fabric's layout (CuttingPlan::fabrics).
+    std::optional<writers::CuttingPlan> plan;
+    writers::WidthTable table;  // another shape's widths; empty for the design
     // The physical lift; its own error where the conditions lie outside its model.
     core::Result<core::AirLift> lift;
 };

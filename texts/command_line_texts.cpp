@@ -230,6 +230,11 @@ constexpr OptionWords kOptionWords[] = {
          "Befehlszeile",
          "Zuschnittplan 1:1 als SVG oder DXF (nach der Endung): jedes Stück jeder Bahn auf Bogen "
          "oder Rolle gelegt; braucht --material sheet oder roll.")},
+    {"plan-fabric", QT_TRANSLATE_NOOP("Befehlszeile", "NAME"),
+     QT_TRANSLATE_NOOP(
+         "Befehlszeile",
+         "Mit mehreren Stoffen schreibt --plan nur den Zuschnittplan dieses Stoffs, mit den "
+         "Ebenen eines Stoffs, wie ihn ein Schneideplotter braucht.")},
     {"picture", QT_TRANSLATE_NOOP("Befehlszeile", "DATEI"),
      QT_TRANSLATE_NOOP("Befehlszeile",
                        "Der Ballon in 3D als PNG-Bild, wie im Reiter „3D“ des Fensters; die "
@@ -304,11 +309,24 @@ QString PaintedPlanSetAside(const QString& source, const core::CalcError& why,
         .arg(CommandLineErrorMessage(why, source, QString::fromStdString(why.text)), pattern);
 }
 
-QString PlanOfSeveralFabrics() {
+QString PlanFabricWithoutPlan() {
     return Words::tr(
-        "--plan: Der Zuschnittplan zeigt ein Material; für mehrere Stoffe gibt es ihn noch "
-        "nicht. Bitte --plan mit einem Stoff verwenden; --summary nennt die Lage jedes Stücks "
-        "auf seinem Stoff.");
+        "Die Option --plan-fabric wählt den Stoff des Zuschnittplans und braucht --plan DATEI.");
+}
+
+QString UnknownPlanFabric(const QString& name, const QStringList& fabrics) {
+    if (fabrics.size() == 1 && fabrics.front().isEmpty()) {
+        return Words::tr(
+                   "--plan-fabric: Einen Stoff „%1“ gibt es nicht: Der Entwurf hat einen Stoff "
+                   "ohne Namen. Stoffe gibt --fabric NAME=#RRGGBB an.")
+            .arg(name);
+    }
+    QStringList quoted;
+    //: A fabric's name in a list of them, in the language's quotation marks.
+    for (const QString& fabric : fabrics) quoted << Words::tr("„%1“").arg(fabric);
+    //: %2 lists the fabrics' names: „Rot“, „Weiß“.
+    return Words::tr("--plan-fabric: Einen Stoff „%1“ gibt es nicht. Die Stoffe heißen %2.")
+        .arg(name, quoted.join(QStringLiteral(", ")));
 }
 
 QString LargeOutputWarning(const QString& size) {

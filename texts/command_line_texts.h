@@ -62,8 +62,11 @@ QString PlanWithoutMaterial();
 // (its --colour-plan word) that is cut instead.
 QString PaintedPlanSetAside(const QString& source, const core::CalcError& why,
                             const QString& pattern);
-// --plan with two or more fabrics.
-QString PlanOfSeveralFabrics();
+// --plan-fabric without --plan.
+QString PlanFabricWithoutPlan();
+// --plan-fabric naming no fabric of the design: the name given and the fabrics' names (one
+// empty name: the one default fabric).
+QString UnknownPlanFabric(const QString& name, const QStringList& fabrics);
 // "Warnung: Das PDF wird sehr groß: 19.051 Seiten, etwa 38 MB."
 QString LargeOutputWarning(const QString& size);
 // Standard output as a message names it.

@@ -41,6 +41,11 @@ QString PieceLabel(const core::pattern::Placement& placement, PieceLabelForm for
 
 QString PlanRollLength(const QString& metres) { return Words::tr("Rollenlänge %1 m").arg(metres); }
 
+QString PlanFabricHeading(const QString& fabric) {
+    //: The heading of one fabric's plan, with the fabric's name as the user gave it.
+    return Words::tr("Stoff „%1“").arg(fabric);
+}
+
 QString PlanFileTitle() { return Words::tr("Zuschnittplan aller Bahnen, Maßstab 1:1"); }
 
 QString LayerLabel(std::string_view layerId) {
@@ -61,6 +66,11 @@ QString LayerLabel(std::string_view layerId) {
         if (entry.id == layerId) return Words::tr(entry.label);
     }
     return QString::fromLatin1(layerId.data(), static_cast<qsizetype>(layerId.size()));
+}
+
+QString FabricLayerLabel(std::string_view layerId, const QString& fabric) {
+    //: A layer of one fabric's plan: the layer's name, then the fabric's.
+    return Words::tr("%1 – %2", "zweisprachig").arg(LayerLabel(layerId), fabric);
 }
 
 QString OverviewHeading() { return Words::tr("Schnittmuster einer Ballonbahn – Übersicht"); }

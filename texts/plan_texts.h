@@ -22,9 +22,14 @@ QString PlanRollLength(const QString& metres);
 // The title of the plan's SVG.
 QString PlanFileTitle();
 
+// A fabric's heading in the plan of two or more fabrics: "Stoff „Rot“".
+QString PlanFabricHeading(const QString& fabric);
+
 // The name a person reads in an SVG's layer list, by the layer's id ("stuecke" → "Stücke");
 // the id itself for one it does not know.
 QString LayerLabel(std::string_view layerId);
+// A layer of one fabric in the plan of two or more: "Zuschnitt – Rot".
+QString FabricLayerLabel(std::string_view layerId, const QString& fabric);
 
 // The overview page: its heading, the printing hint, and the tile plan's explanation
 // ("Kachelplan: 186 von 240 Seiten …, je 10 mm Überlappung …").

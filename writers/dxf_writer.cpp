@@ -64,7 +64,19 @@ const char* LinetypeOf(Stroke stroke) {
     return "CONTINUOUS";
 }
 
-void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale, const LayerStyles& styles) {
+// The drawings of one file, each on its own set of layers: the style's name and the suffix.
+struct Part {
+    const PatternDrawing& drawing;
+    const std::vector<Label>& titleBlock;
+    std::string suffix;
+};
+
+std::string LayerName(const LayerStyle& style, const std::string& suffix) {
+    return std::string(style.dxfName) + suffix;
+}
+
+void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale, const LayerStyles& styles,
+                 const std::vector<std::string>& suffixes) {
     dw.sectionTables();
     dxf.writeVPort(dw);
 
@@ -84,13 +96,16 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale, const LayerStyles& s
 
     const auto used = std::count_if(styles.begin(), styles.end(),
                                     [](const LayerStyle& style) { return style.dxfName; });
-    dw.tableLayers(static_cast<int>(used) + 1);
+    dw.tableLayers(static_cast<int>(used * suffixes.size()) + 1);
     dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, 100, "CONTINUOUS", 1.0));
-    for (const LayerStyle& style : styles) {
-        if (!style.dxfName) continue;
-        dxf.writeLayer(dw, DL_LayerData(style.dxfName, 0),
-                       DL_Attributes("", style.dxfColor, static_cast<int>(style.lineWidth * 100),
-                                     LinetypeOf(style.stroke), 1.0));
+    for (const std::string& suffix : suffixes) {
+        for (const LayerStyle& style : styles) {
+            if (!style.dxfName) continue;
+            dxf.writeLayer(
+                dw, DL_LayerData(LayerName(style, suffix), 0),
+                DL_Attributes("", style.dxfColor, static_cast<int>(style.lineWidth * 100),
+                              LinetypeOf(style.stroke), 1.0));
+        }
     }
     dw.tableEnd();
 
@@ -118,9 +133,10 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale, const LayerStyles& s
 }
 
 void WriteLine(DL_Dxf& dxf, DL_WriterA& dw, const Polyline& line, double scale,
-               const LayerStyles& styles) {
+               const LayerStyles& styles, const std::string& suffix) {
     const LayerStyle& style = styles[static_cast<std::size_t>(line.layer)];
-    const DL_Attributes attributes(style.dxfName, 256, -1, "BYLAYER", 1.0);  // colour by layer
+    const DL_Attributes attributes(LayerName(style, suffix), 256, -1, "BYLAYER",
+                                   1.0);  // colour by layer
     dxf.writePolyline(
         dw, DL_PolylineData(static_cast<int>(line.points.size()), 0, 0, line.closed ? 1 : 0),
         attributes);
@@ -131,7 +147,7 @@ void WriteLine(DL_Dxf& dxf, DL_WriterA& dw, const Polyline& line, double scale,
 }
 
 void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const Label& label, Layer layer, double scale,
-                const LayerStyles& styles) {
+                const LayerStyles& styles, const std::string& suffix) {
     const LayerStyle& style = styles[static_cast<std::size_t>(layer)];
     const int justification = static_cast<int>(label.anchor);  // 0 left, 1 centre, 2 right
     // DXF's text height is the cap height; our sizes are the font's em.
@@ -141,7 +157,7 @@ void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const Label& label, Layer layer, do
     dxf.writeText(dw,
                   DL_TextData(x, y, 0.0, x, y, 0.0, height, 1.0, 0, justification, 0,
                               Ansi(label.text), "standard", 0.0),
-                  DL_Attributes(style.dxfName, 256, -1, "BYLAYER", 1.0));
+                  DL_Attributes(LayerName(style, suffix), 256, -1, "BYLAYER", 1.0));
 }
 
 // dxflib's writeObjects leaves out the owner handles (group 330) that R2000 requires, and a
@@ -239,8 +255,8 @@ void WriteObjects(DL_WriterA& dw) {
     dw.dxfString(0, "ENDSEC");
 }
 
-bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
-              const std::vector<Label>& titleBlock, DxfUnit unit, const LayerStyles& styles) {
+bool WriteDxf(const std::string& file, const std::vector<Part>& parts, DxfUnit unit,
+              const LayerStyles& styles) {
     const UnitOfFile fileUnit = UnitOf(unit);
     const double scale = 1.0 / fileUnit.millimetres;
     DL_Dxf dxf;
@@ -253,7 +269,12 @@ bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
     dw->dxfInt(70, fileUnit.measurement);
     dw->dxfString(9, "$DWGCODEPAGE");
     dw->dxfString(3, "ANSI_1252");
-    const Box extent = DrawingExtent(drawing, titleBlock);
+    Box extent = DrawingExtent(parts.front().drawing, parts.front().titleBlock);
+    for (const Part& part : parts) {
+        const Box box = DrawingExtent(part.drawing, part.titleBlock);
+        extent = {std::min(extent.minX, box.minX), std::min(extent.minY, box.minY),
+                  std::max(extent.maxX, box.maxX), std::max(extent.maxY, box.maxY)};
+    }
     dw->dxfString(9, "$EXTMIN");
     dw->dxfReal(10, extent.minX * scale);
     dw->dxfReal(20, extent.minY * scale);
@@ -264,14 +285,22 @@ bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
     dw->dxfReal(30, 0.0);
     dw->sectionEnd();
 
-    WriteTables(dxf, *dw, scale, styles);
+    std::vector<std::string> suffixes;
+    for (const Part& part : parts) suffixes.push_back(part.suffix);
+    WriteTables(dxf, *dw, scale, styles, suffixes);
 
     dw->sectionEntities();
-    for (const auto& line : drawing.lines) WriteLine(dxf, *dw, line, scale, styles);
-    for (const auto& label : drawing.labels) {
-        WriteLabel(dxf, *dw, label, label.layer, scale, styles);
+    for (const Part& part : parts) {
+        for (const auto& line : part.drawing.lines) {
+            WriteLine(dxf, *dw, line, scale, styles, part.suffix);
+        }
+        for (const auto& label : part.drawing.labels) {
+            WriteLabel(dxf, *dw, label, label.layer, scale, styles, part.suffix);
+        }
+        for (const auto& label : part.titleBlock) {
+            WriteLabel(dxf, *dw, label, Layer::Labels, scale, styles, part.suffix);
+        }
     }
-    for (const auto& label : titleBlock) WriteLabel(dxf, *dw, label, Layer::Labels, scale, styles);
     dw->sectionEnd();
     WriteObjects(*dw);
     dw->dxfEOF();
@@ -283,11 +312,8 @@ bool WriteDxf(const std::string& file, const PatternDrawing& drawing,
     return written.readAll().trimmed().endsWith("EOF");
 }
 
-}  // namespace
-
-std::optional<io::WriteCause> FillDxf(QIODevice& device, const PatternDrawing& drawing,
-                                      const std::vector<Label>& titleBlock, DxfUnit unit,
-                                      const LayerStyles& styles) {
+std::optional<io::WriteCause> FillParts(QIODevice& device, const std::vector<Part>& parts,
+                                        DxfUnit unit, const LayerStyles& styles) {
     // dxflib writes only to a named file: it writes a scratch file in the temporary folder,
     // whose bytes then go to the target like every other format's.
     QTemporaryFile scratch;
@@ -296,13 +322,34 @@ std::optional<io::WriteCause> FillDxf(QIODevice& device, const PatternDrawing& d
     }
     scratch.close();
     const QByteArray name = QFile::encodeName(scratch.fileName());
-    if (!WriteDxf(std::string(name.constData(), static_cast<std::size_t>(name.size())), drawing,
-                  titleBlock, unit, styles) ||
+    if (!WriteDxf(std::string(name.constData(), static_cast<std::size_t>(name.size())), parts, unit,
+                  styles) ||
         !scratch.open()) {
         return io::WriteCause::ScratchNotWritten;
     }
     device.write(scratch.readAll());  // a failed write is found by io::SaveFile
     return {};
+}
+
+}  // namespace
+
+std::optional<io::WriteCause> FillDxf(QIODevice& device, const PatternDrawing& drawing,
+                                      const std::vector<Label>& titleBlock, DxfUnit unit,
+                                      const LayerStyles& styles) {
+    return FillParts(device, {Part{drawing, titleBlock, {}}}, unit, styles);
+}
+
+std::optional<io::WriteCause> FillDxfLayerSets(QIODevice& device,
+                                               const std::vector<PatternDrawing>& drawings,
+                                               DxfUnit unit, const LayerStyles& styles) {
+    const std::vector<Label> none;
+    std::vector<Part> parts;
+    parts.reserve(drawings.size());
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        parts.push_back({drawings[i], none, "-" + std::to_string(i + 1)});
+    }
+    if (parts.empty()) return FillDxf(device, {}, {}, unit, styles);
+    return FillParts(device, parts, unit, styles);
 }
 
 io::SaveResult WriteDxfFile(const QString& path, const PatternDrawing& drawing,

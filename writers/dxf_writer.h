@@ -23,6 +23,13 @@ std::optional<io::WriteCause> FillDxf(
     core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre,
     const LayerStyles& styles = kLayerStyles);
 
+// Several drawings in one file, each on its own set of `styles`' layers whose names end in its
+// number from 1: "ZUSCHNITT-1", "ZUSCHNITT-2" …
+std::optional<io::WriteCause> FillDxfLayerSets(
+    QIODevice& device, const std::vector<PatternDrawing>& drawings,
+    core::pattern::DxfUnit unit = core::pattern::DxfUnit::Millimetre,
+    const LayerStyles& styles = kLayerStyles);
+
 // On failure an existing file at `path` is left as it was.
 io::SaveResult WriteDxfFile(const QString& path, const PatternDrawing& drawing,
                             const std::vector<Label>& titleBlock,

@@ -37,6 +37,18 @@ std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
 
 io::SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan,
                              core::pattern::DxfUnit unit) {
+    if (!plan.fabrics.empty()) {
+        if (FormatOfPath(path) == PatternFormat::Dxf) {
+            return io::SaveFile(path, [&](QIODevice& device) {
+                return FillFabricPlansDxf(
+                    device,
+                    BuildFabricPlanDrawings(plan.pieces, plan.fabrics, plan.material, plan.labels),
+                    unit);
+            });
+        }
+        return io::SaveBytes(
+            path, FabricPlansSvgDocument(plan.pieces, plan.fabrics, plan.material, plan.labels));
+    }
     if (FormatOfPath(path) == PatternFormat::Dxf) {
         return io::SaveFile(path, [&](QIODevice& device) {
             return FillPlanDxf(

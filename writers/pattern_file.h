@@ -48,7 +48,8 @@ io::SaveResult WritePatternFile(const QString& path, PatternFormat format,
                                 const std::optional<CuttingPlan>& plan = std::nullopt,
                                 const WidthTable& table = {});
 
-// The cutting plan alone at 1:1: DXF (in `unit`) where the path ends in .dxf, SVG otherwise.
+// The cutting plan alone at 1:1: DXF (in `unit`) where the path ends in .dxf, SVG otherwise;
+// with two or more fabrics a set of layers for each (FabricCut gives one fabric's alone).
 io::SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan,
                              core::pattern::DxfUnit unit);
 

@@ -116,4 +116,61 @@ PlanDrawing BuildPlanDrawing(const std::vector<core::pattern::Piece>& pieces,
     return plan;
 }
 
+namespace {
+
+void Shift(PlanDrawing& plan, double dy) {
+    for (Polyline& line : plan.material) {
+        for (Point& p : line.points) p.y += dy;
+    }
+    for (PlanPiece& piece : plan.pieces) {
+        for (Point& p : piece.outline) p.y += dy;
+    }
+    for (Polyline& mark : plan.marks) {
+        for (Point& p : mark.points) p.y += dy;
+    }
+    for (Label& label : plan.labels) label.at.y += dy;
+    plan.extent.minY += dy;
+    plan.extent.maxY += dy;
+    plan.shift = -dy;
+}
+
+}  // namespace
+
+std::vector<PlanDrawing> BuildFabricPlanDrawings(const std::vector<core::pattern::Piece>& pieces,
+                                                 const std::vector<FabricPlan>& fabrics,
+                                                 const core::pattern::Material& material,
+                                                 const core::Locale& labels) {
+    std::vector<PlanDrawing> plans;
+    double bottom = 0.0;  // of the plan above
+    for (const FabricPlan& fabric : fabrics) {
+        PlanDrawing plan = BuildPlanDrawing(pieces, fabric.layout, material, labels);
+        // Each plan's heading stands a line above its own top, the next plan a clear gap below.
+        const double headingY = plan.extent.maxY + kFabricHeadingText / 2;
+        plan.labels.push_back({Layer::Labels,
+                               {plan.extent.minX, headingY},
+                               kFabricHeadingText,
+                               Anchor::Left,
+                               texts::PlanFabricHeading(fabric.name)});
+        plan.extent.maxY = headingY + kFabricHeadingText;
+        // Room for the heading's words, estimated as DrawingExtent does.
+        plan.extent.maxX =
+            std::max(plan.extent.maxX,
+                     plan.extent.minX + 0.6 * kFabricHeadingText * plan.labels.back().text.size());
+        if (!plans.empty()) Shift(plan, bottom - kFabricPlanGap - plan.extent.maxY);
+        bottom = plan.extent.minY;
+        plans.push_back(std::move(plan));
+    }
+    return plans;
+}
+
+Box FabricPlansExtent(const std::vector<PlanDrawing>& plans) {
+    Extent extent;
+    for (const PlanDrawing& plan : plans) {
+        extent.Add(plan.extent.minX, plan.extent.minY);
+        extent.Add(plan.extent.maxX, plan.extent.maxY);
+    }
+    if (plans.empty()) extent.Add(0, 0);
+    return {extent.minX, extent.minY, extent.maxX, extent.maxY};
+}
+
 }  // namespace writers

@@ -11,6 +11,7 @@
 #include "core/locale.h"
 #include "core/pattern/layout.h"
 #include "core/pattern/pattern.h"
+#include "core/pattern/rgb.h"
 #include "writers/pattern_drawing.h"
 
 namespace writers {
@@ -41,11 +42,36 @@ struct PlanDrawing {
     std::vector<Polyline> marks;  // metre marks across the roll's edge
     std::vector<Label> labels;    // centred on their point
     Box extent;                   // everything, the labels' room included
+    double shift = 0.0;           // how far a fabric's plan lies below where it would alone
 };
 
 // `labels` gives the decimal separator of the numbers in the labels.
 PlanDrawing BuildPlanDrawing(const std::vector<core::pattern::Piece>& pieces,
                              const core::pattern::Layout& layout,
                              const core::pattern::Material& material, const core::Locale& labels);
+
+// One fabric's share where two or more fabrics share the pattern: its layout on its own
+// material, whose placements name the pattern's pieces.
+struct FabricPlan {
+    QString name;
+    core::pattern::Rgb colour;
+    core::pattern::Layout layout;
+};
+
+// Fabrics' plans lie one below the other this far apart, each headed by its name.
+inline constexpr double kFabricPlanGap = 200.0;
+inline constexpr double kFabricHeadingText = 40.0;
+
+// Each fabric's plan as BuildPlanDrawing draws it, in the fabrics' order: the first where a
+// plan of one fabric lies, each next one below the one before, with the fabric's name above
+// its material's start (the last of its labels, anchored left). Their extents include the
+// heading.
+std::vector<PlanDrawing> BuildFabricPlanDrawings(const std::vector<core::pattern::Piece>& pieces,
+                                                 const std::vector<FabricPlan>& fabrics,
+                                                 const core::pattern::Material& material,
+                                                 const core::Locale& labels);
+
+// The box around every fabric's plan.
+Box FabricPlansExtent(const std::vector<PlanDrawing>& plans);
 
 }  // namespace writers

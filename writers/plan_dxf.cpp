@@ -6,8 +6,9 @@
 
 namespace writers {
 
-std::optional<io::WriteCause> FillPlanDxf(QIODevice& device, const PlanDrawing& plan,
-                                          core::pattern::DxfUnit unit) {
+namespace {
+
+PatternDrawing DrawingOf(const PlanDrawing& plan) {
     PatternDrawing drawing;
     drawing.lines = plan.material;
     for (const PlanPiece& piece : plan.pieces) {
@@ -16,7 +17,22 @@ std::optional<io::WriteCause> FillPlanDxf(QIODevice& device, const PlanDrawing& 
     drawing.lines.insert(drawing.lines.end(), plan.marks.begin(), plan.marks.end());
     drawing.labels = plan.labels;
     drawing.cutBox = plan.extent;
-    return FillDxf(device, drawing, {}, unit, kPlanLayerStyles);
+    return drawing;
+}
+
+}  // namespace
+
+std::optional<io::WriteCause> FillPlanDxf(QIODevice& device, const PlanDrawing& plan,
+                                          core::pattern::DxfUnit unit) {
+    return FillDxf(device, DrawingOf(plan), {}, unit, kPlanLayerStyles);
+}
+
+std::optional<io::WriteCause> FillFabricPlansDxf(QIODevice& device,
+                                                 const std::vector<PlanDrawing>& plans,
+                                                 core::pattern::DxfUnit unit) {
+    std::vector<PatternDrawing> drawings;
+    for (const PlanDrawing& plan : plans) drawings.push_back(DrawingOf(plan));
+    return FillDxfLayerSets(device, drawings, unit, kPlanLayerStyles);
 }
 
 }  // namespace writers

@@ -25,6 +25,7 @@ constexpr double kPlanMinPieceText = 1.6;  // … no smaller than this (4.5 pt)
 constexpr double kPlanMetreRoom = 12.0;    // metre marks left of a stretch of roll …
 constexpr double kPlanMetreText = 2.5;     // … in this size
 constexpr double kPlanLegendSize = 3.0;
+constexpr double kPlanSwatch = 4.0;  // the fabric's colour before its name
 // A sheet or the roll's width is drawn at least this large where the page allows it: then a
 // piece a tenth as wide as the material is still 8 mm wide on paper, room for its label in
 // 2.5 mm letters. Beyond that, as many sheets or stretches share a page as fit at that size,
@@ -40,7 +41,14 @@ double WholeScale(double scale) {
     return 1.0 / std::max(1.0, std::ceil(1.0 / scale - 1e-9));
 }
 
+// The room of a fabric's name above the heading, where there are two or more fabrics.
+double FabricHeadRoom(int fabric) { return fabric < 0 ? 0.0 : kHeadingSize * kLineHeight + 1.0; }
+
 }  // namespace
+
+CuttingPlan FabricCut(const CuttingPlan& plan, std::size_t index) {
+    return CuttingPlan{plan.pieces, plan.fabrics.at(index).layout, plan.material, plan.labels};
+}
 
 PlanSection::PlanSection(const PrintedPattern& print, std::optional<CuttingPlan> plan)
     : print_(print), cutting_(std::move(plan)) {
@@ -55,18 +63,36 @@ void PlanSection::plan() {
     pages_.clear();
     placed_.clear();
     if (!cutting_ || CheckPaper(print_.paper) || print_.tiles.columns < 1) return;
-    const core::pattern::Layout& layout = cutting_->layout;
+    if (cutting_->fabrics.empty()) {
+        plan(cutting_->layout, -1);
+        return;
+    }
+    // A fabric without pieces has nothing to cut and no pages.
+    for (std::size_t f = 0; f < cutting_->fabrics.size(); ++f) {
+        plan(cutting_->fabrics[f].layout, static_cast<int>(f));
+    }
+}
+
+const core::pattern::Layout& PlanSection::layoutOf(const Page& page) const {
+    return page.fabric < 0 ? cutting_->layout
+                           : cutting_->fabrics[static_cast<std::size_t>(page.fabric)].layout;
+}
+
+void PlanSection::plan(const core::pattern::Layout& layout, int fabric) {
     const core::pattern::Material& material = cutting_->material;
     const bool roll = layout.kind == core::pattern::MaterialKind::Roll;
+    placed_.resize(static_cast<std::size_t>(std::max(fabric, 0)) + 1);
     if (layout.kind == core::pattern::MaterialKind::None || layout.placements.empty()) return;
+    std::vector<core::pattern::Polygon>& placed = placed_.back();
     for (const auto& placement : layout.placements) {
-        placed_.push_back(core::pattern::PlacedOutline(cutting_->pieces[placement.piece], placement,
-                                                       layout.kind));
+        placed.push_back(core::pattern::PlacedOutline(cutting_->pieces[placement.piece], placement,
+                                                      layout.kind));
     }
 
     const QSizeF size = print_.sheetLayout().pageSize().size(QPageSize::Millimeter);
     const double m = print_.paper.margin;
-    const double headH = kHeadingSize * kLineHeight + kPlanLegendSize * kLineHeight + 3.0;
+    const double headH =
+        FabricHeadRoom(fabric) + kHeadingSize * kLineHeight + kPlanLegendSize * kLineHeight + 3.0;
     const double areaLeft = m;
     const double areaTop = m + headH;
     const double areaW = size.width() - 2.0 * m;
@@ -104,6 +130,7 @@ void PlanSection::plan() {
             areaLeft + (areaW - columns * w * scale - (columns - 1) * kPlanGap) / 2.0;
         for (int first = 1; first <= layout.sheets; first += perPage) {
             Page page;
+            page.fabric = fabric;
             const int last = std::min(layout.sheets, first + perPage - 1);
             page.heading =
                 texts::PlanSheetsHeading(QString::number(first), QString::number(last),
@@ -135,6 +162,7 @@ void PlanSection::plan() {
     const double length = layout.rollLength;
     for (double from = 0.0; from < length - 1e-6;) {
         Page page;
+        page.fabric = fabric;
         const double start = from;
         for (int strip = 0; strip < strips && from < length - 1e-6; ++strip) {
             const double to = std::min(length, from + stretch);
@@ -155,7 +183,9 @@ void PlanSection::paint(QPainter& painter, int index, PageNumber number) const {
     const Page& page = pages_[static_cast<std::size_t>(index)];
     const double m = print_.paper.margin;
     const QSizeF size = print_.sheetLayout().pageSize().size(QPageSize::Millimeter);
-    const core::pattern::Layout& layout = cutting_->layout;
+    const core::pattern::Layout& layout = layoutOf(page);
+    const std::vector<core::pattern::Polygon>& placed =
+        placed_[static_cast<std::size_t>(std::max(page.fabric, 0))];
     const core::pattern::Material& material = cutting_->material;
     const bool roll = layout.kind == core::pattern::MaterialKind::Roll;
 
@@ -165,14 +195,30 @@ void PlanSection::paint(QPainter& painter, int index, PageNumber number) const {
     const auto fitting = [&](const QString& text, double textSize, bool bold) {
         return SizeWithin(textSize, TextWidth(text, textSize, bold), width);
     };
+    // With two or more fabrics each one's pages begin with its colour and its name.
+    const double top = m + FabricHeadRoom(page.fabric);
+    if (page.fabric >= 0) {
+        const FabricPlan& fabric = cutting_->fabrics[static_cast<std::size_t>(page.fabric)];
+        const QString name = texts::PlanFabricHeading(fabric.name);
+        const double swatchTop = m + kHeadingSize - kPlanSwatch * 0.9;
+        c.pen(0x000000, 0.3);
+        painter.setBrush(QColor(fabric.colour.red, fabric.colour.green, fabric.colour.blue));
+        painter.drawRect(c.rect(m, swatchTop, kPlanSwatch, kPlanSwatch));
+        painter.setBrush(Qt::NoBrush);
+        const double textLeft = m + kPlanSwatch + 2.0;
+        c.font(
+            SizeWithin(kHeadingSize, TextWidth(name, kHeadingSize, true), width - (textLeft - m)),
+            true);
+        c.text(textLeft, m + kHeadingSize, name);
+    }
     c.font(fitting(page.heading, kHeadingSize, true), true);
-    c.text(m, m + kHeadingSize, page.heading);
+    c.text(m, top + kHeadingSize, page.heading);
     const bool halfGore = std::any_of(
         cutting_->pieces.begin(), cutting_->pieces.end(),
         [](const auto& piece) { return piece.cutAs != core::pattern::PieceCut::Single; });
     const QString legend = texts::PlanLegend(halfGore);
     c.font(fitting(legend, kPlanLegendSize, false));
-    c.text(m, m + kHeadingSize * kLineHeight + kPlanLegendSize, legend);
+    c.text(m, top + kHeadingSize * kLineHeight + kPlanLegendSize, legend);
 
     for (const Panel& panel : page.panels) {
         const double s = panel.scale;
@@ -223,7 +269,7 @@ void PlanSection::paint(QPainter& painter, int index, PageNumber number) const {
             const auto& placement = layout.placements[i];
             if (!roll && placement.sheet != panel.sheet) continue;
             QPolygonF polygon;
-            for (const auto& p : placed_[i]) polygon << c.at(toPage(p).x(), toPage(p).y());
+            for (const auto& p : placed[i]) polygon << c.at(toPage(p).x(), toPage(p).y());
             if (roll && !polygon.boundingRect().intersects(view)) continue;
             painter.drawPolygon(polygon);
             shown.push_back(i);
@@ -237,7 +283,7 @@ void PlanSection::paint(QPainter& painter, int index, PageNumber number) const {
             const auto& placement = layout.placements[i];
             QPolygonF polygon;
             std::vector<FitPoint> outline;
-            for (const auto& p : placed_[i]) {
+            for (const auto& p : placed[i]) {
                 const QPointF at = toPage(p);
                 polygon << at;
                 outline.push_back({at.x(), at.y()});

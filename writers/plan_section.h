@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cutting plan's pages, where a material is chosen: every sheet or stretch of roll with
-// its pieces, drawn at a whole scale 1:n that fits the page, each piece labelled.
+// its pieces, drawn at a whole scale 1:n that fits the page, each piece labelled. With two
+// or more fabrics each fabric has pages of its own, headed by its name and its colour.
 
 #include <QString>
 #include <optional>
@@ -10,17 +11,24 @@
 #include "core/locale.h"
 #include "core/pattern/layout.h"
 #include "writers/page_section.h"
+#include "writers/plan_drawing.h"
 
 namespace writers {
 
 // What the plan pages show: the pieces as the pattern cuts them, where the layout put every
 // piece of every gore, and the material it lies on. `labels` gives the numbers' separator.
+// With two or more fabrics each has its own layout on its own material, in the fabrics'
+// order, and `layout` holds only their totals.
 struct CuttingPlan {
     std::vector<core::pattern::Piece> pieces;
     core::pattern::Layout layout;
     core::pattern::Material material;
     core::Locale labels;
+    std::vector<FabricPlan> fabrics{};  // empty with one fabric
 };
+
+// Fabric `index`'s plan alone, as a plan of one fabric.
+CuttingPlan FabricCut(const CuttingPlan& plan, std::size_t index);
 
 class PlanSection final : public PageSection {
   public:
@@ -45,15 +53,20 @@ class PlanSection final : public PageSection {
     struct Page {
         QString heading;
         std::vector<Panel> panels;
+        int fabric = -1;  // the fabric whose pages these are; -1 with one fabric
     };
     const std::vector<Page>& pages() const { return pages_; }
 
   private:
     void plan();
+    // The pages of one layout: the plan's, or fabric `fabric`'s.
+    void plan(const core::pattern::Layout& layout, int fabric);
+    const core::pattern::Layout& layoutOf(const Page& page) const;
 
     const PrintedPattern& print_;
     std::optional<CuttingPlan> cutting_;
-    std::vector<core::pattern::Polygon> placed_;  // each placement's outline on its material
+    // Each placement's outline on its material, per layout (the plan's, or each fabric's).
+    std::vector<std::vector<core::pattern::Polygon>> placed_;
     std::vector<Page> pages_;
 };
 

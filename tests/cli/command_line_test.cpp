@@ -245,6 +245,22 @@ class CommandLineTest : public QObject {
                        "Der gemalte Farbplan hat 2 Felder, 12 Bahnen brauchen aber 12. Er passt "
                        "nicht mehr zu den Bahnen und Stücken. Zugeschnitten wird nach dem "
                        "Farbplan „gores“.");
+        // --plan-fabric names a fabric of the design, and needs --plan.
+        const QStringList redWhite{"--fabric", "Rot=#C00000", "--fabric", "Weiß=#FFFFFF",
+                                   "--roll",   "1500",        "--plan",   "p.svg"};
+        QTest::newRow("plan of an unknown fabric")
+            << redWhite + QStringList{"--plan-fabric", "Grün"} << QByteArray() << 2
+            << "ballonschnitt-muster: --plan-fabric: Einen Stoff „Grün“ gibt es nicht. Die "
+               "Stoffe heißen „Rot“, „Weiß“.\n";
+        QTest::newRow("plan of a named fabric where there is one without a name")
+            << QStringList{"--roll", "1500", "--plan", "p.svg", "--plan-fabric", "Rot"}
+            << QByteArray() << 2
+            << "ballonschnitt-muster: --plan-fabric: Einen Stoff „Rot“ gibt es nicht: Der "
+               "Entwurf hat einen Stoff ohne Namen. Stoffe gibt --fabric NAME=#RRGGBB an.\n";
+        QTest::newRow("plan of a fabric without --plan")
+            << QStringList{"--fabric", "Rot=#C00000", "--plan-fabric", "Rot"} << QByteArray() << 2
+            << "ballonschnitt-muster: Die Option --plan-fabric wählt den Stoff des "
+               "Zuschnittplans und braucht --plan DATEI.\n";
         QTest::newRow("design with two fabrics of one name")
             << QStringList{} << Design(QByteArray(twoFabrics).replace("%1", "Rot")) << 2
             << refused("Entwurf „klein.ballon“, „pattern.colours.fabrics“",
@@ -387,7 +403,10 @@ class CommandLineTest : public QObject {
             {"--fabric", "Rot=#12345G", "-o", pdf},
             {"--fabric", "Rot", "-o", pdf},
             {"--fabric", "A=#000000", "--fabric", "A=#FFFFFF", "-o", pdf},
-            {"--fabric", "A=#000000", "--fabric", "B=#FFFFFF", "--roll", "1500", "--plan", "x.svg"},
+            {"--fabric", "A=#000000", "--fabric", "B=#FFFFFF", "--roll", "1500", "--plan", "x.svg",
+             "--plan-fabric", "C"},
+            {"--roll", "1500", "--plan", "x.svg", "--plan-fabric", "C"},
+            {"--fabric", "A=#000000", "--roll", "1500", "--plan-fabric", "A", "-o", pdf},
             {"--format", "png", "-o", "-"},
             {"-o"},
             {},

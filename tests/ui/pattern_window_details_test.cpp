@@ -22,6 +22,7 @@
 #include "core/pattern/shape_settings.h"
 #include "files/design.h"
 #include "files/design_file.h"
+#include "job/pattern_outputs.h"
 #include "tests/core/test_locales.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
@@ -125,6 +126,28 @@ class PatternWindowDetailsTest : public PatternWindowTestBase {
         QCOMPARE(plan->hint(), QString());
         QVERIFY(button->isEnabled());
         QVERIFY(!plan->layout().placements.empty());
+    }
+
+    // With two or more fabrics the plan's tab shows each fabric's plan, one below the other
+    // as the plan's file lays them out, headed by the fabric's name.
+    void planTabShowsEachFabric() {
+        job::PatternJob job;
+        job.design = {"40", "150", "550", "80", "8"};
+        job.settings.pattern.material.kind = MaterialKind::Sheet;
+        job.settings.pattern.colours = core::pattern::ColourPattern::Gores;
+        job.fabrics = {{"Rot", {192, 0, 0}, 20.0}, {"Weiß", {255, 255, 255}, 20.0}};
+        const auto outputs = job::BuildOutputs(job);
+        QVERIFY(outputs.ok() && outputs.value().plan);
+        ui::PlanPreview plan;
+        plan.resize(600, 600);
+        plan.setPlan(*outputs.value().plan);
+        plan.fit();
+        QCOMPARE(plan.fabricNames(),
+                 (QStringList{QStringLiteral("Stoff „Rot“"), QStringLiteral("Stoff „Weiß“")}));
+        // Both plans are drawn: pieces in the upper half and in the lower half.
+        const QImage image = plan.grab().toImage();
+        QVERIFY(DarkPixels(image.copy(0, 0, 600, 300)) > 200);
+        QVERIFY(DarkPixels(image.copy(0, 300, 600, 300)) > 200);
     }
 
     // The reason under a red field, and a field that does not apply, as they are drawn:

@@ -278,10 +278,6 @@
         <translation>%1 The layout follows the colour plan “%2”.</translation>
     </message>
     <message>
-        <source>--plan: Der Zuschnittplan zeigt ein Material; für mehrere Stoffe gibt es ihn noch nicht. Bitte --plan mit einem Stoff verwenden; --summary nennt die Lage jedes Stücks auf seinem Stoff.</source>
-        <translation>--plan: The cutting plan shows one material; for several fabrics there is none yet. Please use --plan with one fabric; --summary gives the place of each panel on its fabric.</translation>
-    </message>
-    <message>
         <source>--picture schreibt ein PNG-Bild: „%1“ braucht die Endung .png.</source>
         <translation>--picture writes a PNG image: “%1” needs the extension .png.</translation>
     </message>
@@ -300,6 +296,32 @@
     <message>
         <source>Blickrichtung von --picture in Grad: Drehung um die Achse und Höhe über der Mitte (Vorgabe 20,15); bei 0,0 liegt eine Naht am rechten Rand.</source>
         <translation>Direction of view of --picture in degrees: turn about the axis and elevation above the middle (default 20,15); at 0,0 a seam lies on the right edge.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Mit mehreren Stoffen schreibt --plan nur den Zuschnittplan dieses Stoffs, mit den Ebenen eines Stoffs, wie ihn ein Schneideplotter braucht.</source>
+        <translation>With several fabrics, --plan writes only this fabric’s cutting plan, with the layers of one fabric, as a cutting plotter needs it.</translation>
+    </message>
+    <message>
+        <source>Die Option --plan-fabric wählt den Stoff des Zuschnittplans und braucht --plan DATEI.</source>
+        <translation>The option --plan-fabric chooses the fabric of the cutting plan and needs --plan FILE.</translation>
+    </message>
+    <message>
+        <source>--plan-fabric: Einen Stoff „%1“ gibt es nicht: Der Entwurf hat einen Stoff ohne Namen. Stoffe gibt --fabric NAME=#RRGGBB an.</source>
+        <translation>--plan-fabric: There is no fabric “%1”: the design has one fabric without a name. Fabrics are given with --fabric NAME=#RRGGBB.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <extracomment>A fabric&apos;s name in a list of them, in the language&apos;s quotation marks.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>--plan-fabric: Einen Stoff „%1“ gibt es nicht. Die Stoffe heißen %2.</source>
+        <extracomment>%2 lists the fabrics&apos; names: „Rot“, „Weiß“.</extracomment>
+        <translation>--plan-fabric: There is no fabric “%1”. The fabrics are named %2.</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2047,17 @@ The options or design keys the values came from, then why they do not fit.</extr
         <source> · gespiegelt</source>
         <extracomment>Appended to the label of a mirrored pair&apos;s second piece.</extracomment>
         <translation> · mirrored</translation>
+    </message>
+    <message>
+        <source>Stoff „%1“</source>
+        <extracomment>The heading of one fabric&apos;s plan, with the fabric&apos;s name as the user gave it.</extracomment>
+        <translation>Fabric “%1”</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>zweisprachig</comment>
+        <extracomment>A layer of one fabric&apos;s plan: the layer&apos;s name, then the fabric&apos;s.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

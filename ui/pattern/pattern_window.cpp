@@ -631,7 +631,12 @@ void PatternWindow::layoutDone(core::Result<job::Outputs> outcome) {
     } else {
         outputs_ = std::move(outcome.value());
         pattern_->summary = outputs_->pattern.summary;
-        PIC_Zuschnitt->setPlan(outputs_->pattern.pieces, outputs_->layout, good_.pattern.material);
+        if (outputs_->plan) {
+            PIC_Zuschnitt->setPlan(*outputs_->plan);  // each fabric's, with several
+        } else {
+            PIC_Zuschnitt->setPlan(outputs_->pattern.pieces, outputs_->layout,
+                                   good_.pattern.material);
+        }
     }
     if (pattern_) showSummaryOf(*pattern_);
     emit layoutFinished();
