@@ -21,8 +21,11 @@ constexpr double kStationTextSize = 5.0;
 constexpr double kTitleTextSize = 6.0;
 constexpr double kTitleLineStep = 9.0;
 constexpr double kTitleGap = 20.0;   // between the drawing and the title block
-constexpr double kCountWidth = 0.9;  // a label with counts spans at most this of its piece …
-constexpr double kSmallestCountText = 2.5;  // … in letters no smaller than this
+// A label with counts spans at most this share of its piece's width, in letters no larger
+// than the largest and no smaller than the smallest: it is long, and shares the tiles.
+constexpr double kCountWidth = 0.9;
+constexpr double kLargestCountText = 12.0;
+constexpr double kSmallestCountText = 2.5;
 
 struct Item {
     const Polygon* sew = nullptr;
@@ -118,7 +121,8 @@ double AddPieceLabel(const Item& item, const Box& sewBox, const FabricPrint* fab
         // As DrawingExtent estimates a label's width, with room for the PDF's swatches.
         const double perSize = 0.62 * (text.size() + 1.2 * swatches.size());
         size = std::max(kSmallestCountText,
-                        std::min(size, kCountWidth * sewBox.width() / std::max(perSize, 1.0)));
+                        std::min({size, kLargestCountText,
+                                  kCountWidth * sewBox.width() / std::max(perSize, 1.0)}));
     }
     if (text.isEmpty()) return 0.0;
     if (!swatches.empty()) out.swatches[out.labels.size()] = std::move(swatches);

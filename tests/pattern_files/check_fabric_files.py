@@ -25,7 +25,10 @@ except ImportError as missing:
     sys.exit(SKIPPED)
 
 GORES = 12  # the default design
-ROLL = ["--roll", "1500"]
+# Tissue paper, so that the gore is cut into rows of pieces, some side by side.
+SHEETS = ["--sheet", "500x750"]
+# One paper wide enough for every row of pieces, so that no label is cut at a page's edge.
+WIDE_PAPER = ["--paper", "roll:5000"]
 TWO = ["--fabric", "A=#C00000", "--fabric", "B=#FFFFFF"]
 # Three fabrics none of which is the paper's white, so that each cell shows its own colour.
 THREE = {"Rot": (0xC0, 0x00, 0x00), "Gelb": (0xE0, 0xC0, 0x00), "Blau": (0x00, 0x30, 0xA0)}
@@ -76,6 +79,9 @@ def pdf_text(file, first=None, last=None):
     pages = ["-f", str(first), "-l", str(last)] if first else []
     out = subprocess.run(["pdftotext"] + pages + [file, "-"], capture_output=True, text=True,
                          check=True).stdout
+    # The font's ligatures as letters.
+    for ligature, letters in (("ﬀ", "ff"), ("ﬁ", "fi"), ("ﬂ", "fl"), ("ﬃ", "ffi"), ("ﬄ", "ffl")):
+        out = out.replace(ligature, letters)
     return re.sub(r"[ \t]+", " ", out)
 
 
@@ -103,9 +109,10 @@ def labels(c):
     cases = [("gores", TWO, ["A", "B"], lambda g, r: (g - 1) % 2),
              ("rings", THREE_OPTIONS, list(THREE), lambda g, r: (r - 1) % 3)]
     for plan, fabrics, names, rule in cases:
-        options = ROLL + ["--colour-plan", plan] + fabrics
-        for suffix in ("svg", "dxf", "pdf"):
+        options = SHEETS + ["--colour-plan", plan] + fabrics
+        for suffix in ("svg", "dxf"):
             c.run(options + ["-o", f"{plan}.{suffix}"])
+        c.run(options + WIDE_PAPER + ["-o", f"{plan}.pdf"])
         svg = labels_by_id(svg_piece_labels(c.path(f"{plan}.svg")))
         c.expect(len(svg) >= 4, f"{plan}: nur {len(svg)} Stücke im SVG")
         expected = expected_counts(svg.keys(), names, rule)
@@ -113,7 +120,10 @@ def labels(c):
         dxf = labels_by_id(dxf_piece_labels(c.path(f"{plan}.dxf")))
         expected_dxf = expected_counts(svg.keys(), names, rule, cross="x")
         c.expect(dxf == expected_dxf, f"{plan}: DXF {dxf} statt {expected_dxf}")
-        text = pdf_text(c.path(f"{plan}.pdf"))
+        # In the order the words are drawn: a swatch between them is no line break.
+        text = re.sub(r"\s+", " ", subprocess.run(
+            ["pdftotext", "-raw", c.path(f"{plan}.pdf"), "-"], capture_output=True, text=True,
+            check=True).stdout)
         for piece, counts in expected.items():
             c.expect(f"{piece}: {counts}" in text, f"{plan}: PDF ohne „{piece}: {counts}“")
         print(plan, "; ".join(f"{k}: {v}" for k, v in sorted(svg.items())))
@@ -168,12 +178,12 @@ def colour_pages(c, lang, heading, shopping, total, separator):
     """Diagonal with three fabrics: the overview's shopping list and balloon, and the cells of
     the page "Farbplan" with their ids on their fabrics' colours."""
     file = f"farben_{lang.split('.')[0]}.pdf"
-    c.run(ROLL + ["--colour-plan", "diagonal"] + THREE_OPTIONS + ["-o", file], lang=lang)
+    c.run(SHEETS + ["--colour-plan", "diagonal"] + THREE_OPTIONS + ["-o", file], lang=lang)
     names = list(THREE)
     overview = pdf_text(c.path(file), 1, 1)
     c.expect(shopping in overview, f"{lang}: „{shopping}“ fehlt auf der Übersicht")
     for name in names:
-        line = re.search(rf"{name}: \d+ \w+, \d+[.,]\d\d m², \w+ \d+[.,]\d\d m, \d+[.,]\d{{3}} kg",
+        line = re.search(rf"{name}: \d+ \w+, \d+[.,]\d\d m², \d+ \w+, \d+[.,]\d{{3}} kg",
                          overview)
         c.expect(line is not None, f"{lang}: keine Zeile für {name} in der Einkaufsliste")
         if line:
@@ -195,12 +205,16 @@ def colour_pages(c, lang, heading, shopping, total, separator):
     for name in names:
         c.expect(hues[name] > 200, f"{lang}: das Bild zeigt {name} auf {hues[name]} Punkten")
 
-    page = pdf_text(c.path(file), 2, 2)
-    c.expect(page.lstrip().startswith(heading), f"{lang}: Seite 2 beginnt nicht mit {heading}")
+    # The page of the plan follows the overview's pages.
+    number = next((n for n in range(2, 6) if re.search(
+        rf"^{heading}$", pdf_text(c.path(file), n, n), re.M)), None)
+    c.expect(number is not None, f"{lang}: keine Seite „{heading}“ nach der Übersicht")
+    if number is None:
+        return
     dpi = 150
-    image = render(c, c.path(file), 2, dpi, f"farbplan_{lang[:2]}")
+    image = render(c, c.path(file), number, dpi, f"farbplan_{lang[:2]}")
     rows = collections.defaultdict(list)
-    for x0, y0, x1, y1, word in words_of(c.path(file), 2):
+    for x0, y0, x1, y1, word in words_of(c.path(file), number):
         colour = commonest(image, (x0, y0, x1, y1), dpi)
         fabric = [i for i, wanted in enumerate(THREE.values()) if near(colour, wanted)]
         if fabric and re.fullmatch(r"\d+[a-z]?", word):
@@ -230,7 +244,7 @@ def pages(c):
 def one_fabric(c):
     """One fabric, named or not, under any plan: the files without fabrics, unchanged."""
     single = ["--colour-plan", "gores", "--fabric", "Weiß=#FFFFFF"]
-    for base in (["--sheet", "500x750", "--half"], ROLL, []):
+    for base in (SHEETS + ["--half"], ["--roll", "1000"], []):
         for suffix in ("svg", "dxf", "pdf"):
             c.run(base + ["-o", f"ohne.{suffix}"])
             c.run(base + single + ["-o", f"eins.{suffix}"])

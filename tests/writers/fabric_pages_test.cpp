@@ -31,11 +31,12 @@ std::vector<Fabric> First(std::size_t count) {
     return {kFabrics.begin(), kFabrics.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-// The default design (12 gores) on a roll of 1500 mm, so that its gore is cut into pieces.
+// The default design (12 gores) on sheets of tissue paper, so that its gore is cut into rows
+// of pieces, some side by side.
 job::PatternStage Staged(ColourPattern colours, std::size_t fabrics, bool half = false,
                          core::pattern::FabricGrid painted = {}) {
     job::PatternJob job;
-    job.settings.pattern.material.kind = core::pattern::MaterialKind::Roll;
+    job.settings.pattern.material.kind = core::pattern::MaterialKind::Sheet;
     job.settings.pattern.colours = colours;
     job.settings.pattern.halfGore = half;
     job.fabrics = First(fabrics);
@@ -46,7 +47,7 @@ job::PatternStage Staged(ColourPattern colours, std::size_t fabrics, bool half =
 }
 
 FabricPrint PrintOf(const job::PatternStage& stage) {
-    return {stage.colours.fabrics, stage.colours.grid, {}, core::pattern::MaterialKind::Roll,
+    return {stage.colours.fabrics, stage.colours.grid, {}, core::pattern::MaterialKind::Sheet,
             stage.shape,           stage.pattern,      {}};
 }
 
