@@ -20,7 +20,7 @@ constexpr double kMarkHalfLength = 4.0;  // station marks reach 4 mm to either s
 constexpr double kStationTextSize = 5.0;
 constexpr double kTitleTextSize = 6.0;
 constexpr double kTitleLineStep = 9.0;
-constexpr double kTitleGap = 20.0;   // between the drawing and the title block
+constexpr double kTitleGap = 20.0;  // between the drawing and the title block
 // A label with counts spans at most this share of its piece's width, in letters no larger
 // than the largest and no smaller than the smallest: it is long, and shares the tiles.
 constexpr double kCountWidth = 0.9;
