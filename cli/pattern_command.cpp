@@ -12,6 +12,7 @@
 #include "io/core_locale.h"
 #include "io/save_file.h"
 #include "io/visible_text.h"
+#include "job/fabric_print_of.h"
 #include "job/pattern_outputs.h"
 #include "job/profile_file.h"
 #include "texts/command_line_texts.h"
@@ -172,10 +173,11 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
     }
 
     if (!request.output.isEmpty()) {
+        const std::optional<writers::FabricPrint> fabrics = job::FabricPrintOf(outputs);
         // The paper settings were checked with the options.
         if (*request.format == writers::PatternFormat::Pdf && !request.quiet) {
             const int pages = writers::PdfPageCount(outputs.pattern, outputs.title, paper,
-                                                    outputs.plan, outputs.table);
+                                                    outputs.plan, outputs.table, fabrics);
             if (writers::IsLargeOutput(pages)) {
                 Print(err, (QStringLiteral("ballonschnitt-muster: ") +
                             texts::LargeOutputWarning(writers::OutputSizeText(pages, point)) +
@@ -187,9 +189,10 @@ int RunPatternCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
             request.output == QLatin1String("-")
                 ? writers::WritePatternToStream(out, texts::StandardOutputName(), *request.format,
                                                 outputs.pattern, outputs.title, paper, outputs.plan,
-                                                outputs.table)
+                                                outputs.table, fabrics)
                 : writers::WritePatternFile(request.output, *request.format, outputs.pattern,
-                                            outputs.title, paper, {}, outputs.plan, outputs.table);
+                                            outputs.title, paper, {}, outputs.plan, outputs.table,
+                                            fabrics);
         if (problem) {
             return Fail(err, QStringLiteral("-o: ") + texts::SaveErrorMessage(*problem) + written);
         }

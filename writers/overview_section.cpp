@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/overview_section.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -8,9 +9,13 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "core/pattern/envelope_mesh.h"
+#include "core/pattern/envelope_render.h"
 #include "io/core_locale.h"
+#include "texts/fabric_texts.h"
 #include "texts/page_texts.h"
 #include "texts/plan_texts.h"
+#include "writers/fabric_print.h"
 #include "writers/label_fitting.h"
 #include "writers/millimetre_canvas.h"
 
@@ -26,6 +31,13 @@ constexpr double kOverviewLineGap = 1.4;
 constexpr double kMapTextSize = 2.5;     // names and page numbers in the tile map …
 constexpr double kMinMapTextSize = 1.6;  // … no smaller than this (4.5 pt)
 constexpr double kDigitWidth = 0.64;     // a digit's advance per text size (DejaVu Sans)
+// The shopping list beside the balloon from the front: the picture's side at most, the gap
+// between them, each fabric's swatch and the room it takes before the fabric's line.
+constexpr double kFrontViewSide = 75.0;
+constexpr double kFrontViewGap = 6.0;
+constexpr double kListSwatch = 0.72 * kOverviewTextSize;
+constexpr double kListSwatchRoom = kListSwatch + 2.0;
+constexpr int kFrontViewPixels = 900;  // the picture's side: about 300 dpi at its size
 
 // Lines of at most `width` mm in the pages' font.
 QStringList Wrap(const QString& text, double size, bool bold, double width) {
@@ -49,8 +61,8 @@ double FittingSize(const QString& text, double size, double width) {
 }  // namespace
 
 OverviewSection::OverviewSection(const PrintedPattern& print, const QStringList& titleBlock,
-                                 int pagesBetween)
-    : print_(print), pagesBetween_(pagesBetween) {
+                                 int pagesBetween, const FabricPrint* fabrics)
+    : print_(print), pagesBetween_(pagesBetween), fabrics_(fabrics) {
     plan(titleBlock);
 }
 
@@ -108,6 +120,48 @@ void OverviewSection::plan(const QStringList& titleBlock) {
                                 QString::fromStdString(core::DisplayText(print_.paper.tileOverlap,
                                                                          io::SystemLabelLocale()))),
         kOverviewTextSize, false, 6.0);
+
+    // The shopping list, its fabrics' swatches before their lines, beside the balloon from
+    // the front; both on one page.
+    if (fabrics_) {
+        const QStringList lines = texts::ShoppingListLines(fabrics_->fabrics, fabrics_->layouts,
+                                                           fabrics_->kind, fabrics_->labels);
+        const double side = std::min(kFrontViewSide, width * 0.4);
+        const double listLeft = left + side + kFrontViewGap;
+        const double textLeft = listLeft + kListSwatchRoom;
+        std::vector<QStringList> wrapped;
+        const double headingH = kHeadingSize * kLineHeight + 1.5;
+        double listH = headingH;
+        for (const QString& line : lines) {
+            wrapped.push_back(Wrap(line, kOverviewTextSize, false, right - textLeft));
+            listH += wrapped.back().size() * kOverviewTextSize * kLineHeight + kOverviewLineGap;
+        }
+        if (y + std::max(side, listH) > bottom && !fresh()) newPage();
+        Page& page = pages_.back();
+        page.frontView = true;
+        page.viewLeft = left;
+        page.viewTop = y;
+        page.viewSide = side;
+        double row = y;
+        page.texts.push_back(
+            {listLeft, row + kHeadingSize, kHeadingSize, true, texts::ShoppingListHeading()});
+        row += headingH;
+        for (std::size_t i = 0; i < wrapped.size(); ++i) {
+            const double baseline = row + kOverviewTextSize;
+            // The last line is the totals': no fabric, no swatch.
+            if (i < fabrics_->fabrics.size() && i + 1 < wrapped.size()) {
+                page.swatches.push_back(
+                    {listLeft, baseline, kListSwatch, fabrics_->fabrics[i].colour});
+            }
+            for (const QString& part : wrapped[i]) {
+                page.texts.push_back({textLeft, row + kOverviewTextSize, kOverviewTextSize,
+                                      i + 1 == wrapped.size(), part});
+                row += kOverviewTextSize * kLineHeight;
+            }
+            row += kOverviewLineGap;
+        }
+        y += std::max(side, listH) + 8.0;
+    }
 
     // The check square, its line centres exactly 100 mm apart.
     if (y + kSquare > bottom && !fresh()) newPage();
@@ -202,6 +256,13 @@ void OverviewSection::paint(QPainter& painter, int index, PageNumber number) con
     const QSizeF size = layout(index).pageSize().size(QPageSize::Millimeter);
 
     PaintPageNumber(c, size.width(), m, number);
+    if (page.frontView) {
+        paintFrontView(painter, page);
+        for (const Swatch& swatch : page.swatches) {
+            PaintSwatch(c, swatch.left, swatch.baseline, swatch.side, swatch.colour);
+        }
+        c.pen(0x000000, 0.2);
+    }
     for (const Text& text : page.texts) {
         c.font(text.size, text.bold);
         c.text(text.x, text.baseline, text.text);
@@ -214,6 +275,31 @@ void OverviewSection::paint(QPainter& painter, int index, PageNumber number) con
                texts::CheckSquareText(kSquare, io::SystemLabelLocale()), Anchor::Centre);
     }
     if (page.map) paintMap(painter, page.part);
+}
+
+// The first view of the window's tab and of --picture, each panel in its fabric's colour by
+// the plan in force. Fewer cells across a gore where there are many gores: a gore is then a
+// few dots wide on paper.
+void OverviewSection::paintFrontView(QPainter& painter, const Page& page) const {
+    if (!fabrics_ || !fabrics_->shape) return;
+    namespace cp = core::pattern;
+    const int columns =
+        std::clamp(240 / std::max(1, fabrics_->pattern.goreCount), 2, cp::kViewColumns);
+    const cp::EnvelopeMesh mesh =
+        cp::BuildEnvelopeMesh(*fabrics_->shape, fabrics_->pattern, cp::kViewRings / 2, columns);
+    std::vector<cp::Rgb> colours;
+    for (const cp::Fabric& fabric : fabrics_->fabrics) colours.push_back(fabric.colour);
+    const cp::EnvelopeImage image = cp::RenderEnvelope(
+        mesh, cp::PlanColours(std::move(colours), fabrics_->grid), cp::kFirstEnvelopeView,
+        kFrontViewPixels, kFrontViewPixels, cp::kEnvelopeBackground);
+    static_assert(sizeof(cp::Rgb) == 3);
+    const QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
+                         image.height, image.width * 3, QImage::Format_RGB888);
+    MillimetreCanvas c(painter);
+    const QRectF area = c.rect(page.viewLeft, page.viewTop, page.viewSide, page.viewSide);
+    painter.drawImage(area, picture);
+    c.pen(kGuideColour, 0.15);
+    painter.drawRect(area);
 }
 
 void OverviewSection::paintMap(QPainter& painter, const MapPart& part) const {

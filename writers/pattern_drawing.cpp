@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "texts/pattern_file_texts.h"
+#include "writers/fabric_print.h"
 
 namespace writers {
 
@@ -20,21 +21,28 @@ constexpr double kStationTextSize = 5.0;
 constexpr double kTitleTextSize = 6.0;
 constexpr double kTitleLineStep = 9.0;
 constexpr double kTitleGap = 20.0;  // between the drawing and the title block
+// A label with counts spans at most this share of its piece's width, in letters no larger
+// than the largest and no smaller than the smallest: it is long, and shares the tiles.
+constexpr double kCountWidth = 0.9;
+constexpr double kLargestCountText = 12.0;
+constexpr double kSmallestCountText = 2.5;
 
 struct Item {
     const Polygon* sew = nullptr;
     const Polygon* cut = nullptr;
     QString id;  // empty for the whole gore in one piece
     core::pattern::PieceCut cutAs = core::pattern::PieceCut::Single;
+    std::size_t piece = 0;  // its index in the pattern's pieces
 };
 
 // A half gore's piece says under its number how it is cut: on the fold or as a mirrored pair.
-void AddCutNote(const Item& item, const Box& sewBox, double dx, double dy, PatternDrawing& out) {
+// `labelSize`: the size of the label above it, 0 where the piece has none.
+void AddCutNote(const Item& item, const Box& sewBox, double labelSize, double dx, double dy,
+                PatternDrawing& out) {
     const QString note = texts::PieceCutNote(item.cutAs);
     if (note.isEmpty()) return;
-    const double idSize = std::clamp(sewBox.width() * 0.3, 5.0, 25.0);
     const double size = std::clamp(sewBox.width() * 0.04, 2.5, 8.0);
-    const double below = item.id.isEmpty() ? 0.0 : idSize / 2.0 + 1.6 * size;
+    const double below = labelSize > 0.0 ? labelSize / 2.0 + 1.6 * size : 0.0;
     out.labels.push_back(
         {Layer::Pieces,
          {(sewBox.minX + sewBox.maxX) / 2.0 + dx, (sewBox.minY + sewBox.maxY) / 2.0 - below + dy},
@@ -97,6 +105,36 @@ void AddStations(const Pattern& pattern, const Box& sewBox, double dx, double dy
     }
 }
 
+// The piece's label in its middle: its id, with the fabrics' counts where there are several,
+// as large as the piece's width allows. Gives the label's size.
+double AddPieceLabel(const Item& item, const Box& sewBox, const FabricPrint* fabrics, double dx,
+                     double dy, PatternDrawing& out) {
+    double size = std::clamp(sewBox.width() * 0.3, 5.0, 25.0);
+    QString text = item.id;
+    std::vector<Swatch> swatches;
+    if (fabrics) {
+        const CountedLabel counted = PieceCountLabel(*fabrics, item.piece, item.id);
+        text = counted.text;
+        for (std::size_t i = 0; i < counted.countStarts.size(); ++i) {
+            swatches.push_back({counted.countStarts[i], counted.colours[i]});
+        }
+        // As DrawingExtent estimates a label's width, with room for the PDF's swatches.
+        const double perSize = 0.62 * (text.size() + 1.2 * swatches.size());
+        size = std::max(kSmallestCountText,
+                        std::min({size, kLargestCountText,
+                                  kCountWidth * sewBox.width() / std::max(perSize, 1.0)}));
+    }
+    if (text.isEmpty()) return 0.0;
+    if (!swatches.empty()) out.swatches[out.labels.size()] = std::move(swatches);
+    out.labels.push_back({Layer::Pieces,
+                          {(sewBox.minX + sewBox.maxX) / 2.0 + dx,
+                           (sewBox.minY + sewBox.maxY) / 2.0 - size / 2.0 + dy},
+                          size,
+                          Anchor::Centre,
+                          text});
+    return size;
+}
+
 void AddPieceMarks(const Pattern& pattern, const Item& item, const Box& sewBox, double dx,
                    double dy, PatternDrawing& out) {
     for (const double cut : pattern.cutPositions) {
@@ -107,13 +145,6 @@ void AddPieceMarks(const Pattern& pattern, const Item& item, const Box& sewBox, 
         out.lines.push_back(
             {Layer::Pieces, {{left + dx, cut + dy}, {right + dx, cut + dy}}, false});
     }
-    const double size = std::clamp(sewBox.width() * 0.3, 5.0, 25.0);
-    out.labels.push_back({Layer::Pieces,
-                          {(sewBox.minX + sewBox.maxX) / 2.0 + dx,
-                           (sewBox.minY + sewBox.maxY) / 2.0 - size / 2.0 + dy},
-                          size,
-                          Anchor::Centre,
-                          item.id});
 }
 
 }  // namespace
@@ -146,20 +177,24 @@ double PrintRowWidth(const Pattern& pattern) {
     return std::max(widest, std::min(total / rows + kPieceGap, kWidestRow));
 }
 
-PatternDrawing LayOutPattern(const Pattern& pattern, double rowWidth) {
+PatternDrawing LayOutPattern(const Pattern& pattern, double rowWidth, const FabricPrint* fabrics) {
     std::vector<Item> items;
     if (pattern.pieces.size() <= 1) {
         items.push_back({&pattern.sew,
                          &pattern.cut,
                          {},
                          pattern.pieces.empty() ? core::pattern::PieceCut::Single
-                                                : pattern.pieces.front().cutAs});
+                                                : pattern.pieces.front().cutAs,
+                         0});
     } else {
-        for (const auto& piece : pattern.pieces) {
+        for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+            const auto& piece = pattern.pieces[i];
             items.push_back(
-                {&piece.sew, &piece.cut, QString::fromStdString(piece.id), piece.cutAs});
+                {&piece.sew, &piece.cut, QString::fromStdString(piece.id), piece.cutAs, i});
         }
     }
+    // A whole gore in one piece has a label only for its counts.
+    if (fabrics && pattern.pieces.empty()) fabrics = nullptr;
     PatternDrawing out;
     double x = 0.0;
     double base = 0.0;       // the current row's base line
@@ -186,7 +221,9 @@ PatternDrawing LayOutPattern(const Pattern& pattern, double rowWidth) {
         }
         AddStations(pattern, sewBox, dx, dy, out);
         if (!item.id.isEmpty()) AddPieceMarks(pattern, item, sewBox, dx, dy, out);
-        AddCutNote(item, sewBox, dx, dy, out);
+        const double labelSize =
+            item.id.isEmpty() && !fabrics ? 0.0 : AddPieceLabel(item, sewBox, fabrics, dx, dy, out);
+        AddCutNote(item, sewBox, labelSize, dx, dy, out);
         const Box placed{cutBox.minX + dx, cutBox.minY + dy, cutBox.maxX + dx, cutBox.maxY + dy};
         if (first) {
             out.cutBox = placed;

@@ -7,10 +7,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "core/pattern/pattern.h"
+#include "core/pattern/rgb.h"
 
 namespace writers {
 
@@ -44,16 +47,28 @@ struct Label {
     QString text;
 };
 
+// A fabric's colour as a small square in front of the character `at` of a label's text: the
+// PDF shows one before each count of a piece's label; SVG and DXF have the words alone.
+struct Swatch {
+    qsizetype at = 0;
+    core::pattern::Rgb colour;
+};
+
 struct PatternDrawing {
     std::vector<Polyline> lines;
     std::vector<Label> labels;
     Box cutBox;  // the cutting lines' box: what the tiles of a print must cover
+    std::map<std::size_t, std::vector<Swatch>> swatches;  // by the label's index
 };
+
+struct FabricPrint;
 
 inline constexpr double kPieceGap = 10.0;  // between neighbouring pieces and rows
 
+// With `fabrics` (two or more), each piece's label also counts its copies per fabric.
 PatternDrawing LayOutPattern(const core::pattern::Pattern& pattern,
-                             double rowWidth = std::numeric_limits<double>::infinity());
+                             double rowWidth = std::numeric_limits<double>::infinity(),
+                             const FabricPrint* fabrics = nullptr);
 
 // Rows no wider than this, unless one piece is wider: plotters, cutters and viewers handle a
 // drawing of a few metres, not one of hundreds.

@@ -24,8 +24,8 @@ std::optional<PatternFormat> FormatOfPath(const QString& path) {
     return std::nullopt;
 }
 
-PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern) {
-    return LayOutPattern(pattern, PrintRowWidth(pattern));
+PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern, const FabricPrint* fabrics) {
+    return LayOutPattern(pattern, PrintRowWidth(pattern), fabrics);
 }
 
 std::optional<CuttingPlan> PlanOf(const core::pattern::Pattern& pattern,
@@ -73,23 +73,25 @@ namespace {
 io::FileFiller PatternFiller(PatternFormat format, const core::pattern::Pattern& pattern,
                              const QStringList& title, const core::pattern::PaperSettings& paper,
                              const PageProgress& progress, const std::optional<CuttingPlan>& plan,
-                             const WidthTable& table) {
-    return [format, &pattern, &title, &paper, &progress, &plan,
-            &table](QIODevice& device) -> std::optional<io::WriteCause> {
+                             const WidthTable& table, const std::optional<FabricPrint>& fabrics) {
+    return [format, &pattern, &title, &paper, &progress, &plan, &table,
+            &fabrics](QIODevice& device) -> std::optional<io::WriteCause> {
+        const FabricPrint* counted = fabrics ? &*fabrics : nullptr;
         switch (format) {
             case PatternFormat::Svg: {
-                const PatternDrawing drawing = LayOutForPrint(pattern);
+                const PatternDrawing drawing = LayOutForPrint(pattern, counted);
                 device.write(SvgDocument(drawing, TitleBlockLabels(drawing, title)));
                 return std::nullopt;
             }
             case PatternFormat::Dxf: {
-                const PatternDrawing drawing = LayOutForPrint(pattern);
+                const PatternDrawing drawing = LayOutForPrint(pattern, counted);
                 return FillDxf(device, drawing, TitleBlockLabels(drawing, title), paper.dxfUnit);
             }
             case PatternFormat::Pdf:
-                return FillPdf(
-                    device, PatternPagePainter(LayOutForPrint(pattern), title, paper, plan, table),
-                    progress);
+                return FillPdf(device,
+                               PatternPagePainter(LayOutForPrint(pattern, counted), title, paper,
+                                                  plan, table, fabrics),
+                               progress);
         }
         return std::nullopt;
     };
@@ -101,23 +103,27 @@ io::SaveResult WritePatternFile(const QString& path, PatternFormat format,
                                 const core::pattern::Pattern& pattern, const QStringList& title,
                                 const core::pattern::PaperSettings& paper,
                                 const PageProgress& progress,
-                                const std::optional<CuttingPlan>& plan, const WidthTable& table) {
-    return io::SaveFile(path, PatternFiller(format, pattern, title, paper, progress, plan, table));
+                                const std::optional<CuttingPlan>& plan, const WidthTable& table,
+                                const std::optional<FabricPrint>& fabrics) {
+    return io::SaveFile(
+        path, PatternFiller(format, pattern, title, paper, progress, plan, table, fabrics));
 }
 
 io::SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
                                     const core::pattern::Pattern& pattern, const QStringList& title,
                                     const core::pattern::PaperSettings& paper,
-                                    const std::optional<CuttingPlan>& plan,
-                                    const WidthTable& table) {
+                                    const std::optional<CuttingPlan>& plan, const WidthTable& table,
+                                    const std::optional<FabricPrint>& fabrics) {
     return io::SaveToStream(stream, name,
-                            PatternFiller(format, pattern, title, paper, {}, plan, table));
+                            PatternFiller(format, pattern, title, paper, {}, plan, table, fabrics));
 }
 
 int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,
                  const core::pattern::PaperSettings& paper, const std::optional<CuttingPlan>& plan,
-                 const WidthTable& table) {
-    return PatternPagePainter(LayOutForPrint(pattern), title, paper, plan, table).pageCount();
+                 const WidthTable& table, const std::optional<FabricPrint>& fabrics) {
+    return PatternPagePainter(LayOutForPrint(pattern, fabrics ? &*fabrics : nullptr), title, paper,
+                              plan, table, fabrics)
+        .pageCount();
 }
 
 }  // namespace writers

@@ -13,6 +13,7 @@
 #include "core/pattern/pattern.h"
 #include "core/pattern/shape.h"
 #include "io/save_file.h"
+#include "writers/fabric_print.h"
 #include "writers/pattern_drawing.h"
 #include "writers/pattern_page_painter.h"
 
@@ -23,8 +24,10 @@ enum class PatternFormat { Pdf, Svg, Dxf };
 // From the file's extension (.pdf, .svg, .dxf, in any case); nothing for any other.
 std::optional<PatternFormat> FormatOfPath(const QString& path);
 
-// The drawing as every file and print lays it out: pieces in rows (see PrintRowWidth).
-PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern);
+// The drawing as every file and print lays it out: pieces in rows (see PrintRowWidth); with
+// `fabrics`, each piece's label counts its copies per fabric.
+PatternDrawing LayOutForPrint(const core::pattern::Pattern& pattern,
+                              const FabricPrint* fabrics = nullptr);
 
 // The plan pages' input for `pattern` laid out by `layout` on `material`, labels with the
 // user's separator; nothing where the layout has no material.
@@ -39,14 +42,16 @@ WidthTable WidthTableOf(const core::pattern::Shape& shape, double steps);
 
 // Writes `pattern` with the title block `title`; `paper` only for the PDF and already checked
 // (CheckPaper), `progress` after each of its pages; `plan` adds the PDF's plan pages, `table`
-// its pages of the table of widths. On failure, and after a cancel, a file that was there
-// stays as it was.
+// its pages of the table of widths, `fabrics` (two or more) the counts per fabric in every
+// file's labels and the PDF's colour pages. On failure, and after a cancel, a file that was
+// there stays as it was.
 io::SaveResult WritePatternFile(const QString& path, PatternFormat format,
                                 const core::pattern::Pattern& pattern, const QStringList& title,
                                 const core::pattern::PaperSettings& paper,
                                 const PageProgress& progress = {},
                                 const std::optional<CuttingPlan>& plan = std::nullopt,
-                                const WidthTable& table = {});
+                                const WidthTable& table = {},
+                                const std::optional<FabricPrint>& fabrics = std::nullopt);
 
 // The cutting plan alone at 1:1: DXF (in `unit`) where the path ends in .dxf, SVG otherwise;
 // with two or more fabrics a set of layers for each (FabricCut gives one fabric's alone).
@@ -58,13 +63,15 @@ io::SaveResult WritePlanFile(const QString& path, const CuttingPlan& plan,
 int PdfPageCount(const core::pattern::Pattern& pattern, const QStringList& title,
                  const core::pattern::PaperSettings& paper,
                  const std::optional<CuttingPlan>& plan = std::nullopt,
-                 const WidthTable& table = {});
+                 const WidthTable& table = {},
+                 const std::optional<FabricPrint>& fabrics = std::nullopt);
 
 // The same into an open stream such as standard output; `name` names it in the error.
 io::SaveResult WritePatternToStream(std::FILE* stream, const QString& name, PatternFormat format,
                                     const core::pattern::Pattern& pattern, const QStringList& title,
                                     const core::pattern::PaperSettings& paper,
                                     const std::optional<CuttingPlan>& plan = std::nullopt,
-                                    const WidthTable& table = {});
+                                    const WidthTable& table = {},
+                                    const std::optional<FabricPrint>& fabrics = std::nullopt);
 
 }  // namespace writers

@@ -10,16 +10,19 @@ namespace writers {
 
 PatternPagePainter::PatternPagePainter(PatternDrawing drawing, QStringList titleBlock,
                                        const PaperSettings& paper, std::optional<CuttingPlan> plan,
-                                       WidthTable table)
+                                       WidthTable table, std::optional<FabricPrint> fabrics)
     : print_(std::move(drawing), paper),
+      fabrics_(std::move(fabrics)),
+      colourPlan_(std::make_unique<ColourPlanSection>(print_, fabrics_ ? &*fabrics_ : nullptr)),
       table_(std::make_unique<WidthTableSection>(print_, std::move(table))),
       plan_(std::make_unique<PlanSection>(print_, std::move(plan))),
       tilePages_(std::make_unique<TileSection>(print_)) {
     // The overview's tile map counts every page before the tiles, so it is planned last.
-    const std::vector<const PageSection*> between{table_.get(), plan_.get()};
+    const std::vector<const PageSection*> between{colourPlan_.get(), table_.get(), plan_.get()};
     int pagesBetween = 0;
     for (const PageSection* section : between) pagesBetween += section->count();
-    overview_ = std::make_unique<OverviewSection>(print_, titleBlock, pagesBetween);
+    overview_ = std::make_unique<OverviewSection>(print_, titleBlock, pagesBetween,
+                                                  fabrics_ ? &*fabrics_ : nullptr);
     sections_.push_back(overview_.get());
     sections_.insert(sections_.end(), between.begin(), between.end());
     sections_.push_back(tilePages_.get());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The full-size print: first the overview (title block, a 100 mm check square, the tile map
-// with each tile's page number), on as many pages as the paper and its margin need, then, for
+// with each tile's page number), on as many pages as the paper and its margin need, with a
+// colour plan of two or more fabrics its page "Farbplan", then, for
 // a shape other than the design, its table of widths, then, where a material is chosen, the
 // cutting plan (every sheet or stretch of roll with its pieces, drawn to fit the page), then
 // one page per tile that holds part of the pattern. Each kind of page is a section; the
@@ -15,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "writers/colour_plan_section.h"
+#include "writers/fabric_print.h"
 #include "writers/overview_section.h"
 #include "writers/page_section.h"
 #include "writers/pattern_drawing.h"
@@ -35,9 +38,11 @@ class PatternPagePainter {
   public:
     // Without a paper that passes CheckPaper there are no pages, and paint() fails.
     // A table of widths has pages of its own right after the overview; with a plan whose
-    // layout has a material, its pages follow.
+    // layout has a material, its pages follow. With `fabrics` (two or more), the overview
+    // shows the shopping list and the balloon, and the page of the colour plan comes next.
     PatternPagePainter(PatternDrawing drawing, QStringList titleBlock, const PaperSettings& paper,
-                       std::optional<CuttingPlan> plan = std::nullopt, WidthTable table = {});
+                       std::optional<CuttingPlan> plan = std::nullopt, WidthTable table = {},
+                       std::optional<FabricPrint> fabrics = std::nullopt);
     // The sections keep a reference to the printed pattern.
     PatternPagePainter(const PatternPagePainter&) = delete;
     PatternPagePainter& operator=(const PatternPagePainter&) = delete;
@@ -46,6 +51,7 @@ class PatternPagePainter {
     const OverviewSection& overview() const { return *overview_; }
     const WidthTableSection& table() const { return *table_; }
     const PlanSection& plan() const { return *plan_; }
+    const ColourPlanSection& colourPlan() const { return *colourPlan_; }
 
     int pageCount() const;
     // The page that shows `tiles().printed[index]`, counted from 1.
@@ -76,7 +82,9 @@ class PatternPagePainter {
     std::pair<const PageSection*, int> sectionOf(int page) const;
 
     PrintedPattern print_;
+    std::optional<FabricPrint> fabrics_;
     std::unique_ptr<OverviewSection> overview_;
+    std::unique_ptr<ColourPlanSection> colourPlan_;
     std::unique_ptr<WidthTableSection> table_;
     std::unique_ptr<PlanSection> plan_;
     std::unique_ptr<TileSection> tilePages_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/tile_section.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "io/core_locale.h"
 #include "texts/page_texts.h"
 #include "texts/pattern_file_texts.h"
+#include "writers/fabric_print.h"
 #include "writers/layer_style.h"
 #include "writers/millimetre_canvas.h"
 
@@ -18,6 +20,41 @@ namespace {
 
 constexpr unsigned kCrossColour = 0xc800c8;
 constexpr double kScaleBar = 50.0;
+constexpr double kSwatchSide = 0.72;  // a swatch's side per text size: a capital's height
+constexpr double kSwatchGap = 0.25;   // between a swatch and its count, per text size
+
+// A label whose counts each have their fabric's swatch in front: the words in pieces, the
+// swatches between them, the whole anchored as the label is.
+void SwatchedText(MillimetreCanvas& c, double x, double y, const Label& label,
+                  const std::vector<Swatch>& swatches) {
+    QPainter& painter = c.painter();
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double side = kSwatchSide * label.height;
+    const double step = side + kSwatchGap * label.height;
+    std::vector<std::pair<qsizetype, qsizetype>> parts;  // [start, end) of each run of words
+    qsizetype start = 0;
+    for (const Swatch& swatch : swatches) {
+        parts.emplace_back(start, swatch.at);
+        start = swatch.at;
+    }
+    parts.emplace_back(start, label.text.size());
+    double width = step * static_cast<double>(swatches.size());
+    for (const auto& [from, to] : parts) {
+        width += metrics.horizontalAdvance(label.text.mid(from, to - from)) / c.k();
+    }
+    if (label.anchor == Anchor::Centre) x -= width / 2.0;
+    if (label.anchor == Anchor::Right) x -= width;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            PaintSwatch(c, x, y, side, swatches[i - 1].colour);
+            x += step;
+        }
+        const QString words = label.text.mid(parts[i].first, parts[i].second - parts[i].first);
+        c.pen(StyleOf(label.layer).rgb, 0.2);
+        c.text(x, y, words);
+        x += metrics.horizontalAdvance(words) / c.k();
+    }
+}
 
 }  // namespace
 
@@ -53,7 +90,8 @@ void TileSection::paint(QPainter& painter, int index, PageNumber number) const {
             painter.drawPolyline(polyline);
         }
     }
-    for (const auto& label : print_.drawing.labels) {
+    for (std::size_t index = 0; index < print_.drawing.labels.size(); ++index) {
+        const Label& label = print_.drawing.labels[index];
         const double slack = label.height * label.text.size();
         if (label.at.x < reach.left - slack || label.at.x > reach.right + slack ||
             label.at.y < reach.bottom - label.height || label.at.y > reach.top + label.height) {
@@ -62,6 +100,11 @@ void TileSection::paint(QPainter& painter, int index, PageNumber number) const {
         c.pen(StyleOf(label.layer).rgb, 0.2);
         c.font(label.height);
         const QPointF at = toPage(label.at);
+        const auto swatches = print_.drawing.swatches.find(index);
+        if (swatches != print_.drawing.swatches.end()) {
+            SwatchedText(c, at.x() / c.k(), at.y() / c.k(), label, swatches->second);
+            continue;
+        }
         c.text(at.x() / c.k(), at.y() / c.k(), label.text, label.anchor);
     }
     painter.restore();

@@ -2672,4 +2672,74 @@ The line “Lift in the standard atmosphere” takes the air pressure at the lau
         <translation>The number format (comma or point) changes at the next start.</translation>
     </message>
 </context>
+<context>
+    <name>Stoffe</name>
+    <message>
+        <source>%1 Stück</source>
+        <extracomment>Pieces of a fabric in the shopping list: one, or many.</extracomment>
+        <translation>%1 panel</translation>
+    </message>
+    <message>
+        <source>%1 Stücke</source>
+        <translation>%1 panels</translation>
+    </message>
+    <message>
+        <source>, %1 Bogen</source>
+        <translation>, %1 sheet</translation>
+    </message>
+    <message>
+        <source>, %1 Bögen</source>
+        <translation>, %1 sheets</translation>
+    </message>
+    <message>
+        <source>%1, %2 m²</source>
+        <translation>%1, %2 m²</translation>
+    </message>
+    <message>
+        <source>, Rolle %1 m</source>
+        <translation>, roll %1 m</translation>
+    </message>
+    <message>
+        <source>, %1 kg</source>
+        <translation>, %1 kg</translation>
+    </message>
+    <message>
+        <source>%1× %2</source>
+        <comment>zweisprachig</comment>
+        <extracomment>How many copies of a piece are cut of one fabric, then the fabric&apos;s name.</extracomment>
+        <translation>%1× %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>zweisprachig</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>zweisprachig</comment>
+        <extracomment>A piece&apos;s id, then how many copies of it are cut of each fabric.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Einkaufsliste der Stoffe</source>
+        <translation>Shopping list of fabrics</translation>
+    </message>
+    <message>
+        <source>Zusammen: %1</source>
+        <extracomment>The shopping list&apos;s last line: the sums over every fabric.</extracomment>
+        <translation>In all: %1</translation>
+    </message>
+    <message>
+        <source>Farbplan</source>
+        <translation>Colour plan</translation>
+    </message>
+    <message>
+        <source>Farbplan, Bahnen %1–%2 von %3</source>
+        <translation>Colour plan, gores %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>Spalten: die Bahnen; Zeilen: die Reihen der Stücke, Reihe 1 an der Öffnung unten; jedes Feld in der Farbe seines Stoffs mit der Nummer seines Stücks</source>
+        <translation>Columns: the gores; rows: the rows of panels, row 1 at the mouth at the bottom; each cell in the colour of its fabric with the number of its panel</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "io/core_locale.h"
+#include "job/fabric_print_of.h"
 #include "texts/pattern_window_texts.h"
 #include "texts/save_file_texts.h"
 #include "texts/setting_texts.h"
@@ -30,8 +31,9 @@ QString WritePatternFile(const QString& path, const job::Outputs& output,
             return texts::SettingMessage(*problem, output.job.designLocale);
         }
     }
-    return texts::SaveMessage(writers::WritePatternFile(
-        path, *format, output.pattern, output.title, paper, progress, output.plan, output.table));
+    return texts::SaveMessage(writers::WritePatternFile(path, *format, output.pattern, output.title,
+                                                        paper, progress, output.plan, output.table,
+                                                        job::FabricPrintOf(output)));
 }
 
 bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings& window,
@@ -45,7 +47,8 @@ bool PaperOfPrinter(const QPrinter& printer, const core::pattern::PaperSettings&
 
 int PatternPageCount(const job::Outputs& output, const core::pattern::PaperSettings& paper) {
     if (writers::CheckPaper(paper)) return 0;
-    return writers::PdfPageCount(output.pattern, output.title, paper, output.plan, output.table);
+    return writers::PdfPageCount(output.pattern, output.title, paper, output.plan, output.table,
+                                 job::FabricPrintOf(output));
 }
 
 QString PrintPattern(QPrinter& printer, const job::Outputs& output,
@@ -56,8 +59,10 @@ QString PrintPattern(QPrinter& printer, const job::Outputs& output,
     }
     printer.setFullPage(true);
     printer.setDocName(texts::PrintDocumentName());
-    const writers::PatternPagePainter pages(writers::LayOutForPrint(output.pattern), output.title,
-                                            paper, output.plan, output.table);
+    const std::optional<writers::FabricPrint> fabrics = job::FabricPrintOf(output);
+    const writers::PatternPagePainter pages(
+        writers::LayOutForPrint(output.pattern, fabrics ? &*fabrics : nullptr), output.title, paper,
+        output.plan, output.table, fabrics);
     int first = 1;
     int last = pages.pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
