@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUndoStack>
 #include <algorithm>
 #include <map>
@@ -67,6 +69,31 @@ QPoint CentreOfBiggestPanel(const core::pattern::EnvelopeImage& image, std::int3
         }
     }
     return best;
+}
+
+// The access keys (Alt+letter) of the window's buttons, captions and menus that two of them
+// share: Alt then only moves between them.
+QStringList SharedAccessKeys(const QWidget* window) {
+    QMap<QChar, QStringList> owners;
+    const auto note = [&owners](const QString& text, const QString& owner) {
+        const qsizetype at = QString(text).replace("&&", "__").indexOf('&');
+        if (at >= 0 && at + 1 < text.size()) owners[text[at + 1].toLower()] << owner;
+    };
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        note(button->text(), button->objectName());
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy()) note(label->text(), label->text());
+    }
+    for (const QAction* action : window->findChild<QMenuBar*>()->actions()) {
+        note(action->text(), action->text());
+    }
+    QStringList shared;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << QString("Alt+%1: %2").arg(it.key(), it.value().join(", "));
+    }
+    return shared;
 }
 
 // Which channel is strongest: 0 red, 1 green, 2 blue; -1 for a grey.
@@ -344,6 +371,23 @@ class ColourPlanWindowTest : public PatternWindowTestBase {
             QVERIFY2(summary.contains(line), qPrintable(summary));
         }
         QVERIFY(colours.layouts[0].layout.sheets > 0);
+    }
+
+    // The fabrics' buttons take access keys of their own, in German and in English.
+    void accessKeysStayUnique() {
+        open();
+        QCOMPARE(control<QPushButton>("CMD_StoffNeu")->text(), QString("Stoff &hinzufügen"));
+        QStringList shared = SharedAccessKeys(window_.get());
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/ballonschnitt_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        QCoreApplication::processEvents();
+        const QString added = control<QPushButton>("CMD_StoffNeu")->text();
+        shared = SharedAccessKeys(window_.get());
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(added, QString("&Add fabric"));
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
     }
 
     // The design takes the window's fabrics and painted plan on closing, saves them, and
