@@ -56,6 +56,10 @@ QString FabricMassRefused(const QString& text, double lower, double upper,
         .arg(text, Shown(lower, locale), Shown(upper, locale));
 }
 
+QString FabricWithoutPieces(const QString& name) {
+    return Words::tr("Der gewählte Stoff „%1“ hat in diesem Farbplan keine Stücke.").arg(name);
+}
+
 QString PaintingHint() {
     return Words::tr(
         "Malen im Reiter „3D“: Klick gibt dem Stück den gewählten Stoff, Umschalt+Klick dem "

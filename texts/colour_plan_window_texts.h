@@ -33,6 +33,9 @@ QString FabricNameMissing();
 QString FabricMassRefused(const QString& text, double lower, double upper,
                           const core::Locale& locale);
 
+// The plan tab with several fabrics shows the chosen one's layout; this one has no pieces.
+QString FabricWithoutPieces(const QString& name);
+
 // How to paint, under the list.
 QString PaintingHint();
 

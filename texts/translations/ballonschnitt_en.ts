@@ -1309,6 +1309,10 @@ Save the report as a PDF file instead?</translation>
         <extracomment>Without material: the pieces of one fabric, their area and mass.</extracomment>
         <translation>  %1: %2 panels, %3 m², %4 kg</translation>
     </message>
+    <message>
+        <source>Der gewählte Stoff „%1“ hat in diesem Farbplan keine Stücke.</source>
+        <translation>The chosen fabric “%1” has no panels in this colour plan.</translation>
+    </message>
 </context>
 <context>
     <name>Fehlermeldungen</name>

@@ -32,6 +32,7 @@ using core::pattern::Rgb;
 
 constexpr QRgb kProblemField = 0xFFA0A0;  // as the form marks a field
 constexpr QRgb kReasonText = 0x800000;
+constexpr QRgb kDisabledText = 0x404040;
 
 // The colours new fabrics get in turn, by their place in the list (the first is the default
 // fabric's white): far apart, so that a plan of a few reads at once.
@@ -81,6 +82,10 @@ FabricList::FabricList(const core::Locale& locale, QWidget* parent)
     CMD_StoffEntfernen->setObjectName("CMD_StoffEntfernen");
     for (QPushButton* b : {CMD_StoffFarbe, CMD_StoffNeu, CMD_StoffEntfernen}) {
         ui::SetColors(b, ui::kButtonColor, ui::kBlack);
+        // Off, as the window's buttons: still readable.
+        QPalette p = b->palette();
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(kDisabledText));
+        b->setPalette(p);
         b->setAutoDefault(false);
     }
     LBL_StoffFehler = new QLabel;

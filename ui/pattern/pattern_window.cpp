@@ -672,12 +672,14 @@ void PatternWindow::showPaintedPlanNote() {
 }
 
 void PatternWindow::showPlanPreview() {
-    if (!outputs_) return;
+    if (!outputs_ || good_.pattern.material.kind == MaterialKind::None) return;
     const job::ColourOutputs& colours = outputs_->colours;
     const auto chosen = static_cast<std::size_t>(fabricList_->current());
-    const core::pattern::Layout& layout = colours.several() && chosen < colours.layouts.size()
-                                              ? colours.layouts[chosen].layout
-                                              : outputs_->layout;
+    const bool own = colours.several() && chosen < colours.layouts.size();
+    const core::pattern::Layout& layout = own ? colours.layouts[chosen].layout : outputs_->layout;
+    PIC_Zuschnitt->setHint(
+        own ? texts::FabricWithoutPieces(QString::fromStdString(colours.fabrics[chosen].name))
+            : QString());
     PIC_Zuschnitt->setPlan(outputs_->pattern.pieces, layout, good_.pattern.material);
 }
 
