@@ -28,6 +28,7 @@
 #include "tests/ui/pattern_window_fixture.h"
 #include "ui/SCHNITT.h"
 #include "ui/pattern/envelope_view.h"
+#include "ui/pattern/fabric_list.h"
 
 namespace {
 
@@ -351,6 +352,44 @@ class ColourPlanWindowTest : public PatternWindowTestBase {
         control<QPushButton>("CMD_StoffNeu")->click();
         QCOMPARE(window_->fabrics(), sixteen);
         QVERIFY2(reason->isVisible() && reason->text().contains("16"), qPrintable(reason->text()));
+    }
+
+    // A fabric taken out: the panels painted in it go to the first fabric, those of the
+    // fabrics after it keep theirs. A colour from the dialog goes into the job. Both undo.
+    void removingAFabricKeepsThePanelsOfTheOthers() {
+        open();
+        addTwoFabrics();
+        auto* view = control<ui::EnvelopeView>("PIC_3D");
+        choose(1);
+        emit view->panelClicked(2, 0, Qt::ControlModifier);
+        choose(2);
+        emit view->panelClicked(3, 0, Qt::ControlModifier);
+        FabricGrid painted = window_->paintedPlan();
+        QCOMPARE(painted[1][0], 1);
+        QCOMPARE(painted[2][0], 2);
+        const auto three = window_->fabrics();
+
+        choose(1);
+        control<QPushButton>("CMD_StoffEntfernen")->click();
+        QCOMPARE(window_->fabrics().size(), std::size_t{2});
+        QCOMPARE(window_->fabrics()[1], three[2]);
+        FabricGrid want = painted;
+        want[1][0] = 0;
+        want[2][0] = 1;
+        QCOMPARE(window_->paintedPlan(), want);
+        window_->planHistory()->undo();
+        QCOMPARE(window_->fabrics(), three);
+        QCOMPARE(window_->paintedPlan(), painted);
+
+        const core::pattern::Rgb green{0, 160, 0};
+        control<ui::FabricList>("BOX_Stoffe")
+            ->setColourLookup([green](core::pattern::Rgb, const QString&) { return green; });
+        choose(2);
+        control<QPushButton>("CMD_StoffFarbe")->click();
+        QCOMPARE(window_->fabrics()[2].colour, green);
+        QCOMPARE(window_->outputs()->colours.fabrics[2].colour, green);
+        window_->planHistory()->undo();
+        QCOMPARE(window_->fabrics(), three);
     }
 
     // With two fabrics and material, the summary lists what to buy of each: its sheets and
