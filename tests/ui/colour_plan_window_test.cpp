@@ -390,6 +390,25 @@ class ColourPlanWindowTest : public PatternWindowTestBase {
         QCOMPARE(window_->outputs()->colours.fabrics[2].colour, green);
         window_->planHistory()->undo();
         QCOMPARE(window_->fabrics(), three);
+
+        // The plan's pattern is a step too: without a painted plan it gives the grid.
+        window_->planHistory()->undo();
+        window_->planHistory()->undo();
+        QVERIFY(window_->paintedPlan().empty());
+        auto* plan = control<QComboBox>("CBO_Farbplan");
+        plan->setCurrentIndex(1);  // gores in turn
+        const auto& pieces = window_->pattern()->pieces;
+        const FabricGrid gores =
+            core::pattern::PatternGrid(core::pattern::ColourPattern::Gores, 3, 12, pieces);
+        QCOMPARE(window_->colours().grid, gores);
+        window_->planHistory()->undo();
+        QCOMPARE(plan->currentIndex(), 0);
+        QCOMPARE(window_->settings().pattern.colours, core::pattern::ColourPattern::Single);
+        QCOMPARE(window_->colours().grid,
+                 core::pattern::PatternGrid(core::pattern::ColourPattern::Single, 3, 12, pieces));
+        window_->planHistory()->redo();
+        QCOMPARE(plan->currentIndex(), 1);
+        QCOMPARE(window_->colours().grid, gores);
     }
 
     // With two fabrics and material, the summary lists what to buy of each: its sheets and

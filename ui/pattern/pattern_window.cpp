@@ -433,6 +433,7 @@ void PatternWindow::setSettings(const core::PatternFormValues& values) {
     outputs_.reset();
     patternPending_ = false;
     opened_ = values;
+    planPattern_ = values.pattern.colours;
     form_->fill(core::PatternFormTextsOf(values, locale_));
     recompute();
 }
@@ -440,6 +441,14 @@ void PatternWindow::setSettings(const core::PatternFormValues& values) {
 void PatternWindow::recompute() {
     form_->updateEnabledFields();
     core::PatternFormReading reading = core::ReadPatternForm(form_->texts(), locale_);
+    // The plan's pattern chosen in the form is a step of the plan's history; putting it in
+    // force recomputes.
+    if (reading.values.pattern.colours != planPattern_) {
+        PlanInputs next = planInputs();
+        next.pattern = reading.values.pattern.colours;
+        changePlan(std::move(next));
+        return;
+    }
     kept_ = reading.values;
     form_->markProblems(reading.problems);
     LBL_Fehler->hide();
@@ -573,7 +582,7 @@ void PatternWindow::setColourPlan(std::vector<core::pattern::Fabric> fabrics,
                                   core::pattern::FabricGrid painted) {
     planHistory_->clear();
     keptAside_.clear();
-    applyPlan({std::move(fabrics), std::move(painted)});
+    applyPlan({std::move(fabrics), std::move(painted), planPattern_});
 }
 
 bool PatternWindow::paintedPlanAside() const {
@@ -581,7 +590,7 @@ bool PatternWindow::paintedPlanAside() const {
 }
 
 void PatternWindow::changePlan(PlanInputs next) {
-    PlanInputs now{fabrics_, painted_};
+    PlanInputs now = planInputs();
     if (next == now) return;
     const int key = now.painted == next.painted ? FieldEditOf(now.fabrics, next.fabrics) : -1;
     planHistory_->push(
@@ -595,6 +604,14 @@ void PatternWindow::applyPlan(const PlanInputs& inputs) {
     fabrics_ = inputs.fabrics;
     painted_ = inputs.painted;
     fabricList_->setFabrics(fabrics_, wanted().pattern.material.massPerSquareMetre);
+    if (inputs.pattern != planPattern_) {
+        planPattern_ = inputs.pattern;
+        core::PatternFormTexts shown = form_->texts();
+        if (shown.base.pattern.colours != planPattern_) {
+            shown.base.pattern.colours = planPattern_;
+            form_->fill(shown);
+        }
+    }
     recompute();
 }
 
@@ -613,7 +630,7 @@ void PatternWindow::fabricsEdited(const std::vector<core::pattern::Fabric>& fabr
             }
         }
     }
-    changePlan({fabrics, std::move(painted)});
+    changePlan({fabrics, std::move(painted), planPattern_});
 }
 
 void PatternWindow::paint(int gore, std::size_t piece, Qt::KeyboardModifiers keys) {
@@ -640,7 +657,7 @@ void PatternWindow::paint(int gore, std::size_t piece, Qt::KeyboardModifiers key
         }
     }
     if (grid == colours_.grid && !paintedPlanAside()) return;
-    changePlan({fabrics_, std::move(grid)});
+    changePlan({fabrics_, std::move(grid), planPattern_});
 }
 
 void PatternWindow::askAboutPaintedPlan() {
@@ -656,7 +673,7 @@ void PatternWindow::askAboutPaintedPlan() {
     box.setEscapeButton(keep);
     box.exec();
     if (box.clickedButton() == drop) {
-        changePlan({fabrics_, {}});
+        changePlan({fabrics_, {}, planPattern_});
     } else {
         keptAside_ = painted_;
     }

@@ -138,10 +138,12 @@ class PatternWindow : public QDialog {
     struct PlanInputs {
         std::vector<core::pattern::Fabric> fabrics;
         core::pattern::FabricGrid painted;
+        core::pattern::ColourPattern pattern = core::pattern::ColourPattern::Single;
         bool operator==(const PlanInputs&) const = default;
     };
     // Puts `next` into the history and in force.
     void changePlan(PlanInputs next);
+    PlanInputs planInputs() const { return {fabrics_, painted_, planPattern_}; }
     void applyPlan(const PlanInputs& inputs);
     void fabricsEdited(const std::vector<core::pattern::Fabric>& fabrics, int removed);
     // Asks once whether to drop a painted plan kept aside (before a save, an export, a print
@@ -214,8 +216,10 @@ class PatternWindow : public QDialog {
     SavePathLookup savePathLookup_;
     std::vector<core::pattern::Fabric> fabrics_;  // the job's; empty: the default fabric
     core::pattern::FabricGrid painted_;           // the job's; empty: the plan's pattern
-    core::pattern::FabricGrid keptAside_;         // a painted plan the builder chose to keep aside
-    job::ColourOutputs colours_;                  // of the pattern shown
+    // The plan's pattern as the history last saw it in the form.
+    core::pattern::ColourPattern planPattern_ = core::pattern::ColourPattern::Single;
+    core::pattern::FabricGrid keptAside_;  // a painted plan the builder chose to keep aside
+    job::ColourOutputs colours_;           // of the pattern shown
     QUndoStack* planHistory_ = nullptr;
     ui::FabricList* fabricList_ = nullptr;
     QLabel* LBL_FarbplanBeiseite = nullptr;
