@@ -253,6 +253,7 @@ void SCHNITT::OpenPatternWindow(QWidget* owner, double steps) {
     ui::PatternWindow window(state_, calculated_, locale_, owner, steps);
     core::PatternFormValues values = design.settings;
     values.pattern.steps = steps;
+    window.setColourPlan(design.fabrics, design.colourGrid);
     window.setSettings(values);
     window.setProfile(design.profile,
                       document_.HasFile()
@@ -264,6 +265,8 @@ void SCHNITT::OpenPatternWindow(QWidget* owner, double steps) {
     // window refused keeps the design's value.
     design.settings = window.settings();
     design.profile = window.profile();
+    design.fabrics = window.fabrics();
+    design.colourGrid = window.paintedPlan();
     UpdateTitle();
 }
 

@@ -1234,6 +1234,109 @@ Save the report as a PDF file instead?</translation>
     </message>
 </context>
 <context>
+    <name>Farbplanfenster</name>
+    <message>
+        <source>Name</source>
+        <extracomment>Caption of the chosen fabric&apos;s name in the list of fabrics.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>g/m²</source>
+        <extracomment>Caption of the chosen fabric&apos;s mass per area.</extracomment>
+        <translation>g/m²</translation>
+    </message>
+    <message>
+        <source>Stoff &amp;hinzufügen</source>
+        <translation>&amp;Add fabric</translation>
+    </message>
+    <message>
+        <source>Stoff entfe&amp;rnen</source>
+        <translation>&amp;Remove fabric</translation>
+    </message>
+    <message>
+        <source>Far&amp;be…</source>
+        <extracomment>The button that opens the colour dialog for the chosen fabric.</extracomment>
+        <translation>Colo&amp;ur…</translation>
+    </message>
+    <message>
+        <source>Farbe des Stoffs „%1“</source>
+        <translation>Colour of the fabric “%1”</translation>
+    </message>
+    <message>
+        <source>Stoff %1</source>
+        <extracomment>The name a fabric gets when it is added; %1 counts from 1.</extracomment>
+        <translation>Fabric %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 g/m²</source>
+        <extracomment>A row of the list of fabrics: its name and its mass per area.</extracomment>
+        <translation>%1, %2 g/m²</translation>
+    </message>
+    <message>
+        <source>Jeder Stoff braucht einen Namen. Die Liste bleibt, wie sie war.</source>
+        <translation>Every fabric needs a name. The list stays as it was.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Flächengewicht. Bitte eine Zahl von %2 bis %3 g/m² eingeben; die Liste bleibt, wie sie war.</source>
+        <translation>“%1” is no mass per area. Please enter a number from %2 to %3 g/m²; the list stays as it was.</translation>
+    </message>
+    <message>
+        <source>Malen im Reiter „3D“: Klick gibt dem Stück den gewählten Stoff, Umschalt+Klick dem ganzen Ring, Strg+Klick der ganzen Bahn. Strg+Z macht rückgängig, Strg+Y wiederholt.</source>
+        <translation>Painting in the “3D” tab: a click gives the panel the chosen fabric, Shift+click the whole ring, Ctrl+click the whole gore. Ctrl+Z undoes, Ctrl+Y redoes.</translation>
+    </message>
+    <message>
+        <source>Der von Hand gemalte Farbplan (%1 Bahnen × %2 Stücke) passt nicht zu diesem Schnittmuster und liegt beiseite; es gilt das Muster des Farbplans. Mit %1 Bahnen und %2 Stücken je Bahn kommt er zurück.</source>
+        <translation>The colour plan painted by hand (%1 gores × %2 panels) does not fit this pattern and is kept aside; the colour plan’s pattern applies. With %1 gores and %2 panels a gore it comes back.</translation>
+    </message>
+    <message>
+        <source>Gemalter Farbplan</source>
+        <translation>Painted colour plan</translation>
+    </message>
+    <message>
+        <source>Der von Hand gemalte Farbplan (%1 Bahnen × %2 Stücke) passt nicht zu diesem Schnittmuster. Soll er verworfen werden, oder soll er beiseite bleiben, bis die Bahnen wieder passen?</source>
+        <translation>The colour plan painted by hand (%1 gores × %2 panels) does not fit this pattern. Drop it, or keep it aside until the gores fit again?</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Beiseite behalten</source>
+        <translation>Keep aside</translation>
+    </message>
+    <message>
+        <source>Einkaufsliste:</source>
+        <extracomment>Heading of the list of what to buy of each fabric.</extracomment>
+        <translation>Shopping list:</translation>
+    </message>
+    <message>
+        <source>  %1: %2 m Rolle, %3 kg</source>
+        <extracomment>One fabric to buy: its name, the roll&apos;s length in metres, its mass.</extracomment>
+        <translation>  %1: %2 m of roll, %3 kg</translation>
+    </message>
+    <message>
+        <source>  %1: 1 Bogen, %2 kg</source>
+        <translation>  %1: 1 sheet, %2 kg</translation>
+    </message>
+    <message>
+        <source>  %1: %2 Bögen, %3 kg</source>
+        <translation>  %1: %2 sheets, %3 kg</translation>
+    </message>
+    <message>
+        <source>  %1: %2 Stücke, %3 m², %4 kg</source>
+        <extracomment>Without material: the pieces of one fabric, their area and mass.</extracomment>
+        <translation>  %1: %2 panels, %3 m², %4 kg</translation>
+    </message>
+    <message>
+        <source>Der gewählte Stoff „%1“ hat in diesem Farbplan keine Stücke.</source>
+        <translation>The chosen fabric “%1” has no panels in this colour plan.</translation>
+    </message>
+</context>
+<context>
     <name>Fehlermeldungen</name>
     <message>
         <source>Eine solche Hülle lässt sich nicht bauen.</source>

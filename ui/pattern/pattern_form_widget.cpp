@@ -157,6 +157,7 @@ PatternFormWidget::PatternFormWidget(const core::Locale& locale, QWidget* parent
     QFormLayout* gore = group(Group::Gore, texts::GoreGroupTitle);
     QFormLayout* material =
         group(Group::Material, [] { return texts::SettingCaption(InputField::MaterialKind); });
+    materialGroup_ = material->parentWidget();
     QFormLayout* paper = group(Group::Paper, texts::PaperGroupTitle);
     group(Group::Output, texts::FilesGroupTitle);
     group(Group::Lift, texts::LiftGroupTitle);
@@ -389,6 +390,11 @@ void PatternFormWidget::markProblems(const std::vector<core::CalcError>& problem
             f->second.reason->heightForWidth(f->second.reason->width()));
         f->second.reason->show();
     }
+}
+
+void PatternFormWidget::addUnderMaterial(QWidget* group) {
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->insertWidget(column->indexOf(materialGroup_) + 1, group);
 }
 
 void PatternFormWidget::setShapeSizes(const QString& line) { LBL_Formgroessen->setText(line); }

@@ -38,6 +38,8 @@ class PatternFormWidget : public QWidget {
     void setShapeSizes(const QString& line);
     // Adds `row` right under the shape's choice (the window's "Profil laden…").
     void addUnderShapeChoice(QWidget* row);
+    // Adds `group` right under the material's group (the window's fabrics).
+    void addUnderMaterial(QWidget* group);
     // Enables the fields that apply to what the form shows now.
     void updateEnabledFields();
     // Whether `field` has a field here (a profile's problems, for one, have none).
@@ -70,6 +72,7 @@ class PatternFormWidget : public QWidget {
     QComboBox* CBO_Papier = nullptr;
     QLabel* LBL_Formgroessen = nullptr;
     QFormLayout* shapeGroup_ = nullptr;
+    QWidget* materialGroup_ = nullptr;
 };
 
 }  // namespace ui

@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -30,7 +32,9 @@
 #include "core/pattern/shapes.h"
 #include "io/visible_text.h"
 #include "job/profile_file.h"
+#include "texts/colour_plan_window_texts.h"
 #include "texts/error_texts.h"
+#include "texts/fabric_texts.h"
 #include "texts/pattern_profile_texts.h"
 #include "texts/pattern_texts.h"
 #include "texts/pattern_window_texts.h"
@@ -41,6 +45,7 @@
 #include "texts/shape_texts.h"
 #include "ui/language_menu.h"
 #include "ui/pattern/envelope_view.h"
+#include "ui/pattern/fabric_list.h"
 #include "ui/pattern/layout_runner.h"
 #include "ui/pattern/pattern_export_dialogs.h"
 #include "ui/pattern/pattern_form_widget.h"
@@ -77,6 +82,48 @@ const char* const kSizeKey = "SchnittMuster/Groesse";
 constexpr std::size_t kPiecesBuiltInWorker = 32;
 
 void Caption(QWidget* widget) { ui::SetColors(widget, ui::kWindowColor, ui::kWhite); }
+
+// One change of the colour plan: `apply` puts its inputs in force. Edits in a row of one
+// fabric's name or mass (the same `mergeKey`) are one step, not one step a keystroke.
+template <class Inputs>
+class PlanEdit : public QUndoCommand {
+  public:
+    PlanEdit(Inputs before, Inputs after, int mergeKey, std::function<void(const Inputs&)> apply)
+        : before_(std::move(before)),
+          after_(std::move(after)),
+          mergeKey_(mergeKey),
+          apply_(std::move(apply)) {}
+    void undo() override { apply_(before_); }
+    void redo() override { apply_(after_); }
+    int id() const override { return mergeKey_ < 0 ? -1 : 1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const PlanEdit*>(other);
+        if (next->mergeKey_ != mergeKey_) return false;
+        after_ = next->after_;
+        return true;
+    }
+
+  private:
+    Inputs before_, after_;
+    int mergeKey_;
+    std::function<void(const Inputs&)> apply_;
+};
+
+// Where an edit changed one fabric's name alone or its mass alone: 2 × its index, + 1 for
+// the mass; else −1.
+int FieldEditOf(const std::vector<core::pattern::Fabric>& before,
+                const std::vector<core::pattern::Fabric>& after) {
+    if (before.size() != after.size()) return -1;
+    int changed = -1;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i]) continue;
+        const bool name = before[i].name != after[i].name;
+        const bool mass = before[i].massPerSquareMetre != after[i].massPerSquareMetre;
+        if (changed >= 0 || before[i].colour != after[i].colour || name == mass) return -1;
+        changed = 2 * static_cast<int>(i) + (mass ? 1 : 0);
+    }
+    return changed;
+}
 
 }  // namespace
 
@@ -116,6 +163,16 @@ PatternWindow::PatternWindow(const core::OrvoPara& state, core::EnvelopeInputs d
     form_->fill(core::PatternFormTextsOf(opened_, locale_));
     connect(form_, &PatternFormWidget::edited, this, &PatternWindow::recompute);
 
+    // The plan's history: painting and the fabrics, undone and redone wherever the focus is,
+    // but a field keeps its own Ctrl+Z for what is typed into it.
+    planHistory_ = new QUndoStack(this);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated,
+            planHistory_, &QUndoStack::undo);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, planHistory_, &QUndoStack::redo);
+    }
+
     // Long summary lines wrap rather than widen the window.
     for (QLabel* label : {LBL_Zusammenfassung, LBL_Nutzlast}) label->setWordWrap(true);
     // By keyboard: Tab goes as the eye does, the focus always shows, and the keys a form of
@@ -142,6 +199,9 @@ QWidget* PatternWindow::buildForm() {
     profileLoader_->hide();
     form_->addUnderShapeChoice(profileLoader_);
     connect(profileLoader_, &ui::ProfileLoader::fileChosen, this, &PatternWindow::loadProfile);
+    fabricList_ = new ui::FabricList(locale_);
+    form_->addUnderMaterial(fabricList_);
+    connect(fabricList_, &ui::FabricList::fabricsEdited, this, &PatternWindow::fabricsEdited);
     auto* scroll = new QScrollArea;
     formScroll_ = scroll;
     scroll->setWidget(form_);
@@ -179,6 +239,7 @@ QLayout* PatternWindow::buildPreview() {
     connect(TAB_Vorschau, &QTabWidget::currentChanged, this, [this] {
         if (TAB_Vorschau->currentWidget() == PIC_3D) showEnvelope();
     });
+    connect(PIC_3D, &ui::EnvelopeView::panelClicked, this, &PatternWindow::paint);
 
     LBL_Zeiger = new QLabel(QStringLiteral(" "));
     LBL_Zeiger->setObjectName("LBL_Zeiger");
@@ -253,6 +314,12 @@ QLayout* PatternWindow::buildPreview() {
     ui::SetColors(LBL_Veraltet, ui::kWhite, 0xC00000);
     LBL_Veraltet->hide();
 
+    LBL_FarbplanBeiseite = new QLabel;
+    LBL_FarbplanBeiseite->setObjectName("LBL_FarbplanBeiseite");
+    LBL_FarbplanBeiseite->setWordWrap(true);
+    ui::SetColors(LBL_FarbplanBeiseite, ui::kWhite, 0xC00000);
+    LBL_FarbplanBeiseite->hide();
+
     auto* summary = new QWidget;
     ui::SetColors(summary, ui::kWhite, ui::kBlack);
     auto* summaryLayout = new QVBoxLayout(summary);
@@ -289,6 +356,7 @@ QLayout* PatternWindow::buildPreview() {
     right->addWidget(BOX_ZuschnittLaeuft);
     right->addWidget(LBL_Fehler);
     right->addWidget(LBL_Veraltet);
+    right->addWidget(LBL_FarbplanBeiseite);
     right->addWidget(summary);
     return right;
 }
@@ -365,6 +433,7 @@ void PatternWindow::setSettings(const core::PatternFormValues& values) {
     outputs_.reset();
     patternPending_ = false;
     opened_ = values;
+    planPattern_ = values.pattern.colours;
     form_->fill(core::PatternFormTextsOf(values, locale_));
     recompute();
 }
@@ -372,6 +441,14 @@ void PatternWindow::setSettings(const core::PatternFormValues& values) {
 void PatternWindow::recompute() {
     form_->updateEnabledFields();
     core::PatternFormReading reading = core::ReadPatternForm(form_->texts(), locale_);
+    // The plan's pattern chosen in the form is a step of the plan's history; putting it in
+    // force recomputes.
+    if (reading.values.pattern.colours != planPattern_) {
+        PlanInputs next = planInputs();
+        next.pattern = reading.values.pattern.colours;
+        changePlan(std::move(next));
+        return;
+    }
     kept_ = reading.values;
     form_->markProblems(reading.problems);
     LBL_Fehler->hide();
@@ -409,7 +486,7 @@ void PatternWindow::recompute() {
 }
 
 job::PatternJob PatternWindow::jobOf(const core::PatternFormValues& values) const {
-    return job::PatternJob{design_, locale_, values, profile_, {}, {}};
+    return job::PatternJob{design_, locale_, values, profile_, fabrics_, painted_};
 }
 
 bool PatternWindow::buildsInWorker(const job::PatternJob& job) const {
@@ -495,6 +572,129 @@ void PatternWindow::showPattern(const core::PatternFormValues& values,
     envelopeColours_ = core::pattern::PlanColours(std::move(fabrics), stage.colours.grid);
     envelopeStale_ = true;
     if (TAB_Vorschau->currentWidget() == PIC_3D) showEnvelope();
+    colours_ = stage.colours;
+    // The one default fabric has the table's mass.
+    if (fabrics_.empty()) fabricList_->setFabrics({}, values.pattern.material.massPerSquareMetre);
+    showPaintedPlanNote();
+}
+
+void PatternWindow::setColourPlan(std::vector<core::pattern::Fabric> fabrics,
+                                  core::pattern::FabricGrid painted) {
+    planHistory_->clear();
+    keptAside_.clear();
+    applyPlan({std::move(fabrics), std::move(painted), planPattern_});
+}
+
+bool PatternWindow::paintedPlanAside() const {
+    return !painted_.empty() && colours_.setAside.has_value();
+}
+
+void PatternWindow::changePlan(PlanInputs next) {
+    PlanInputs now = planInputs();
+    if (next == now) return;
+    const int key = now.painted == next.painted ? FieldEditOf(now.fabrics, next.fabrics) : -1;
+    planHistory_->push(
+        new PlanEdit<PlanInputs>(std::move(now), std::move(next), key,
+                                 [this](const PlanInputs& inputs) { applyPlan(inputs); }));
+}
+
+// Through the one job path, as an edit of a field: where a field is red, the plan waits in
+// the job until the settings can be used again.
+void PatternWindow::applyPlan(const PlanInputs& inputs) {
+    fabrics_ = inputs.fabrics;
+    painted_ = inputs.painted;
+    fabricList_->setFabrics(fabrics_, wanted().pattern.material.massPerSquareMetre);
+    if (inputs.pattern != planPattern_) {
+        planPattern_ = inputs.pattern;
+        core::PatternFormTexts shown = form_->texts();
+        if (shown.base.pattern.colours != planPattern_) {
+            shown.base.pattern.colours = planPattern_;
+            form_->fill(shown);
+        }
+    }
+    recompute();
+}
+
+// A fabric taken out: the painted panels of the fabrics after it keep their fabric, its own
+// panels go to the first fabric.
+void PatternWindow::fabricsEdited(const std::vector<core::pattern::Fabric>& fabrics, int removed) {
+    core::pattern::FabricGrid painted = painted_;
+    if (removed >= 0) {
+        for (auto& gore : painted) {
+            for (int& fabric : gore) {
+                if (fabric == removed) {
+                    fabric = 0;
+                } else if (fabric > removed) {
+                    --fabric;
+                }
+            }
+        }
+    }
+    changePlan({fabrics, std::move(painted), planPattern_});
+}
+
+void PatternWindow::paint(int gore, std::size_t piece, Qt::KeyboardModifiers keys) {
+    if (!pattern_ || patternPending_ || !usable_) return;
+    askAboutPaintedPlan();
+    if (patternPending_ || !usable_) return;
+    // Painting starts from the plan in force.
+    core::pattern::FabricGrid grid = colours_.grid;
+    if (gore < 1 || gore > static_cast<int>(grid.size()) ||
+        piece >= grid[static_cast<std::size_t>(gore) - 1].size() ||
+        piece >= pattern_->pieces.size()) {
+        return;
+    }
+    const int fabric = fabricList_->current();
+    const int row = core::pattern::RowOfPiece(pattern_->pieces[piece].id);
+    for (std::size_t g = 0; g < grid.size(); ++g) {
+        for (std::size_t p = 0; p < grid[g].size(); ++p) {
+            const bool hit = keys.testFlag(Qt::ShiftModifier)
+                                 ? core::pattern::RowOfPiece(pattern_->pieces[p].id) == row
+                             : keys.testFlag(Qt::ControlModifier)
+                                 ? static_cast<int>(g) == gore - 1
+                                 : static_cast<int>(g) == gore - 1 && p == piece;
+            if (hit) grid[g][p] = fabric;
+        }
+    }
+    if (grid == colours_.grid && !paintedPlanAside()) return;
+    changePlan({fabrics_, std::move(grid), planPattern_});
+}
+
+void PatternWindow::askAboutPaintedPlan() {
+    if (!paintedPlanAside() || painted_ == keptAside_) return;
+    const int gores = static_cast<int>(painted_.size());
+    const int pieces = static_cast<int>(painted_.front().size());
+    QMessageBox box(QMessageBox::Question, texts::PaintedPlanQuestionTitle(),
+                    texts::PaintedPlanQuestion(gores, pieces), QMessageBox::NoButton, this);
+    box.setObjectName("FarbplanFrage");
+    QPushButton* drop = box.addButton(texts::DropPaintedPlanButton(), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(texts::KeepPaintedPlanButton(), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == drop) {
+        changePlan({fabrics_, {}, planPattern_});
+    } else {
+        keptAside_ = painted_;
+    }
+}
+
+void PatternWindow::showPaintedPlanNote() {
+    const bool aside = paintedPlanAside();
+    LBL_FarbplanBeiseite->setVisible(aside);
+    if (aside) {
+        LBL_FarbplanBeiseite->setText(texts::PaintedPlanSetAside(
+            static_cast<int>(painted_.size()), static_cast<int>(painted_.front().size())));
+    }
+}
+
+void PatternWindow::showPlanPreview() {
+    if (!outputs_) return;
+    if (outputs_->plan) {
+        PIC_Zuschnitt->setPlan(*outputs_->plan);  // each fabric's, with several
+    } else {
+        PIC_Zuschnitt->setPlan(outputs_->pattern.pieces, outputs_->layout, good_.pattern.material);
+    }
 }
 
 void PatternWindow::showEnvelope() {
@@ -570,6 +770,14 @@ void PatternWindow::showSummaryOf(const core::pattern::Pattern& pattern) {
         lines << texts::PageCountLine(ui::PatternPageCount(*outputs_, good_.paper), good_.paper,
                                       locale_);
     }
+    if (outputs_ && outputs_->colours.several()) {
+        lines << texts::ShoppingListHeading();
+        for (const QString& line :
+             texts::ShoppingListLines(outputs_->colours.fabrics, outputs_->colours.layouts,
+                                      good_.pattern.material.kind, locale_)) {
+            lines << QStringLiteral("  ") + line;
+        }
+    }
     LBL_Zusammenfassung->setText(lines.join('\n'));
     // The physical model takes a narrower range of temperatures than the table; outside it
     // the pattern stands and the line says why it has no figure. The payload is this lift's,
@@ -631,12 +839,7 @@ void PatternWindow::layoutDone(core::Result<job::Outputs> outcome) {
     } else {
         outputs_ = std::move(outcome.value());
         pattern_->summary = outputs_->pattern.summary;
-        if (outputs_->plan) {
-            PIC_Zuschnitt->setPlan(*outputs_->plan);  // each fabric's, with several
-        } else {
-            PIC_Zuschnitt->setPlan(outputs_->pattern.pieces, outputs_->layout,
-                                   good_.pattern.material);
-        }
+        showPlanPreview();
     }
     if (pattern_) showSummaryOf(*pattern_);
     emit layoutFinished();
@@ -765,6 +968,7 @@ bool PatternWindow::awaitOutputsShown(const QString& title) {
 
 void PatternWindow::printClicked() {
     if (!usable_) return;
+    askAboutPaintedPlan();
     QPrinter printer(QPrinter::HighResolution);
     if (!ui::ChoosePrinter(this, printer, wanted().paper.kind)) return;
     if (!awaitOutputsShown(texts::PrintTitle())) return;
@@ -777,6 +981,7 @@ void PatternWindow::printClicked() {
 
 void PatternWindow::exportClicked() {
     if (!usable_) return;
+    askAboutPaintedPlan();
     const QString suggested = texts::ExportSuggestedFileName();
     const QString path =
         savePathLookup_ ? savePathLookup_(suggested) : ui::ChooseExportPath(this, suggested);
@@ -809,6 +1014,7 @@ QString PatternWindow::exportPlanTo(const QString& path) {
 
 void PatternWindow::planExportClicked() {
     if (!CMD_Zuschnittplan->isEnabled()) return;
+    askAboutPaintedPlan();
     const QString path = ui::ChoosePlanPath(this);
     if (path.isEmpty()) return;
     if (!awaitOutputsShown(texts::PlanExportDialogTitle())) return;
@@ -867,9 +1073,12 @@ void PatternWindow::retranslate() {
     }
     markStale(staleReason_);
     showShapeLines();
+    showPaintedPlanNote();
 }
 
+// Closing hands the plan to the design, which saves it.
 void PatternWindow::done(int result) {
+    askAboutPaintedPlan();
     runner_->stop();
     QSettings("Ballonschnitt", "Ballonschnitt").setValue(kSizeKey, size());
     QDialog::done(result);

@@ -32,10 +32,12 @@ class QProgressBar;
 class QProgressDialog;
 class QPushButton;
 class QTabWidget;
+class QUndoStack;
 
 namespace ui {
 
 class EnvelopeView;
+class FabricList;
 class LayoutRunner;
 class PatternFormWidget;
 class ProfileLoader;
@@ -68,6 +70,22 @@ class PatternWindow : public QDialog {
     // Reads a profile file as --profile reads it and takes its points; where it cannot be
     // read, the loader shows the reader's message and everything else stays as it was.
     void loadProfile(const QString& path);
+    // The colour plan of a design: its fabrics (empty: the one fabric of the table's mass) and
+    // the plan painted by hand (empty: the plan's pattern). Recomputes; the history of plan
+    // changes starts anew.
+    void setColourPlan(std::vector<core::pattern::Fabric> fabrics,
+                       core::pattern::FabricGrid painted);
+    const std::vector<core::pattern::Fabric>& fabrics() const { return fabrics_; }
+    // The plan painted by hand, kept also while it does not fit the pattern shown.
+    const core::pattern::FabricGrid& paintedPlan() const { return painted_; }
+    // The plan in force for the pattern shown.
+    const job::ColourOutputs& colours() const { return colours_; }
+    // A painted plan that does not fit the pattern shown and is kept aside.
+    bool paintedPlanAside() const;
+    // Every change of the plan (painting, the fabrics), undone and redone with
+    // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z).
+    QUndoStack* planHistory() const { return planHistory_; }
+
     // Whether every field reads and the pattern could be built from them; export and print
     // are refused otherwise.
     bool settingsUsable() const { return usable_; }
@@ -110,9 +128,30 @@ class PatternWindow : public QDialog {
     void printClicked();
     void exportClicked();
     void planExportClicked();
+    // A click on a panel of the 3D view: it, its ring (Shift) or its gore (Ctrl) gets the
+    // fabric chosen in the list.
+    void paint(int gore, std::size_t piece, Qt::KeyboardModifiers keys);
 
   private:
     QWidget* buildForm();
+    // What the plan is made from besides the settings; one step of its history.
+    struct PlanInputs {
+        std::vector<core::pattern::Fabric> fabrics;
+        core::pattern::FabricGrid painted;
+        core::pattern::ColourPattern pattern = core::pattern::ColourPattern::Single;
+        bool operator==(const PlanInputs&) const = default;
+    };
+    // Puts `next` into the history and in force.
+    void changePlan(PlanInputs next);
+    PlanInputs planInputs() const { return {fabrics_, painted_, planPattern_}; }
+    void applyPlan(const PlanInputs& inputs);
+    void fabricsEdited(const std::vector<core::pattern::Fabric>& fabrics, int removed);
+    // Asks once whether to drop a painted plan kept aside (before a save, an export, a print
+    // or painting again); "keep" is not asked again for that plan.
+    void askAboutPaintedPlan();
+    void showPaintedPlanNote();
+    // The plan tab: with several fabrics the layout of the fabric chosen in the list.
+    void showPlanPreview();
     // Sets the words of the language now; called on QEvent::LanguageChange.
     void retranslate();
     QLayout* buildPreview();
@@ -175,6 +214,15 @@ class PatternWindow : public QDialog {
     bool patternPending_ = false;
     core::PatternFormValues pendingValues_;  // of the pattern in the worker
     SavePathLookup savePathLookup_;
+    std::vector<core::pattern::Fabric> fabrics_;  // the job's; empty: the default fabric
+    core::pattern::FabricGrid painted_;           // the job's; empty: the plan's pattern
+    // The plan's pattern as the history last saw it in the form.
+    core::pattern::ColourPattern planPattern_ = core::pattern::ColourPattern::Single;
+    core::pattern::FabricGrid keptAside_;  // a painted plan the builder chose to keep aside
+    job::ColourOutputs colours_;           // of the pattern shown
+    QUndoStack* planHistory_ = nullptr;
+    ui::FabricList* fabricList_ = nullptr;
+    QLabel* LBL_FarbplanBeiseite = nullptr;
 
     ui::PatternFormWidget* form_ = nullptr;
     QWidget* formScroll_ = nullptr;
