@@ -1308,33 +1308,6 @@ Save the report as a PDF file instead?</translation>
         <source>Beiseite behalten</source>
         <translation>Keep aside</translation>
     </message>
-    <message>
-        <source>Einkaufsliste:</source>
-        <extracomment>Heading of the list of what to buy of each fabric.</extracomment>
-        <translation>Shopping list:</translation>
-    </message>
-    <message>
-        <source>  %1: %2 m Rolle, %3 kg</source>
-        <extracomment>One fabric to buy: its name, the roll&apos;s length in metres, its mass.</extracomment>
-        <translation>  %1: %2 m of roll, %3 kg</translation>
-    </message>
-    <message>
-        <source>  %1: 1 Bogen, %2 kg</source>
-        <translation>  %1: 1 sheet, %2 kg</translation>
-    </message>
-    <message>
-        <source>  %1: %2 Bögen, %3 kg</source>
-        <translation>  %1: %2 sheets, %3 kg</translation>
-    </message>
-    <message>
-        <source>  %1: %2 Stücke, %3 m², %4 kg</source>
-        <extracomment>Without material: the pieces of one fabric, their area and mass.</extracomment>
-        <translation>  %1: %2 panels, %3 m², %4 kg</translation>
-    </message>
-    <message>
-        <source>Der gewählte Stoff „%1“ hat in diesem Farbplan keine Stücke.</source>
-        <translation>The chosen fabric “%1” has no panels in this colour plan.</translation>
-    </message>
 </context>
 <context>
     <name>Fehlermeldungen</name>
