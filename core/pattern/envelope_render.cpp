@@ -177,16 +177,24 @@ void RenderEnvelopeInto(const EnvelopeMesh& mesh, const PanelColour& colour,
         Fill(image, depth, corners[0], corners[2], corners[3], rgb, panel);
     }
     // Seams: where the panel changes from one pixel to the next, the nearer one darkens. Only
-    // the id buffer is read, so the colours change in place.
+    // the id buffer is read, so the colours change in place. Where a panel is narrower than
+    // three pixels across the seam, it has none: with hundreds of gores the lines would cover
+    // every colour.
+    const auto wide = [&image](std::size_t at, std::size_t step, int before) {
+        const std::int32_t here = image.panels[at];
+        return before >= 2 && image.panels[at - step] == here &&
+               image.panels[at - 2 * step] == here;
+    };
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * image.width + x;
             const std::int32_t here = image.panels[at];
             if (here < 0) continue;
+            const std::size_t row = static_cast<std::size_t>(image.width);
             const bool seam = (x + 1 < image.width && image.panels[at + 1] >= 0 &&
-                               image.panels[at + 1] != here) ||
-                              (y + 1 < image.height && image.panels[at + image.width] >= 0 &&
-                               image.panels[at + image.width] != here);
+                               image.panels[at + 1] != here && wide(at, 1, x)) ||
+                              (y + 1 < image.height && image.panels[at + row] >= 0 &&
+                               image.panels[at + row] != here && wide(at, row, y));
             if (!seam) continue;
             Rgb& p = image.pixels[at];
             p = {Shaded(p.red, kSeamShade), Shaded(p.green, kSeamShade),

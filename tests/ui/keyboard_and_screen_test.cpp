@@ -118,12 +118,14 @@ class KeyboardAndScreenTest : public PatternWindowTestBase {
     void tabOrderRunsTopToBottom() {
         openActive();
         // The default design: no material, tissue paper, the tip on (no top allowance). By
-        // group: shape, gore, material, paper, files, lift, previews, buttons.
+        // group: shape, gore, material with its one fabric (which cannot be removed), paper, files,
+        // lift, previews, buttons.
         const QList<QStringList> groups = {
             {"CBO_Form"},
             {"TXT_Schritte", "TXT_ZugabeLinks", "TXT_ZugabeRechts", "TXT_ZugabeUnten", "CBO_Ecken",
              "CBO_Farbplan", "CHK_Spitze", "CHK_HalbeBahn"},
-            {"CBO_Material", "TXT_Flaechengewicht"},
+            {"CBO_Material", "TXT_Flaechengewicht", "LST_Stoffe", "TXT_StoffName", "CMD_StoffFarbe",
+             "TXT_StoffGewicht", "CMD_StoffNeu"},
             {"CBO_Papier", "TXT_Rand", "TXT_KachelUeberlappung"},
             {"CBO_DxfEinheit"},
             {"TXT_Aussen", "TXT_Innen", "TXT_Starthoehe", "TXT_Luftfeuchte"},
