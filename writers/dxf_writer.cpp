@@ -20,6 +20,8 @@ namespace writers {
 
 namespace {
 
+constexpr const char* kTextStyle = "Standard";
+
 // DXF 2000 files carry their texts in the code page named in the header: Windows-1252.
 std::string Ansi(const QString& text) {
     QString plain = text;
@@ -109,8 +111,10 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double scale, const LayerStyles& s
     }
     dw.tableEnd();
 
+    // The library remembers the text style's handle for the dimension style only under the
+    // name "Standard"; under another name the dimension style would point at no handle.
     dw.tableStyle(1);
-    dxf.writeStyle(dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5 * scale, "txt", ""));
+    dxf.writeStyle(dw, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5 * scale, "txt", ""));
     dw.tableEnd();
     dxf.writeView(dw);
     dxf.writeUcs(dw);
@@ -156,7 +160,7 @@ void WriteLabel(DL_Dxf& dxf, DL_WriterA& dw, const Label& label, Layer layer, do
     const double y = label.at.y * scale;
     dxf.writeText(dw,
                   DL_TextData(x, y, 0.0, x, y, 0.0, height, 1.0, 0, justification, 0,
-                              Ansi(label.text), "standard", 0.0),
+                              Ansi(label.text), kTextStyle, 0.0),
                   DL_Attributes(LayerName(style, suffix), 256, -1, "BYLAYER", 1.0));
 }
 

@@ -17,6 +17,8 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+from program_check import ProgramCheck
+
 SKIPPED = 77
 try:
     import ezdxf
@@ -35,33 +37,6 @@ THREE = {"Rot": (0xC0, 0x00, 0x00), "Gelb": (0xE0, 0xC0, 0x00), "Blau": (0x00, 0
 THREE_OPTIONS = [o for name, (r, g, b) in THREE.items()
                  for o in ("--fabric", f"{name}=#{r:02X}{g:02X}{b:02X}")]
 SVG_NS = "{http://www.w3.org/2000/svg}"
-
-
-class Check:
-    def __init__(self, args):
-        self.program = args.program
-        self.work = args.work
-        shutil.rmtree(self.work, ignore_errors=True)
-        os.makedirs(self.work)
-        self.failures = 0
-
-    def expect(self, condition, message):
-        if not condition:
-            self.failures += 1
-            print("FEHLER:", message)
-
-    def path(self, name):
-        return os.path.join(self.work, name)
-
-    def run(self, options, lang="C"):
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE")}
-        env["LANG"] = lang
-        done = subprocess.run([self.program] + options, cwd=self.work, env=env,
-                              capture_output=True, text=True)
-        if done.returncode != 0:
-            raise SystemExit(f"ballonschnitt-muster {options} scheiterte: {done.stderr}")
-        return done
 
 
 def svg_piece_labels(file):
@@ -271,7 +246,7 @@ def main():
         if shutil.which(tool) is None:
             print(f"Übersprungen: {tool} fehlt (Paket poppler-utils).")
             return SKIPPED
-    check = Check(args)
+    check = ProgramCheck(args.program, args.work)
     CHECKS[args.check](check)
     print(f"{args.check}: {check.failures} Fehler")
     return 1 if check.failures else 0

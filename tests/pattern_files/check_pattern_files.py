@@ -16,6 +16,8 @@ import sys
 import threading
 import xml.etree.ElementTree as ET
 
+from program_check import ProgramCheck
+
 SKIPPED = 77  # ctest counts this status as skipped
 
 try:
@@ -38,36 +40,11 @@ SEW_COLOUR = "0 0 .78431376"  # the sewing line's blue in mutool's trace
 CROSS_COLOUR = ".78431376 0 .78431376"
 
 
-class Check:
+class Check(ProgramCheck):
     def __init__(self, args):
-        self.program = args.program
+        super().__init__(args.program, args.work)
         self.table_tool = args.table
         self.samples = args.samples
-        self.work = args.work
-        shutil.rmtree(self.work, ignore_errors=True)
-        os.makedirs(self.work)
-        self.failures = 0
-
-    def expect(self, condition, message):
-        if not condition:
-            self.failures += 1
-            print("FEHLER:", message)
-
-    def path(self, name):
-        return os.path.join(self.work, name)
-
-    def run(self, options, lang="C", expect_ok=True):
-        env = dict(os.environ)
-        # No display and no platform named: the program must choose offscreen by itself.
-        for name in ("LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE", "QT_QPA_PLATFORM",
-                     "DISPLAY", "WAYLAND_DISPLAY"):
-            env.pop(name, None)
-        env["LANG"] = lang
-        done = subprocess.run([self.program] + options, cwd=self.work, env=env,
-                              capture_output=True, text=True)
-        if expect_ok and done.returncode != 0:
-            raise SystemExit(f"ballonschnitt-muster {options} scheiterte: {done.stderr}")
-        return done
 
     # The cutting table as the gore window lists it: {length: width} and MaxGoreLength.
     def table(self):
@@ -217,6 +194,20 @@ def extents(outlines):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+def dimension_text_style(file):
+    """The handle (group 340) by which the DXF's dimension style names its text style."""
+    with open(file, encoding="cp1252") as handle:
+        lines = [line.strip() for line in handle]
+    pairs = list(zip(lines[0::2], lines[1::2]))
+    inside = False
+    for code, value in pairs:
+        if code == "0":
+            inside = value == "DIMSTYLE"
+        elif inside and code == "340":
+            return value
+    return None
+
+
 def dxf(c):
     for name, options in (("bahn", []), ("bogen", ["--sheet", "500x750"])):
         c.run(options + ["-o", name + ".dxf"])
@@ -228,6 +219,12 @@ def dxf(c):
                  f"{name}: Prüfung repariert {[f.message for f in auditor.fixes][:5]}, "
                  f"Fehler {[e.message for e in auditor.errors][:5]}")
         c.expect(doc.header.get("$INSUNITS") == 4, f"$INSUNITS {doc.header.get('$INSUNITS')}")
+        # The dimension style names its text style by handle; one that no text style has
+        # points at nothing (and took whatever lay in memory).
+        text_style = dimension_text_style(c.path(name + ".dxf"))
+        style_handles = {style.dxf.handle for style in doc.styles}
+        c.expect(text_style in style_handles,
+                 f"{name}: Bemaßungsstil nennt Textstil {text_style}, da sind {style_handles}")
         names = {layer.dxf.name for layer in doc.layers}
         c.expect(set(LAYERS_DXF) <= names, f"Ebenen {sorted(names)}")
         msp = doc.modelspace()

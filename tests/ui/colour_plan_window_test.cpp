@@ -108,13 +108,6 @@ int Hue(core::pattern::Rgb p) {
 class ColourPlanWindowTest : public PatternWindowTestBase {
     Q_OBJECT
 
-    ui::EnvelopeView* showTab() {
-        auto* view = control<ui::EnvelopeView>("PIC_3D");
-        control<QTabWidget>("TAB_Vorschau")->setCurrentWidget(view);
-        view->repaint();
-        return view;
-    }
-
     // Two fabrics more than the default: white, red and blue.
     void addTwoFabrics() {
         control<QPushButton>("CMD_StoffNeu")->click();
@@ -160,7 +153,7 @@ class ColourPlanWindowTest : public PatternWindowTestBase {
         QCOMPARE(start,
                  core::pattern::PatternGrid(core::pattern::ColourPattern::Single, 3, 12, pieces));
 
-        ui::EnvelopeView* view = showTab();
+        ui::EnvelopeView* view = showEnvelopeTab();
         std::int32_t panel = -1;
         const QPoint at = CentreOfBiggestPanel(view->image(), panel);
         const int gore = panel / static_cast<int>(pieces.size()) + 1;

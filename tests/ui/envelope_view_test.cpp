@@ -15,19 +15,12 @@
 class EnvelopeViewTest : public PatternWindowTestBase {
     Q_OBJECT
 
-    ui::EnvelopeView* showTab() {
-        auto* view = control<ui::EnvelopeView>("PIC_3D");
-        control<QTabWidget>("TAB_Vorschau")->setCurrentWidget(view);
-        view->repaint();
-        return view;
-    }
-
   private slots:
     void cleanup() { window_.reset(); }
 
     void showsEveryGoreOfThePatternAndNamesThePanelClicked() {
         open();
-        ui::EnvelopeView* view = showTab();
+        ui::EnvelopeView* view = showEnvelopeTab();
         const core::pattern::EnvelopeImage& image = view->image();
         QCOMPARE(image.width, view->width());
         std::set<std::int32_t> panels;
@@ -54,7 +47,7 @@ class EnvelopeViewTest : public PatternWindowTestBase {
 
     void dragTurnsWheelZoomsAndTheButtonResets() {
         open();
-        ui::EnvelopeView* view = showTab();
+        ui::EnvelopeView* view = showEnvelopeTab();
         const core::pattern::EnvelopeView first = view->view();
         QSignalSpy clicked(view, &ui::EnvelopeView::panelClicked);
         const QPoint from(view->width() / 2, view->height() / 2);

@@ -6,12 +6,14 @@
 
 #include <QLineEdit>
 #include <QObject>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
 #include "tests/core/test_locales.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/gore_window_support.h"
+#include "ui/pattern/envelope_view.h"
 #include "ui/pattern/pattern_window.h"
 
 inline core::Locale LocaleWith(char separator) {
@@ -46,6 +48,14 @@ class PatternWindowTestBase : public QObject {
         edit->selectAll();
         QTest::keyClicks(edit, text);
         if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+
+    // The tab "3D", shown and drawn.
+    ui::EnvelopeView* showEnvelopeTab() {
+        auto* view = control<ui::EnvelopeView>("PIC_3D");
+        control<QTabWidget>("TAB_Vorschau")->setCurrentWidget(view);
+        view->repaint();
+        return view;
     }
 
     core::Locale locale_;
